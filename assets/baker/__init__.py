@@ -1,0 +1,1 @@
+"""The machinery of the bake. It knows no picture, tune or level."""

@@ -1,0 +1,5 @@
+"""The levels of the games."""
+
+
+def jobs():
+    return []

@@ -1,0 +1,5 @@
+"""The sound of the games."""
+
+
+def jobs():
+    return []

@@ -1,0 +1,1 @@
+"""Particles, marks and the small pictures that fly about during play."""

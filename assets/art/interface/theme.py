@@ -1,0 +1,34 @@
+"""The palettes that buttons and panels are drawn from, one for each family of apps."""
+
+from typing import NamedTuple
+
+from ..kit.palette import BLUE, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, WOOD, WOOL, Tone
+
+
+class Theme(NamedTuple):
+    """A button's colour tells what kind of thing it does, so the tones are named by role."""
+
+    code: str
+    go: Tone  # Starts or continues a game.
+    back: Tone  # Leaves.
+    plain: Tone  # Opens a panel.
+    again: Tone
+    chance: Tone
+    treat: Tone  # Rewards and favours.
+    stop: Tone
+    label: Tone  # Dark enough to carry pale text.
+    pictogram: Tone
+    rim: Tone  # The border of a panel.
+    board: Tone  # The inside of a panel, under white and yellow text.
+    well: Tone  # Darker still: red amounts must read on it too.
+
+    def sheet(self, suffix):
+        return f"_imgTheme{self.code}/thmsh{self.code}{suffix}"
+
+
+PASTURE = Theme(
+    code="YRB", go=GREEN, back=ORANGE, plain=BLUE, again=TEAL, chance=VIOLET, treat=PINK, stop=RED,
+    label=Tone("#58a6ee", "#4482d8", "#3b57a8"), pictogram=WOOL, rim=WOOD,
+    board=Tone("#37787c", "#2b5f70", "#234860"), well=Tone("#33305c", "#29254b", "#1e1a39"))
+
+THEMES = (PASTURE,)

@@ -2,7 +2,9 @@
 
 from functools import partial
 
-from ..kit.palette import GOLD, GREEN, INK, RED, SKIN, STONE, WHITE, WOOL
+from ..characters.pose import STAND, View
+from ..characters.sheep import PLAIN, head
+from ..kit.palette import GOLD, GREEN, INK, RED, STONE, WHITE, WOOL
 from ..kit.shapes import mass, rounded
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, path
@@ -118,7 +120,7 @@ def _medium(theme):
         41: _chart_cell(treasure.UNEARNED, theme),
         42: _chart_cell(GOLD, theme),
         43: _promo_frame(theme),
-        45: square_key(theme.plain, at(0, -3, sign.woolly_friend(SKIN))),
+        45: square_key(theme.plain, at(0, 1, head(PLAIN, View.FRONT, STAND), scale=0.85)),
         46: square_key(STONE, sign.person(ink)),
         47: at(0, 0, treasure.prize_star(earned=False), scale=1.35),
         48: at(0, 0, treasure.prize_star(), scale=1.35),

@@ -62,7 +62,7 @@ def _dialog(theme, width, height):
 
 def _bar(theme):
     """Shown at a quarter of its height, hence the thick edges."""
-    return rect(-256, -8, 512, 16, INK) + rect(-256, -4.5, 512, 9, theme.rim.light)
+    return rect(-256, -7, 512, 14, INK) + rect(-256, -4, 512, 8, theme.rim.light)
 
 
 def _slider_bar(tone, *markings):

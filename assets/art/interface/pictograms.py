@@ -1,7 +1,7 @@
 """Signs that need no language. Each takes a tone and fits a box of about 26 points round the origin."""
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, RED, THIN, WHITE, WOOL
-from ..kit.shapes import cloud, eye, mass, oval, polygon, rounded, star
+from ..kit.shapes import mass, oval, polygon, rounded, star
 from ..kit.svg import at, circle, path, stroke
 from .relief import face, relief, silhouette
 
@@ -69,8 +69,8 @@ def question(tone):
 
 
 def gear(tone):
-    teeth = "M0-10V10M-8.7-5L8.7 5M-8.7 5L8.7-5"
-    return _joined(tone, teeth, oval(7.6, 7.6), 5.2) + circle(0, -0.3, 3.6, INK)
+    teeth = "M0-10.3V10.3M-9-5.2L9 5.2M-9 5.2L9-5.2"
+    return _joined(tone, teeth, oval(6.8, 6.8), 5) + circle(0, -0.3, 3.3, INK)
 
 
 def note(tone):
@@ -176,9 +176,3 @@ def pointing_hand(tone):
     hand = ("M-3.5 2V-10a2.6 2.6 0 0 1 5.2 0V-3.5q3-2 4.2.8q3-1.5 4 1.2q3.5-.8 3.5 3V6Q13 13 6 13H2"
             "Q-2 13-5 8.5L-9 3Q-7-1-3.5 3Z")
     return mass(hand, tone, depth=2) + _detail("M1.7-3.5V1M5.9-2.5V1.5M9.9-1.3V2", 1)
-
-
-def woolly_friend(tone):
-    """Stands in for a friend whose picture has not arrived."""
-    return (at(0, 11, mass(cloud(10, 5, 8), WOOL, depth=2)) + mass(oval(7.5, 7), tone, depth=1.5, line=THIN)
-            + eye(-3, 1, 0.55) + eye(3, 1, 0.55) + at(0, -6, mass(cloud(5.5, 2.4, 6), WOOL, depth=1.2, line=THIN)))

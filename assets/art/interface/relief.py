@@ -32,8 +32,8 @@ def key(width, height, tone, *content, corner=None, markings=""):
     top = rounded(width, height, corner, y=-lip)
     lit = mix(tone.light, tone.base, 0.25)
     shine = rounded(width - 6, height * 0.42, min(corner - 3, height * 0.21), y=3 - height * 0.29)
-    glint = at(corner * 0.62 - width / 2 + 1, corner * 0.55 - height / 2 + 1,
-               ellipse(0, 0, corner * 0.24, corner * 0.12, WHITE, opacity=0.9), turn=-40)
+    glint = at(corner * 0.5 - width / 2 + 1, corner * 0.42 - height / 2 + 1,
+               ellipse(0, 0, corner * 0.2, corner * 0.09, WHITE, opacity=0.9), turn=-40)
     return (path(body, tone.shadow)
             + clipped(body, path(top, linear(lit, tone.base, tone.base)), clipped(top, markings),
                       path(shine, WHITE, fill_opacity=0.2), glint)

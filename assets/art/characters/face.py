@@ -20,17 +20,23 @@ def _glare():
     return clipped("M-4-.2L4-3.4V4H-4Z", eye(0, 0.2)) + path("M-2.7-.9L3-3.3", **LID)
 
 
+def _fierce():
+    """A hunter's yellow eye."""
+    outline = "M-3-.6L3.2-3C4.4 1 3 3.3 .2 3.3C-2 3.3-3 1.5-3-.6Z"
+    pupil = ellipse(-0.1, 0.3, 1.6, 2.3, PUPIL) + circle(-0.6, -0.4, 0.65, WHITE)
+    return path(outline, "#ffe66b") + clipped(outline, pupil) + path(outline, **FINE) + path("M-3.5-.5L3.8-3.4", **LID)
+
+
 # The eye on the right of the picture: the nose lies to its left.
 EYES = {
     "open": eye(0, 0),
     "happy": path("M-2.4 1.1Q0-3 2.4 1.1", **LID),
     "shut": path("M-2.4 .2Q0 2.8 2.4 .2", **LID),
     "squeezed": path("M2.2-2.1L-2 .1L2.2 2.1", **LID),
-    "dizzy": path("M.2 .1a.8 .8 0 1 1 .9 .9a1.7 1.7 0 0 1-2.6-1.9a2.6 2.6 0 0 1 4.4-.6"
-                  "M-1.5-.9", **stroke(PUPIL, 1.0)),
     "crossed": path("M-2-2L2 2M2-2L-2 2", **LID),
     "wide": ellipse(0, -0.2, 2.9, 3.4, WHITE, **FINE) + circle(-0.2, 0, 1.4, PUPIL) + circle(-0.6, -0.5, 0.5, WHITE),
     "glare": _glare(),
+    "fierce": _fierce(),
     "drowsy": clipped("M-4-.3H4V4H-4Z", eye(0, 0.2)) + path("M-2.7-.3H2.7", **LID),
 }
 _SAME_BOTH_SIDES = {"open"}  # Highlights come from one light, so they are not mirrored.

@@ -14,7 +14,7 @@ from .pose import FULL_ROW, STAND, View
 from .sheets import SMALL, TO_SMALL, play_sheet, strip
 
 _SKULL = "M0-11C8-11 11-5 12 2C13 9 7 11.5 0 11.5S-13 9-12 2C-11-5-8-11 0-11Z"
-_LIMB, _HOOF, _INNER_EAR = "#f9c7a2", "#9c6c6c", "#f7939c"
+LIMB, HOOF, _INNER_EAR = "#f9c7a2", "#9c6c6c", "#f7939c"
 _HORN = Tone("#fff6d8", "#f5dfa6", "#d9b07c")
 
 
@@ -72,7 +72,7 @@ EDITION_BREEDS = (PLAIN, PINK_BREED, BLUE_BREED)
 
 def _ear(side, droop, inside):
     lining = ellipse(5, 0, 2.6, 1.2, _INNER_EAR) if inside else ""
-    return at(9 * side, -3.5, at(0, 0, path("M0-2Q6-5 10 0Q6 5 0 2Z", _LIMB, **THIN), lining, turn=32 + droop),
+    return at(9 * side, -3.5, at(0, 0, path("M0-2Q6-5 10 0Q6 5 0 2Z", LIMB, **THIN), lining, turn=32 + droop),
               scale=(side, 1))
 
 
@@ -125,7 +125,7 @@ def sheep(breed=PLAIN, view=View.SIDE, pose=STAND, shadow=True):
     head_x, head_y = {View.SIDE: (8.5, -4), View.FRONT: (0, -3.5), View.BACK: (0, -6)}[view]
     head_y += pose.nod * (0.5 if view is View.BACK else 1)
     skull = at(head_x, head_y, head(breed, view, pose), turn=pose.tilt)
-    feet = legs(view, pose, _LIMB, _HOOF)
+    feet = legs(view, pose, LIMB, HOOF)
     if view is View.SIDE:
         cast = ellipse(12, head_y - pose.sink - 0.5, 13, 11.5, wool.shadow)
         figure = feet + squashed(-4, 3, pose, _tail(wool, -18, -3.5 - wag), fleece(wool, view, cast)) + skull

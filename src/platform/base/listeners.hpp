@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/ticket.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace qdl {
+
+/// Calls its listeners in the order added. One removed during a dispatch is not called; one added during it waits.
+template <class... Args>
+class Listeners {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Ticket add(Lifetime owner, Listener listener) {
+        dropFinished();
+        return Ticket(entries_.emplace_back(std::make_shared<Entry>(Task{std::move(owner)}, std::move(listener))));
+    }
+
+    void dispatch(Args... args) {
+        ++depth_;
+        for (std::size_t index = 0, count = entries_.size(); index < count; ++index)
+            if (Entry& entry = *entries_[index]; entry.isRunning())
+                entry.listener(args...);
+        --depth_;
+        dropFinished();
+    }
+
+private:
+    struct Entry : Task {
+        Entry(Task task, Listener call) : Task(std::move(task)), listener(std::move(call)) {}
+        Listener listener;
+    };
+
+    void dropFinished() {
+        if (depth_ == 0)
+            std::erase_if(entries_, [](const auto& entry) { return !entry->isActive(); });
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+    int depth_ = 0; ///< Dispatches under way.
+};
+
+} // namespace qdl

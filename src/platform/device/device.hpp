@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/base/listeners.hpp"
+#include "platform/device/host.hpp"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace qdl {
+
+class Console;
+class Stage;
+class Timeline;
+
+using Fields = std::map<std::string, std::string>;
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons{"OK"};
+    Lifetime owner;                           ///< Of `onButton`.
+    std::function<void(int button)> onButton; ///< Buttons count from 1.
+};
+
+struct Mail {
+    std::string to;
+    std::string subject;
+    std::string body;
+    std::optional<std::string> attachment; ///< An asset name.
+};
+
+struct SocialPost {
+    std::string service;
+    std::string message;
+    std::optional<std::string> link;
+    std::optional<std::string> image; ///< An asset name.
+};
+
+struct Notification {
+    std::int64_t secondsAhead = 0;
+    std::string alert;
+    int badge = 0;
+    std::string sound;
+    Fields custom;
+};
+
+enum class Popup { mail, sms, social, rateApp };
+
+/// What only a phone has, each with a stand-in that does something a player can see.
+class Device {
+public:
+    Device(Host& host, Stage& stage, Timeline& timeline, const Console& console, std::filesystem::path dataFolder);
+    ~Device();
+
+    /// Told of every request, by the name of the method and its arguments.
+    Listeners<const std::string&, const Fields&> callListeners;
+
+    Host& host() const { return host_; }
+    const DeviceInfo& info() const { return host_.info(); }
+    Date localDate() const { return host_.localDate(); }
+    std::int64_t unixTime() const { return host_.unixTime(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    /// A modal above all scenes.
+    void showAlert(Alert alert);
+    /// A line that shows for a moment and takes no touch.
+    void showNotice(const std::string& text);
+    void setActivityIndicator(bool isShown);
+
+    /// Only http, https and mailto. A link that is not set gives a short notice.
+    void openURL(const std::string& link);
+    bool canShowPopup(Popup popup) const;
+    void showMailPopup(const Mail& mail);
+    void showSmsPopup(const std::string& body);
+    void showSocialPopup(const SocialPost& post);
+    void showRatePopup(const std::string& storeLink);
+
+    void registerNotifications();
+    void scheduleNotification(const Notification& notification);
+    void cancelNotifications();
+
+    void startAnalytics(const std::string& key);
+    void logAnalytics(const std::string& event, const Fields& parameters);
+
+private:
+    struct StandIns;
+
+    Host& host_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<StandIns> standIns_;
+};
+
+} // namespace qdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/base/listeners.hpp"
+#include "platform/display/node.hpp"
+
+#include <map>
+#include <string_view>
+
+namespace qdl {
+
+class TextField;
+
+/// Routes what the player does to the objects on the stage.
+class Input {
+public:
+    /// `isBlocked` says when nothing may be delivered.
+    Input(Stage& stage, std::function<bool()> isBlocked);
+
+    /// Get the touches that no object has consumed.
+    Listeners<const Touch&> touchListeners;
+    /// Get each character key that is pressed while no text field has the keyboard.
+    Listeners<char> keyListeners;
+
+    void touch(TouchPhase phase, Vec2 position, int id = 0);
+    void cancelTouches();
+    /// A whole touch from the centre by `stroke` (a tap when that is 0), made with a key. It goes to the app-wide
+    /// listeners alone, and nowhere while a modal layer is up.
+    void keyGesture(Vec2 stroke);
+    /// Scrolls the scroll view under `position` on by `distance` points.
+    void wheel(Vec2 position, double distance);
+
+    /// The objects that listen under `position`, front to back.
+    std::vector<Handle<Node>> listenersAt(Vec2 position) const;
+    /// Whether an object that listens covers the whole content area.
+    bool isUnderModalLayer() const;
+    bool isBlocked() const { return isBlocked_(); }
+    /// The text field that has the keyboard, if any.
+    Handle<TextField> focusedField() const;
+
+private:
+    struct Finger {
+        Touch last;
+        Handle<Node> focus;
+    };
+
+    void route(Finger& finger);
+    void letScrollViewTakeOver(Finger& finger);
+    void blurFieldUnlessAt(Vec2 position) const;
+
+    Stage& stage_;
+    std::function<bool()> isBlocked_;
+    std::map<int, Finger> fingers_;
+};
+
+} // namespace qdl

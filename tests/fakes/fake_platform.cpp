@@ -1,0 +1,64 @@
+#include "fake_platform.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace qdl::test {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "quendral-test-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot make " + name);
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::write(const std::string& name, std::string_view content) const {
+    std::filesystem::create_directories((path_ / name).parent_path());
+    std::ofstream(path_ / name, std::ios::binary) << content;
+}
+
+std::string TemporaryFolder::read(const std::string& name) const {
+    std::ostringstream content;
+    content << std::ifstream(path_ / name, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+TextureId FakeGraphics::image(const std::filesystem::path& file, std::optional<unsigned> /*colorKey*/) {
+    images.push_back(file);
+    return static_cast<TextureId>(images.size());
+}
+
+std::filesystem::path bakedAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quendral";
+}
+
+FakePlatform::FakePlatform(Orientation orientation)
+    : platform({console, assets, graphics, mixer, host}, Screen::fit(orientation, Screen::contentSize(orientation) * 2),
+               data.path(), 1) {
+    platform.random.pin();
+}
+
+void FakePlatform::frames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        platform.step();
+}
+
+void FakePlatform::wait(Millis time) {
+    for (Millis waited = 0ms; !hasReached(waited, time); waited += frameTime)
+        platform.step();
+}
+
+void FakePlatform::tap(Vec2 position) {
+    for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+        platform.input.touch(phase, position);
+        platform.step();
+    }
+}
+
+} // namespace qdl::test

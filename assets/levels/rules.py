@@ -1,0 +1,58 @@
+"""What the checks of all modes share. They read the finished map, as the game will."""
+
+from baker.job import Refused
+
+from .joins import neighbours
+from .tmx import Layer, box
+
+
+def require(holds, rule):
+    if not holds:
+        raise Refused(rule)
+
+
+def require_none(cells, fault):
+    if cells:
+        raise Refused(f"{fault} at {min(cells)}")
+
+
+def require_size(tile_map, width, height):
+    require((tile_map.width, tile_map.height) == (width, height), f"the size must be {width} x {height}")
+
+
+def walls(tile_map):
+    return tile_map.find(Layer.WALLS, "solid")
+
+
+def grass(tile_map):
+    return tile_map.find(Layer.WALLS, "grass")
+
+
+def inside(tile_map, border):
+    """The cells that are left when `border` cells are taken off each side."""
+    return set(box(1 + border, 1 + border, tile_map.width - border, tile_map.height - border))
+
+
+def rim(tile_map, border):
+    return set(tile_map.cells()) - inside(tile_map, border)
+
+
+def require_closed(tile_map, border):
+    require_none(rim(tile_map, border) - walls(tile_map), "a gap in the border")
+
+
+def require_open_area(tile_map):
+    """However such areas are joined, every free cell can be reached, and whoever starts on a wall can step off it."""
+    solid = walls(tile_map)
+    require_none(rim(tile_map, 1) & solid, "a wall on the rim")
+    free = set(tile_map.cells()) - solid
+    require_none(free - _reachable((1, 1), free), "a cell that cannot be reached")
+    require_none({cell for cell in solid if free.isdisjoint(neighbours(cell))}, "a wall with no way off it")
+
+
+def _reachable(start, free):
+    reached, frontier = set(), {start}
+    while frontier:
+        reached |= frontier
+        frontier = {near for cell in frontier for near in neighbours(cell)} & free - reached
+    return reached

@@ -7,7 +7,7 @@ from ..kit.svg import at, define, element, path, stroke
 from .alphabet import CAP_HEIGHT, GLYPHS
 from .relief import face, silhouette
 
-_TITLE_WEIGHT, _TITLE_GAP = 5.8, 7.4
+_TITLE_WEIGHT, _TITLE_GAP = 5.6, 7.9
 _PRINT_WEIGHT, _PRINT_GAP = 3.9, 6.6
 _LINE, _DROP, _HALO = 1.5, 2.2, 1.7
 _INITIAL = 1.14  # How much larger a title's capitals are.

@@ -66,7 +66,7 @@ def _arm(who, side, hand, holds=""):
             + circle(x, y, 2.7, SKIN.base, **THIN))
 
 
-def monkey(who=FARMER, gesture=Gesture()):
+def monkey(who=FARMER, gesture=Gesture(), shadow=True):
     """About 56 units square, centred on the origin with its feet at y = 23."""
     tail = cord("M-5 17Q-16 22-20 15C-23 9-16 6-15.5 11", who.fur.base, 2.4)
     legs = "".join(cord(f"M{3.5 * side} 16L{5 * side} 20", who.fur.base, 3.8)
@@ -77,7 +77,7 @@ def monkey(who=FARMER, gesture=Gesture()):
     figure = (tail + legs + body + neckerchief + skull + _arm(who, -1, gesture.left)
               + _arm(who, 1, gesture.right, gesture.holds))
     streaks = path(gesture.streaks, **stroke(WHITE, 1.6)) if gesture.streaks else ""
-    return (ground_shadow(0, 23, 14 - gesture.hop, 3.4) + streaks
+    return ((ground_shadow(0, 23, 14 - gesture.hop, 3.4) if shadow else "") + streaks
             + at(0, 23 - gesture.hop, at(0, -23, figure), turn=0.5 * gesture.lean))
 
 
@@ -117,6 +117,8 @@ def _pastimes(who):
             Gesture((-5, 14), (11, 11), _banana(True), "happy", "chew", -4))
 
 
+ON_GUARD = Gesture((-10, 12), (18, 9), _sword(10), "glare", "frown")
+
 # Ready, then in the act.
 _JOBS = {
     FARMER: (Gesture((4, 14), (18, 12), at(0, -6, melon(), scale=0.52), lean=-4),
@@ -125,7 +127,7 @@ _JOBS = {
              Gesture((-18, 4), (17, -8), _bell(-42), "squeezed", "laugh", -5, 1.5, "M24 8l2 3M18 10v3.5")),
     SAPPER: (Gesture(right=(19, 7), holds=_torch(), lean=-3),
              Gesture((-16, 0), (22, 2), "", "squeezed", "grit", 9, streaks="M14-21Q24-18 27-8")),
-    GUARD: (Gesture((-10, 12), (18, 9), _sword(10), "glare", "frown"),
+    GUARD: (ON_GUARD,
             Gesture((-17, 4), (8, 11), _sword(92), "glare", "laugh", 7, streaks="M17-19Q28-12 28 4")),
 }
 _FRAMES_EACH, _FIRST_OF_JOB = 16, 14

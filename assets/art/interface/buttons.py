@@ -14,8 +14,6 @@ from .relief import disc, key, relief, silhouette
 from .theme import THEMES
 from .treasure import sparkle
 
-THREE_PIPS = ((-5, 5), (0, 0), (5, -5))
-
 
 def _small(theme):
     ink = theme.pictogram
@@ -131,10 +129,9 @@ def _medium(theme):
 def _large(theme):
     ink = theme.pictogram
     large = partial(key, 112, 96, corner=28)
-    dice = (at(17, -7, sign.die(ink, THREE_PIPS), turn=18, scale=1.5) + at(-14, 6, sign.die(ink), turn=-14, scale=1.75))
     return Grid(112, 96).cells({
         17: large(theme.go, at(1, 0, sign.play(ink), scale=2.2), sparkle(37, -24, 5), sparkle(-36, 22, 3.5)),
-        18: large(theme.chance, dice, sparkle(35, 24, 4)),
+        18: large(theme.chance, sign.dice(ink), sparkle(35, 24, 4)),
         20: large(theme.plain, at(0, 0, sign.trophy(), scale=2.4), sparkle(38, 16, 5), sparkle(-36, 20, 3.5)),
     })
 

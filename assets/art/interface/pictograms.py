@@ -102,6 +102,12 @@ def die(tone, pips=((-5, -5), (5, -5), (0, 0), (-5, 5), (5, 5))):
     return relief(rounded(19, 19, 4), tone) + "".join(spots)
 
 
+def dice(tone):
+    """Twice the size of the other signs."""
+    three = die(tone, ((-5, -5), (0, 0), (5, 5)))
+    return at(18, -7, three, turn=18, scale=1.5) + at(-14, 6, die(tone), turn=-14, scale=1.75)
+
+
 def globe(tone):
     land = path("M-11-6L-4-9Q1-7-2-3.5Q-6-2-3.5 1Q0 3-3 8Q-7 6-7 2Q-12 0-11-6Z"
                 "M4-10L12-5V5Q7 8 6 3Q1 1 3.5-3Q7-5 4-10Z", GREEN.light)

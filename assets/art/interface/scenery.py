@@ -72,7 +72,7 @@ def _hills(land):
 
 def _pyramids(land):
     def pyramid(x, size):
-        return at(x, 6, path("M-30 0L0-36L30 0Z", land.far), path("M0-36L30 0H8Z", land.near), scale=size)
+        return at(x, 9, path("M-30 0L0-36L30 0Z", land.far), path("M0-36L30 0H8Z", land.near), scale=size)
 
     return pyramid(-24, 1.05) + pyramid(18, 0.7) + path(oval(46, 13, 44, 7), land.far)
 
@@ -81,7 +81,7 @@ def _peaks(land):
     def peak(x, size):
         body = "M-34 0L-3-41Q0-44.5 3-41L34 0Z"
         cap = path("M-20-24l9 3l5-6l6 7l6-7l5 5l9-2V-50H-20Z", WHITE)
-        return at(x, 7, path(body, land.far), clipped(body, cap, path("M0-46L36 0H10Z", land.near, fill_opacity=0.5)),
+        return at(x, 9, path(body, land.far), clipped(body, cap, path("M0-46L36 0H10Z", land.near, fill_opacity=0.5)),
                   scale=size)
 
     return peak(24, 0.85) + peak(-22, 1.1)
@@ -91,7 +91,7 @@ def _puddings(land):
     def pudding(x, size, colour):
         body = "M-30 0C-28-46 28-46 30 0Z"
         icing = path("M-30-22q5 8 9 1q4-4 6 3q4 7 8-1q3-5 6 1q5 8 8-1q3-5 7 0q5 4 16-4V-50H-30Z", "#fff7f0")
-        return at(x, 7, path(body, colour), clipped(body, icing), circle(0, -37.5, 4, "#ff7f96"), scale=size)
+        return at(x, 9, path(body, colour), clipped(body, icing), circle(0, -37.5, 4, "#ff7f96"), scale=size)
 
     return pudding(26, 0.8, land.near) + pudding(-24, 1.05, land.far)
 

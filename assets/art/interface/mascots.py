@@ -1,0 +1,56 @@
+"""Each game as one close-up, for titles and icons. A mascot fits a box of about 48 points round the origin."""
+
+from ..characters import monkey, puncher, wolf
+from ..characters.marks import cord
+from ..characters.pose import EAT, Pose, View
+from ..characters.sheep import PINK_BREED, PLAIN, YELLOW, fleece, head, sheep
+from ..kit.palette import RED
+from ..kit.svg import at
+from . import props, vignettes
+from .vignettes import CHEER
+
+
+def lamb(breed=PLAIN, pose=CHEER):
+    return (at(0, 10, fleece(breed.wool, View.FRONT), scale=0.95)
+            + at(0, 0, head(breed, View.FRONT, pose), turn=pose.tilt, scale=1.2))
+
+
+def grazer():
+    return (lamb(pose=EAT[2]) + at(-14, 23, props.long_grass(), scale=0.72)
+            + at(14, 23, props.long_grass(), scale=(-0.72, 0.72)))
+
+
+def rescued():
+    return props.life_ring() + at(0, 2, head(PLAIN, View.FRONT, CHEER), turn=6, scale=1.05)
+
+
+def leader():
+    return (at(-12, -9, head(PINK_BREED), turn=-12, scale=0.66) + at(12, -9, head(YELLOW), turn=12, scale=0.66)
+            + at(0, 11, head(PLAIN, View.FRONT, CHEER), scale=1.0))
+
+
+def hunter():
+    return at(0, 4, wolf.head(wolf.GREY, View.FRONT, Pose(mouth="laugh")), turn=-6, scale=1.3)
+
+
+def runner():
+    return at(-13, 12, props.streaks(), scale=0.55) + at(2, 3, sheep(PLAIN, View.SIDE, vignettes.SPRINT, False), scale=0.86)
+
+
+def racer():
+    return (at(-4, 18, props.chequered_flag(), turn=-22, scale=(-0.8, 0.8))
+            + at(4, 18, props.chequered_flag(), turn=22, scale=0.8) + at(0, 9, head(PLAIN, View.FRONT, CHEER), scale=1.1))
+
+
+def rocketeer():
+    return at(8, 3, vignettes.rocketeer(), turn=-24, scale=0.72)
+
+
+def boxer():
+    face = head(PLAIN, View.FRONT, Pose(eyes="glare", mouth="grit")) + cord("M-10.5-4.5Q0-7.5 10.5-4.5", RED.base, 1.8, 0.9)
+    glove = puncher.glove(14, 14, -110, 1.25)
+    return at(0, -1, face, scale=1.2) + glove + at(0, 0, glove, scale=(-1, 1))
+
+
+def ape(who):
+    return at(0, 3, monkey.head(who, "open", "laugh"), turn=-5, scale=1.25)

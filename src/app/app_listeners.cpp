@@ -1,0 +1,41 @@
+#include "app/app_listeners.hpp"
+
+#include "app/modules.hpp"
+
+namespace qdl {
+namespace {
+
+void onStart(Modules& app) {
+    app.log.logEvent("app_start");
+}
+
+void onSuspend(Modules& app) {
+    app.log.logEvent("app_suspend");
+    if (app.GM.playing && !app.GM.pausing && !app.GM.isNoPauseModeON)
+        app.GM.doShowPause = true;
+    app.saveBox.save();
+}
+
+void onExit(Modules& app) {
+    app.log.logEvent("app_exit");
+    app.saveBox.d_lastexit = app.platform.device.localDate();
+    app.saveBox.save();
+    app.platform.console.line("game status saved");
+}
+
+void onSystemEvent(Modules& app, SystemEvent event) {
+    switch (event) {
+    case SystemEvent::applicationStart: onStart(app); break;
+    case SystemEvent::applicationSuspend: onSuspend(app); break;
+    case SystemEvent::applicationResume: app.log.logEvent("app_resume"); break;
+    case SystemEvent::applicationExit: onExit(app); break;
+    }
+}
+
+} // namespace
+
+void addAppListeners(Modules& app) {
+    app.platform.systemListeners.add(app.owner, [&app](SystemEvent event) { onSystemEvent(app, event); });
+}
+
+} // namespace qdl

@@ -1,0 +1,38 @@
+#include "app/families.hpp"
+
+#include "app/modules.hpp"
+#include "platform/base/error.hpp"
+#include "screens/sheep_data.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace qdl {
+namespace {
+
+/// Has every visit to `name` make a `SceneType(entry, context, extras...)`. The extras must outlive the scenes.
+template <class SceneType, class... Extras>
+void addScene(Modules& app, const std::string& name, Extras&... extras) {
+    app.platform.scenes.add(name, [&app, &extras...](const SceneEntry& entry) {
+        return std::make_unique<SceneType>(entry, app.context, extras...);
+    });
+}
+
+void addSheepScenes([[maybe_unused]] Modules& app) {}
+
+constexpr std::array families{
+    Family{AppCode::YRBlia, data_YRBlia, addSheepScenes},
+};
+
+} // namespace
+
+const Family& findFamily(const AppIdentity& app) {
+    const auto* found = std::ranges::find(families, app.master, &Family::master);
+    if (found == families.end())
+        throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
+    return *found;
+}
+
+} // namespace qdl

@@ -1,0 +1,33 @@
+#include "app/modules.hpp"
+
+#include "app/app_table.hpp"
+
+namespace qdl {
+namespace {
+
+Globals initialGlobals(const BuildSwitches& build, const DeviceInfo& device) {
+    const ModeCode firstMode = build.APP_MASTER == AppCode::TVNxor ? ModeCode::Tbak : sheepModes.front();
+    const ModeCode mode = modeOf(build.APP_MODE).value_or(firstMode);
+    return {.lng = languageForDevice(device.language),
+            .gamemaster = build.APP_MASTER,
+            .gamemode = mode,
+            .prevGamemode = mode};
+}
+
+} // namespace
+
+Modules::Modules(Platform& platform, AppOptions options)
+    : platform(platform), settings(std::move(options.settings)),
+      build(identifyApp(options.app, options.edition), platform.device.info().platformName,
+            parseDebugSwitches(options.debug)),
+      family(findFamily(build.identity)), lock(platform.device.dataFolder()),
+      globals(initialGlobals(build, platform.device.info())), texts(platform.assets, build.APP_MASTER, globals.lng),
+      GM(build, settings, texts, family.loadData(platform)),
+      saveBox(platform.device.dataFolder(), platform.console, build, {platform.device.localDate(), GM.startPurse}),
+      saveFile(platform.device.dataFolder(), platform.console) {}
+
+Modules::~Modules() {
+    platform.scenes.clear();
+}
+
+} // namespace qdl

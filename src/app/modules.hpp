@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/app.hpp"
+#include "app/families.hpp"
+#include "framework/context.hpp"
+#include "platform/storage/folder_lock.hpp"
+
+namespace qdl {
+
+/// All that one app owns, in the order in which it is built. A new service becomes a member here.
+struct Modules {
+    Modules(Platform& platform, AppOptions options);
+    ~Modules();
+
+    Platform& platform;
+    const Settings settings;
+    const BuildSwitches build;
+    const Family& family;
+    const FolderLock lock;
+    Globals globals;
+    const Texts texts;
+    GameModel GM;
+    SaveBox saveBox;
+    SaveFile saveFile;
+    LocalBoards boards{saveFile};
+    EventLog log{platform.console, GM, build.debug};
+    GameClock clock{platform};
+
+    Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock};
+
+    Owner owner; ///< of the app-wide listeners
+};
+
+} // namespace qdl

@@ -1,0 +1,105 @@
+#include "app/start_up.hpp"
+
+#include "app/app_listeners.hpp"
+#include "app/modules.hpp"
+#include "build_settings.hpp"
+#include "framework/language_change.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr int makerJingles = 4;
+constexpr Millis firstFade = 500ms;
+constexpr Color debugBackground{0, 0, 1};
+
+/// The other families follow the device's language at every start.
+bool remembersLanguage(const Modules& app) {
+    return app.build.APP_MASTER == AppCode::YRBlia;
+}
+
+void settleLanguage(Modules& app) {
+    applyLanguage(app.context, remembersLanguage(app) ? app.saveBox.lngset.value_or(app.globals.lng) : app.globals.lng);
+}
+
+void startAnalytics(Modules& app) {
+    const DeviceInfo& device = app.platform.device.info();
+    app.platform.device.startAnalytics(app.GM.ana_prvdapi);
+    app.log.logEvent("section_start");
+    app.log.logEvent("section_info", {{"model", device.model},
+                                      {"archInfo", device.architecture},
+                                      {"platformVer", device.platformVersion},
+                                      {"appVersion", app.GM.version},
+                                      {"engineBuild", build::version},
+                                      {"localeLang", device.language},
+                                      {"localeID", device.localeId}});
+}
+
+void startClock(Modules& app) {
+    const Date now = app.platform.device.localDate();
+    app.platform.console.print("{}/{}/{} {}:{:02}", now.year, now.month, now.day, now.hour, now.min);
+    app.clock.initTimer();
+}
+
+void seedChance(Platform& platform) {
+    const auto now = static_cast<std::uint64_t>(platform.device.unixTime());
+    platform.random.reseed(now);
+}
+
+void playJingle(Modules& app) {
+    if (!app.build.debug.DEBUG_ON)
+        app.platform.audio.play({fmt::format("sfx_qdlvocal{}.mp3", app.platform.cosmetic.upTo(makerJingles))});
+}
+
+void applyDebugAids(Modules& app) {
+    const DebugSwitches& debug = app.build.debug;
+    if (debug.DEBUG_BlueBackground)
+        app.platform.stage.background = debugBackground;
+    if (debug.DEBUG_ShowFPS)
+        app.clock.initFPS();
+    if (debug.DEBUG_DeleteSaveData)
+        app.saveFile.deleteSaveFile();
+}
+
+void restorePlayer(Modules& app) {
+    if (app.saveBox.username.empty())
+        app.saveBox.username = app.GM.usr_dnm;
+    app.GM.user_name = app.saveBox.username;
+    const std::string typed = app.saveFile.typedName(app.build.APP_MODE).value_or("");
+    app.GM.usr_name = typed.empty() ? app.GM.usr_dnm : typed;
+    app.GM.cur_currency = app.saveBox.purse();
+}
+
+void printIdentity(const Modules& app) {
+    const Console& console = app.platform.console;
+    console.line(app.build.PLATFORM_CURRENT);
+    console.print("promo ads {}", app.GM.ads_pmtapp.value_or(0));
+    console.print("{} {} {}", app.GM.appname, spelling(app.build.APP_MODE), app.GM.APPID);
+}
+
+void goToFirstScene(Modules& app) {
+    const bool asksForLanguage = remembersLanguage(app) && !app.saveBox.lngset;
+    app.platform.scenes.gotoScene(
+        asksForLanguage ? app.GM.scnstn : app.GM.scnmnu,
+        {.effect = SceneEffect::fade, .time = firstFade, .params = {{"setting", "lanSelect"}}});
+}
+
+} // namespace
+
+void startUp(Modules& app) {
+    app.platform.audio.reserveChannels(reservedChannels);
+    app.family.addScenes(app);
+    settleLanguage(app);
+    startAnalytics(app);
+    startClock(app);
+    playJingle(app);
+    seedChance(app.platform);
+    applyDebugAids(app);
+    restorePlayer(app);
+    app.boards.initLocalLeaderboard(app.GM.ldb_lldbs, app.build.APP_MASTER, app.GM.ldb_nm, app.GM.ldb_scr);
+    addAppListeners(app);
+    printIdentity(app);
+    app.saveBox.save();
+    goToFirstScene(app);
+}
+
+} // namespace qdl

@@ -1,0 +1,83 @@
+#include "core/gm/links.hpp"
+
+#include "core/build_switches.hpp"
+#include "core/gm/link_book.hpp"
+
+namespace qdl {
+namespace {
+
+using enum AppCode;
+using enum LinkForm;
+
+// The columns are the markets: iOS, iOS in China, Android, Android in China, desktop.
+constexpr LinkForms released{iosShort, iosPage, androidShort, androidPage, iosPage};
+constexpr LinkForms withoutShortLink{none, iosPage, none, androidPage, iosPage};
+constexpr LinkForms firstGame{firstTrailer, firstTrailer, home, firstTrailer, iosPage};
+constexpr LinkForms firstGameIcon{firstTrailer, firstTrailer, firstTrailer, firstTrailer, iosPage};
+constexpr LinkForms olderGameIcon{firstTrailer, iosPage, firstTrailer, firstTrailer, iosPage};
+constexpr LinkForms sheepEditionIcon{iosShort, iosPage, home, firstTrailer, iosPage};
+constexpr LinkForms flyingEditionIcon{secondTrailer, iosPage, secondTrailer, secondTrailer, iosPage};
+
+/// In the order of `lnk_adICord`.
+constexpr std::array<LinkForms, Links::ads_nIcons> iconForms{firstGameIcon, olderGameIcon,    olderGameIcon,
+                                                             olderGameIcon, sheepEditionIcon, sheepEditionIcon,
+                                                             released,      flyingEditionIcon};
+
+constexpr std::string_view noStorePage = "xxxxxxxxx";
+
+std::map<AppCode, std::string> storeLinks(const LinkBook& book) {
+    std::map<AppCode, std::string> links{{KV, book.link(KV, firstGame)}};
+    for (const auto app : {KY, KYP, Kfar, YRBlia, Ypol, Yket, Ydov, Yzam, Ytiv, Ywob, Ynuf, Ylaq})
+        links[app] = book.link(app, released);
+    for (const auto app : {Ygeb, Yjod, Yuct})
+        links[app] = book.link(app, withoutShortLink);
+    for (const auto app : {Tbak, Yhix, Yfum})
+        links[app] = noStorePage;
+    if (book.isAndroid())
+        links.erase(KYP);
+    return links;
+}
+
+std::array<std::string, 2> sheepEditionLinks(const BuildSwitches& build, const LinkBook& book) {
+    if (book.market() == Market::desktop)
+        return {};
+    if (book.isAndroid())
+        return {book.link(YRBlia, androidPage), book.link(YRBlia, androidPage)};
+    const bool isFreeMaster = build.isMasterApp() && !build.isPaid();
+    return {book.link(YRBliaB, iosStoreApp), book.link(isFreeMaster ? YRBliaP : YRBlia, iosStoreApp)};
+}
+
+} // namespace
+
+std::string Links::storeLink(AppCode app) const {
+    const auto found = ads_lnkapp.find(app);
+    return found == ads_lnkapp.end() ? "" : found->second;
+}
+
+Links makeLinks(const BuildSwitches& build, const Settings& settings, Language deviceLanguage) {
+    const LinkBook book(build, settings, deviceLanguage);
+    Links links{
+        .lnk_hp = settings.links.home,
+        .lnk_fb = settings.links.social,
+        .lnk_tt = settings.links.microblog,
+        .lnk_wb = settings.links.chineseMicroblog,
+        .lnk_trl = book.link(KV, firstTrailer),
+        .lnk_sbg = settings.links.faultReport,
+        .lnk_sgt = settings.links.suggestion,
+        .ads_lnkapp = storeLinks(book),
+    };
+    for (std::size_t frame = 0; frame < iconForms.size(); ++frame)
+        links.lnk_adIC.at(frame) = book.link(Links::lnk_adICord.at(frame), iconForms.at(frame));
+    if (build.APP_MASTER == YRBlia) {
+        links.lnk_fb = settings.links.sheepSocial;
+        links.lnk_plus = sheepEditionLinks(build, book);
+    } else if (build.APP_MASTER == KY) {
+        links.lnk_vid = book.link(KY, secondTrailer);
+        links.lnk_plus = {links.storeLink(KYP)};
+    } else if (build.APP_MASTER == KV) {
+        links.lnk_vid = links.lnk_trl;
+    }
+    return links;
+}
+
+} // namespace qdl

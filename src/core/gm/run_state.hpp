@@ -1,0 +1,133 @@
+#pragma once
+
+// The parts of GM in which scenes and services leave state for each other. None of it is saved.
+
+#include "core/codes.hpp"
+#include "core/purse.hpp"
+#include "platform/device/device.hpp"
+#include "platform/widgets/text_field.hpp"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qdl {
+
+enum class ResumeType : std::uint8_t { countdown, immediate };
+
+struct GameFlags {
+    bool playing = false;                       ///< from the start of play until the play scene is destroyed
+    bool pausing = false;                       ///< the world stands still; also behind the tutorial layer
+    bool resuming = false;                      ///< a resume was ordered; the frame loop clears it
+    bool isNoPauseModeON = false;               ///< a pause does not freeze the world (arcade games)
+    bool adpsready = false;                     ///< false from the frame in which a pause begins until the resume
+    bool lvdone = false;                        ///< the level is cleared, failed or over
+    bool ingmtut = false;                       ///< the tutorial layer is open
+    ResumeType rsmtype = ResumeType::countdown; ///< how play goes on after a pause
+
+    // Requests to the scene UI's poll, which acts once and clears them.
+    bool doShowPause = false;
+    bool doShowClear = false;
+    bool doShowFail = false;
+};
+
+enum class SceneKind : std::uint8_t { menu, gp, govr, ldb, shop };
+enum class UiMode : std::uint8_t { menu, play };
+enum class Music : std::uint8_t { none, menu, gp, acd, trans };
+enum class BoardKind : std::uint8_t { online, local };
+enum class PadDirection : std::uint8_t { U, D, L, R };
+
+/// The button of a message that was pressed, from 1. Whoever acts on it resets it.
+using MessageTrigger = std::optional<int>;
+
+struct UiState {
+    std::string gpscene;                 ///< name of the scene shown last
+    SceneKind cur_scn = SceneKind::menu; ///< its kind; the sheep and rabbit play scenes also say `menu`
+    UiMode uimode = UiMode::menu;        ///< kind of the scene UI built last
+
+    bool ads_show = false; ///< the promotion panel is open
+    bool hlpshow = false;  ///< the help panel is open
+    bool stnshow = false;  ///< the settings panel is open
+    bool crdshow = false;  ///< the credits panel is open
+
+    bool mscmute = false;           ///< music is muted
+    bool sfxmute = false;           ///< effects are muted
+    Music bgmplaying = Music::none; ///< what channel 1 plays
+
+    int uipasox = 0;          ///< offset of the pause button, points
+    int uipasoy = 0;          ///< 32 in modes with a top banner
+    std::string txtpas;       ///< label of the pause menu
+    std::string tutmode;      ///< title of the tutorial layer and the help panel
+    std::string tuttext;      ///< the tutorial's hint
+    std::string tutdtl;       ///< the help panel's text
+    Handle<TextField> txtfld; ///< the menu's name field, which overlays hide; false once its scene is gone
+    std::optional<PadDirection> ctrl_single; ///< last direction of the button pad
+
+    MessageTrigger trgMSG_NotifON;   ///< answer to the reminder question
+    MessageTrigger trgMSG_VidAdReq;  ///< answer to the video offer
+    MessageTrigger trgMSG_VidAdDone; ///< answer to the thanks after a video
+
+    BoardKind ldb_menutype = BoardKind::online; ///< what the leaderboard scene shows
+    bool gpildb = false;                        ///< the social leaderboard button is switched on
+    bool showrate = false;                      ///< a monkey menu is to offer the reward for rating
+    int bgwld = 1;                              ///< world of the monkey backgrounds
+};
+
+struct PlayerState {
+    std::string usr_dnm;                    ///< default name in the language in force
+    std::string usr_name;                   ///< the name as typed, or the default name
+    std::string user_name;                  ///< the save box's `username` as it was at start
+    Purse cur_currency;                     ///< the live purse; the saved one is `saveBox.purse()`
+    int gplays = 0;                         ///< games played in this run
+    std::optional<Notification> launchArgs; ///< the notification that opened the app
+};
+
+/// A game that the menu starts by itself when it is entered next.
+struct QuickStart {
+    std::optional<ModeCode> AQStartMode; ///< none: a random unlocked mode
+    std::optional<int> AQStartLevel;     ///< none: a random unlocked level
+
+    bool operator==(const QuickStart&) const = default;
+};
+
+/// A level is one map file, or a base map that its mode fills with areas.
+enum class MapKind : std::uint8_t { onepiece, combined };
+
+/// Numbers count from 1.
+struct LevelChoice {
+    std::optional<QuickStart> quickStart;
+
+    int indexLevel = 1;      ///< level within the mode
+    int indexMap = 1;        ///< level within its theme
+    int indexBaseMap = 1;    ///< base map of a combined level
+    int indexTheme = 1;      ///< the rabbit menu's theme
+    int indexThemeLevel = 1; ///< the rabbit menu's level within it
+    int Mode_Levels = 0;     ///< level slots of the mode
+    int Theme_Levels = 0;    ///< level slots of a theme
+    int nThemeLevels = 0;    ///< levels of a theme of the rabbit's mode
+    int Theme_Available = 4; ///< themes that can be chosen
+
+    MapKind MapType = MapKind::onepiece;      ///< as the menu chose it
+    MapKind LevelMapType = MapKind::onepiece; ///< as `setMap` was told
+    std::string mapPath;                      ///< folder of the maps
+    std::string mapNext;                      ///< file of the level to load
+    std::string arcadeNext;                   ///< file of the arcade room
+
+    std::map<ModeCode, std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars
+    std::vector<int> LevelGot;                         ///< unlocked levels of the mode being chosen
+    std::vector<int> ThemeLevelGot;                    ///< those of the theme being shown
+};
+
+struct ArcadeChoice {
+    bool isArcadeON = false;              ///< an arcade game is being played
+    ModeCode ArcadeMode = ModeCode::ASlt; ///< the next or current game
+    int ArcadeTheme = 1;
+    int indexArcadeMap = 1;            ///< its room
+    int curIncident = 1;               ///< its scripted incident, 1 to 6
+    std::vector<std::string> incdname; ///< the incidents' names
+};
+
+} // namespace qdl

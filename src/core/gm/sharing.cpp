@@ -1,0 +1,45 @@
+#include "core/gm/sharing.hpp"
+
+#include "core/gm/links.hpp"
+#include "core/settings.hpp"
+
+namespace qdl {
+namespace {
+
+Sharing climbingGameTexts() {
+    return {
+        .monkeyShareTexts = {R"("Kadrip Pascet"! I climbed 30 tiles in SCORE seconds! Try beat me! )",
+                             R"("Kadrip Pascet"! I climbed SCORE tiles in Arcade Mode! Try beat me! )",
+                             R"("Kadrip Pascet"! I climbed SCORE tiles in Zen Mode! Try beat me! )",
+                             R"("Kadrip Pascet"! I climbed SCORE tiles in Relay Mode! Try beat me! )"},
+        .fbpw = {.description = "Climb as high as you can! Can you climb higher than me!?",
+                 .name = "Kadrip Pascet",
+                 .caption = "Addictive tile climbing game with adorable character and quality graphics, let's climb!"},
+        .fbrqmsg = R"("Kadrip Pascet"! fetch it and challenge me!)",
+    };
+}
+
+Sharing flyingGameTexts() {
+    return {
+        .monkeyShareTexts = {R"("Kadrip Drevno"! I got SCORE pts! can you do better? )"},
+        .fbpw = {.description = "Tap to fly over as many obstacles as you can! Can you go further than me!?",
+                 .name = "Kadrip Drevno",
+                 .caption = "Take to the air and see how far you get!"},
+        .fbrqmsg = R"("Kadrip Drevno"! fetch it and challenge me!)",
+    };
+}
+
+} // namespace
+
+Sharing makeSharing(AppCode app, const Settings& settings, const Links& links) {
+    if (app != AppCode::Kfar && app != AppCode::KY)
+        return {.fbpw = {.message = "Test Message"}};
+    auto sharing = app == AppCode::Kfar ? climbingGameTexts() : flyingGameTexts();
+    for (auto& text : sharing.monkeyShareTexts)
+        text += links.storeLink(app);
+    sharing.fbpw.picture = settings.product(app).wallPostPicture;
+    sharing.fbpw.link = links.lnk_hp;
+    return sharing;
+}
+
+} // namespace qdl

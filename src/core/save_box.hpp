@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/save_data.hpp"
+#include "platform/storage/json_file.hpp"
+
+#include <filesystem>
+
+namespace qdl {
+
+struct BuildSwitches;
+
+/// The persisted record of the player's settings and progress. Write its fields, then call `save`.
+class SaveBox : public SaveData {
+public:
+    /// The defaults that are not the same for every player.
+    struct Defaults {
+        Date today;
+        Purse monkeyPurse; ///< the sheep and rabbit apps have purses of their own
+    };
+
+    /// Reads the box in `dataFolder`. A key that is missing, or of the wrong type or range, gets its default;
+    /// that of `username` depends on `lngset`, and is left to start-up.
+    SaveBox(const std::filesystem::path& dataFolder, const Console& console, const BuildSwitches& build,
+            const Defaults& defaults);
+
+    /// Keys that we do not know are written back as they were.
+    void save();
+
+    /// `tvk` in the rabbit family, otherwise `ybd`.
+    FamilyProgress& progress();
+    /// The saved purse of the running app, whatever its family.
+    Purse& purse();
+
+private:
+    void setDefaults(const BuildSwitches& build, const Defaults& defaults);
+    void writeFirstRunKeys(const Date& today);
+
+    AppCode master_;
+    JsonFile file_;
+};
+
+} // namespace qdl

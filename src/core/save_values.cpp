@@ -1,0 +1,237 @@
+#include "core/save_values.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace qdl::saved {
+namespace {
+
+using nlohmann::json;
+
+constexpr int lastYear = 9999;
+constexpr int lastMonth = 12;
+constexpr int lastDay = 31;
+constexpr int lastHour = 23;
+constexpr int lastMinute = 59;
+constexpr int leapSecond = 60;
+
+bool isWithin(const json& stored, double lowest, double highest) {
+    return stored.is_number() && stored.get<double>() >= lowest && stored.get<double>() <= highest;
+}
+
+std::optional<int> wholeNumber(const json& stored, int lowest, int highest) {
+    if (!isWithin(stored, lowest, highest) || std::trunc(stored.get<double>()) != stored.get<double>())
+        return std::nullopt;
+    return stored.get<int>();
+}
+
+std::optional<Date> date(const json& stored) {
+    const auto year = wholeNumber(member(stored, "year"), 1, lastYear);
+    const auto month = wholeNumber(member(stored, "month"), 1, lastMonth);
+    const auto day = wholeNumber(member(stored, "day"), 1, lastDay);
+    if (!year || !month || !day)
+        return std::nullopt;
+    const auto time = [&](std::string_view key, int last) {
+        return wholeNumber(member(stored, key), 0, last).value_or(0);
+    };
+    return Date{*year, *month, *day, time("hour", lastHour), time("min", lastMinute), time("sec", leapSecond)};
+}
+
+std::optional<int> boardNumber(std::string_view key) {
+    int board = 0;
+    const auto [end, error] = std::from_chars(key.begin(), key.end(), board);
+    return error == std::errc() && end == key.end() && board >= 1 ? std::optional(board) : std::nullopt;
+}
+
+/// Nothing if `stored` is no object.
+const json::object_t& members(const json& stored) {
+    static const json::object_t none;
+    return stored.is_object() ? stored.get_ref<const json::object_t&>() : none;
+}
+
+void makeObject(json& stored) {
+    if (!stored.is_object())
+        stored = json::object();
+}
+
+} // namespace
+
+const json& member(const json& object, std::string_view key) {
+    static const json missing;
+    const auto found = object.find(key);
+    return found == object.end() ? missing : *found;
+}
+
+json& slot(json& object, std::string_view key) {
+    makeObject(object);
+    return object[key];
+}
+
+void decode(const json& stored, Bounded<int> field) {
+    field.value = wholeNumber(stored, field.lowest, field.highest).value_or(field.value);
+}
+
+void decode(const json& stored, Bounded<double> field) {
+    field.value = isWithin(stored, field.lowest, field.highest) ? stored.get<double>() : field.value;
+}
+
+void decode(const json& stored, Flag field) {
+    field.value = stored == 1;
+}
+
+void decode(const json& stored, Lists field) {
+    for (const auto& [code, entries] : members(stored)) {
+        const auto mode = parseModeCode(code);
+        if (!mode || !entries.is_array())
+            continue;
+        auto& list = field.value.list(*mode);
+        for (std::size_t index = 0; index < std::min(list.size(), entries.size()); ++index)
+            decode(entries[index], Bounded{list[index], field.lowest, field.highest});
+    }
+}
+
+void decode(const json& /*stored*/, AnyTable /*field*/) {}
+
+void decode(const json& stored, int& value) {
+    decode(stored, Bounded{value, 0, largestCount});
+}
+
+void decode(const json& stored, double& value) {
+    decode(stored, Bounded<double>{value, 0, largestCount});
+}
+
+void decode(const json& stored, bool& value) {
+    value = stored.is_boolean() ? stored.get<bool>() : value;
+}
+
+void decode(const json& stored, std::string& value) {
+    value = stored.is_string() ? stored.get<std::string>() : value;
+}
+
+void decode(const json& stored, Date& value) {
+    value = date(stored).value_or(value);
+}
+
+void decode(const json& stored, std::optional<Date>& value) {
+    value = date(stored);
+}
+
+void decode(const json& stored, std::optional<Language>& value) {
+    value = stored.is_string() ? parseLanguage(stored.get<std::string>()) : std::nullopt;
+}
+
+void decode(const json& stored, ReminderConsent& value) {
+    if (const auto answer = wholeNumber(stored, -1, 1))
+        value = static_cast<ReminderConsent>(*answer);
+}
+
+void decode(const json& stored, Purse& value) {
+    if (stored.is_array() && stored.size() == 2) {
+        decode(stored.front(), value.coins);
+        decode(stored.back(), value.tokens);
+    }
+}
+
+void decode(const json& stored, std::set<ModeCode>& value) {
+    for (const auto& [code, flag] : members(stored))
+        if (const auto mode = parseModeCode(code); mode && flag == 1)
+            value.insert(*mode);
+}
+
+void decode(const json& stored, std::map<int, int>& value) {
+    for (const auto& [key, entry] : members(stored)) {
+        const auto board = boardNumber(key);
+        if (const auto score = wholeNumber(entry, 0, largestCount); board && score)
+            value[*board] = *score;
+    }
+}
+
+void decode(const json& stored, std::map<std::string, RateState>& value) {
+    for (const auto& [version, entry] : members(stored))
+        if (const auto state = wholeNumber(entry, 0, static_cast<int>(RateState::closed)))
+            value[version] = static_cast<RateState>(*state);
+}
+
+void encode(json& stored, Bounded<int> field) {
+    stored = field.value;
+}
+
+void encode(json& stored, Bounded<double> field) {
+    stored = field.value;
+}
+
+void encode(json& stored, Flag field) {
+    stored = field.value ? 1 : 0;
+}
+
+void encode(json& stored, Lists field) {
+    makeObject(stored);
+    for (const auto& [mode, list] : field.value.lists())
+        stored[spelling(mode)] = list;
+}
+
+void encode(json& stored, AnyTable /*field*/) {
+    if (!stored.is_structured())
+        stored = json::object();
+}
+
+void encode(json& stored, int value) {
+    stored = value;
+}
+
+void encode(json& stored, double value) {
+    stored = value;
+}
+
+void encode(json& stored, bool value) {
+    stored = value;
+}
+
+void encode(json& stored, const std::string& value) {
+    stored = value;
+}
+
+void encode(json& stored, const Date& value) {
+    stored = {{"year", value.year}, {"month", value.month}, {"day", value.day},
+              {"hour", value.hour}, {"min", value.min},     {"sec", value.sec}};
+}
+
+void encode(json& stored, const std::optional<Date>& value) {
+    stored = json::object();
+    if (value)
+        encode(stored, *value);
+}
+
+void encode(json& stored, const std::optional<Language>& value) {
+    stored = value ? spelling(*value) : "none";
+}
+
+void encode(json& stored, ReminderConsent value) {
+    stored = static_cast<int>(value);
+}
+
+void encode(json& stored, Purse value) {
+    stored = {value.coins, value.tokens};
+}
+
+void encode(json& stored, const std::set<ModeCode>& value) {
+    makeObject(stored);
+    std::erase_if(stored.get_ref<json::object_t&>(),
+                  [](const auto& entry) { return parseModeCode(entry.first).has_value(); });
+    for (const auto mode : value)
+        stored[spelling(mode)] = 1;
+}
+
+void encode(json& stored, const std::map<int, int>& value) {
+    stored = json::object();
+    for (const auto& [board, score] : value)
+        stored[std::to_string(board)] = score;
+}
+
+void encode(json& stored, const std::map<std::string, RateState>& value) {
+    stored = value;
+}
+
+} // namespace qdl::saved

@@ -1,0 +1,75 @@
+#include "framework/local_boards.hpp"
+
+#include "core/save_values.hpp"
+#include "framework/save_file.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qdl {
+namespace {
+
+using nlohmann::json;
+
+std::string keyOf(AppCode prefix, int id) {
+    return fmt::format("ldb_{}{}", spelling(prefix), id);
+}
+
+bool isBoard(const json& stored) {
+    return stored.is_array() &&
+           std::ranges::all_of(stored, [](const json& row) { return saved::member(row, "score").is_number(); });
+}
+
+json toJson(const std::vector<BoardRow>& board) {
+    auto stored = json::array();
+    for (const auto& [name, score] : board) {
+        const bool isWhole = std::trunc(score) == score && std::abs(score) <= saved::largestCount;
+        stored.push_back({{"name", name}, {"score", isWhole ? json(static_cast<int>(score)) : json(score)}});
+    }
+    return stored;
+}
+
+std::vector<BoardRow> seedBoard(std::span<const std::string> names, std::span<const double> scores) {
+    std::vector<BoardRow> board;
+    for (std::size_t rank = 0; rank < std::min(names.size(), scores.size()); ++rank)
+        board.push_back({names[rank], scores[rank]});
+    return board;
+}
+
+} // namespace
+
+void LocalBoards::initLocalLeaderboard(int count, AppCode prefix, std::span<const std::string> names,
+                                       std::span<const std::vector<double>> scores) {
+    for (int id = 1; id <= count && std::cmp_less_equal(id, scores.size()); ++id)
+        if (const auto key = keyOf(prefix, id); !isBoard(saveFile_.getSaveValue(key)))
+            saveFile_.setSaveValue(key, toJson(seedBoard(names, scores[static_cast<std::size_t>(id - 1)])));
+}
+
+void LocalBoards::updateLocalLeaderboard(AppCode prefix, int id, const std::string& name, double score,
+                                         ScoreOrder order) {
+    auto board = rows(prefix, id);
+    const auto isBetter = [&](const BoardRow& row) {
+        return order == ScoreOrder::small ? row.score < score : row.score > score;
+    };
+    const auto afterLastBetter = std::find_if(board.rbegin(), board.rend(), isBetter).base();
+    board.insert(afterLastBetter, {name, score});
+    board.resize(std::min(board.size(), mostRows));
+    saveFile_.setSaveValue(keyOf(prefix, id), toJson(board));
+}
+
+std::vector<BoardRow> LocalBoards::rows(AppCode prefix, int id) const {
+    std::vector<BoardRow> board;
+    if (const auto& stored = saveFile_.getSaveValue(keyOf(prefix, id)); isBoard(stored)) {
+        for (const auto& row : stored) {
+            board.push_back({.score = row["score"].get<double>()});
+            saved::decode(saved::member(row, "name"), board.back().name);
+        }
+    }
+    return board;
+}
+
+} // namespace qdl

@@ -1,0 +1,31 @@
+#include "framework/map_paths.hpp"
+
+#include "core/gm.hpp"
+
+#include <fmt/format.h>
+
+namespace qdl {
+
+std::string mapFileName(ModeCode mode, int number) {
+    return fmt::format("map{}{}.tmx", spelling(mode), number);
+}
+
+void setMap(GameModel& GM, AppCode master, ModeCode mode, MapKind mapType) {
+    if (master != AppCode::YRBlia && master != AppCode::TVNxor)
+        return;
+    const bool isSheep = master == AppCode::YRBlia;
+    GM.mapPath = fmt::format("_img{}/", spelling(master));
+    GM.mapNext = mapFileName(mode, isSheep && mapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap);
+    if (isSheep) {
+        GM.LevelMapType = mapType;
+        GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
+    }
+}
+
+std::string getArea(GameModel& GM, int index, ModeCode mode) {
+    GM.mapPath = GM.pthim;
+    GM.mapNext = fmt::format("marea{}{}.tmx", spelling(mode), index);
+    return GM.mapPath + GM.mapNext;
+}
+
+} // namespace qdl

@@ -1,0 +1,73 @@
+#include "screens/sheep_data.hpp"
+
+#include <array>
+
+namespace qdl {
+namespace {
+
+constexpr auto music = std::to_array<SoundGroup>({{"menu"}, {"gp", 2}, {"acd", 4}, {"trans", 2}});
+
+// clang-format off
+constexpr auto effects = std::to_array<SoundGroup>({
+    // Screens
+    {"applause"}, {"bgmtest"}, {"cash"}, {"click"}, {"click_buzz"}, {"click_done"}, {"countdown"}, {"flippage", 2},
+    {"flippageL"}, {"notice"}, {"rising", 2},
+    // Moving and eating
+    {"accelerate", 2}, {"bite", 4}, {"dash", 2}, {"graze", 4}, {"sheep", 4}, {"step", 4}, {"swallow", 2}, {"swipe", 4},
+    // Mishaps
+    {"buzz", 3}, {"explosion", 2}, {"fall", 3}, {"fuse", 2}, {"hit", 2}, {"impact", 4}, {"melonhit", 2}, {"smoke"},
+    // Rewards
+    {"coin", 4}, {"gem", 2}, {"get_chance"}, {"get_gem"}, {"get_token"}, {"rescue", 4}, {"ring"}, {"score"},
+    // Arcade
+    {"acdstart"}, {"dice"}, {"incident", 2}, {"twist_knob"},
+});
+
+constexpr std::array playerNames{
+    "Sir Fluff", "Clover", "Woolliam", "Marshmallow", "Baabara", "Nimbus", "Mittens", "Lady Fleece", "Dumpling", "Pompom",
+    "Buttercup", "Ramsey", "Cotton", "Little Bo", "Nibbles", "Tuft", "Daisy", "Popcorn", "Snoozy", "Button",
+};
+// clang-format on
+
+/// The player of rank r has `top` - r x `step` points.
+struct Ladder {
+    int top;
+    int step;
+};
+
+constexpr Ladder usual{220, 8};
+
+/// By board number.
+constexpr auto ladders = std::to_array<Ladder>({{520, 20},
+                                                {315, 15},
+                                                {105, 5},
+                                                {157, 7},
+                                                {415, 15},
+                                                {105, 5},
+                                                {1260, 60},
+                                                usual,
+                                                usual,
+                                                usual,
+                                                usual,
+                                                usual,
+                                                usual,
+                                                usual});
+
+std::vector<double> seedScores(Ladder ladder) {
+    std::vector<double> scores;
+    for (int rank = 1; rank <= std::ssize(playerNames); ++rank)
+        scores.push_back(ladder.top - rank * ladder.step);
+    return scores;
+}
+
+} // namespace
+
+DataModule data_YRBlia(Platform& platform) {
+    DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
+    data.taud.add("_audYRBlia/bgm_", music);
+    data.taud.add("_audYRBlia/sfx_", effects);
+    for (const Ladder ladder : ladders)
+        data.ldb_scr.push_back(seedScores(ladder));
+    return data;
+}
+
+} // namespace qdl

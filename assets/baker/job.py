@@ -35,9 +35,9 @@ def new_file(folder, path):
     return file
 
 
-def run(*command, stdin=b""):
-    """Runs a tool and returns its output."""
+def run(*command, stdin=b"", with_messages=False):
+    """Runs a tool and returns its output, followed on request by what it wrote to its error stream."""
     result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, check=False)
     if result.returncode != 0:
         raise Refused(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stdout + result.stderr if with_messages else result.stdout

@@ -1,5 +1,15 @@
-"""The sound of the games."""
+"""The sound of the games: tunes in ABC, and effects as recipes for a small synthesiser."""
+
+from . import effects, music
+from .effects import arcade, creatures, interface, maker, mishaps, movement, rewards
+
+SHEEP_FOLDER = "_audYRBlia"
+SHEEP_EFFECTS = (arcade, creatures, interface, mishaps, movement, rewards)
 
 
 def jobs():
-    return []
+    return [
+        *music.jobs("sheep", f"{SHEEP_FOLDER}/bgm_"),
+        *(job for group in SHEEP_EFFECTS for job in effects.jobs(group, f"{SHEEP_FOLDER}/sfx_")),
+        *effects.jobs(maker, "sfx_"),
+    ]

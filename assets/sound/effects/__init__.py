@@ -1,0 +1,62 @@
+"""Sound effects. A recipe is a function that returns a Sound, marked with `@effect`; its name is the sound's key."""
+
+from array import array
+from dataclasses import dataclass
+from enum import IntEnum
+from pathlib import Path
+from typing import Callable
+
+from baker.job import Job, new_file
+
+from .. import instruments, mastering, synth
+from ..mastering import Audio
+
+HEADROOM = 0.25  # Keeps sox's filters from clipping before the sound is levelled.
+RUMBLE = 40  # Hertz; what lies below only uses up headroom.
+
+
+class Level(IntEnum):
+    """The loudest moment of an effect, in dB below full scale. The more often it plays, the softer it is."""
+
+    STEP = -33
+    BUSY = -26
+    TOUCH = -23
+    ACTION = -20
+    REWARD = -18
+    EVENT = -16
+
+
+@dataclass(frozen=True)
+class Effect:
+    recipe: Callable[..., synth.Sound]
+    level: Level
+    variants: tuple
+
+    def takes(self):
+        """The key and the recipe's arguments of each file."""
+        name = self.recipe.__name__
+        return [(f"{name}{number}", row) for number, row in enumerate(self.variants, 1)] or [(name, ())]
+
+
+def effect(level, *variants):
+    """Marks a recipe. Each of `variants` is a row of its arguments, and gives a file numbered from 1."""
+    return lambda recipe: Effect(recipe, level, variants)
+
+
+def jobs(group, prefix):
+    """One job for each effect of the module `group`; the key "click" becomes `prefix` + "click.mp3"."""
+    effects = [value for value in vars(group).values() if isinstance(value, Effect)]
+    return [_job(group, each, row, f"{prefix}{key}.mp3") for each in effects for key, row in each.takes()]
+
+
+def _job(group, wanted, arguments, path):
+    def source():
+        modules = (group, instruments, synth, mastering)
+        return "".join(Path(module.__file__).read_text(encoding="utf-8") for module in modules)
+
+    def render(_, folder):
+        sound = wanted.recipe(*arguments).faded(attack=0.0005, release=0.01).normalised() * HEADROOM
+        audio = Audio(array("f", sound.samples).tobytes(), channels=1).through("highpass", RUMBLE)
+        audio.save(new_file(folder, path), wanted.level - audio.greatest_loudness())
+
+    return Job(path, source, render)

@@ -17,8 +17,8 @@ def spark(x, y, size=1.0, turn=0):
 
 def fuse(flicker=0):
     """A collar standing on the origin, with a lit fuse that curls to the left. `flicker` turns the spark."""
-    return (cord("M0-2Q-.5-7-7-5.5", "#f3dcae", 1.5, 0.9) + mass(rounded(7, 4.6, 1.3, 0, -1), STONE, depth=1.4, line=THIN)
-            + spark(-8.5, -5, 0.95, flicker))
+    collar = mass(rounded(7, 4.6, 1.3, 0, -1), STONE, depth=1.4, line=THIN)
+    return cord("M0-2Q-.5-7-7-5.5", "#f3dcae", 1.5, 0.9) + collar + spark(-8.5, -5, 0.95, flicker)
 
 
 def bomb(flicker=0, swell=0.0):
@@ -33,4 +33,4 @@ def bomb(flicker=0, swell=0.0):
         face = "".join(at(side * 6.5, 0, path("M-4 0L4.5-3.5Q5.5 4 0 4Q-3.5 4-4 0Z", GOLD.base, **THIN),
                           circle(-0.3, 1.1, 1.6, INK), scale=(side, 1)) for side in (-1, 1))
     teeth = path("M-6 7.5H6Q6 12 3 12H-3Q-6 12-6 7.5Z", WHITE, **THIN) + path("M-2 7.5v4.5M2 7.5v4.5", **THIN)
-    return at(0, 7 - swell, at(4, 1 - radius, fuse(flicker), turn=18, scale=1.3), ball, face, teeth)
+    return at(0, 7 - 0.3 * swell, at(4, 1 - radius, fuse(flicker), turn=18, scale=1.3), ball, face, teeth)

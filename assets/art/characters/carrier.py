@@ -19,7 +19,8 @@ def carrier(waving):
     """For a cell of 64 by 128. The crate hangs 32 points below its centre and hides the rabbit's feet."""
     gores = path(_GORE, WOOL.light) + at(0, 0, path(_GORE, WOOL.light), scale=(-1, 1))
     shade = path("M-30-36Q-20-18 2-20Q24-23 29-44V0H-30Z", "#7a2f6b", opacity=0.2)
-    envelope = mass(_ENVELOPE, RED, gores, shade, path("M-22-43Q-20-51-13-54", **stroke(WHITE, 2), opacity=0.7), depth=0)
+    shine = path("M-22-43Q-20-51-13-54", **stroke(WHITE, 2), opacity=0.7)
+    envelope = mass(_ENVELOPE, RED, gores, shade, shine, depth=0)
     ropes = "".join(cord(f"M{8 * side}-8L{19 * side} 43", WOOD.light, 0.9, 0.7) for side in (-1, 1))
     balloon = at(0, 1, envelope, mass(rounded(22, 5, 2, 0, -9), GOLD, depth=1.5), scale=(1 + 0.02 * waving, 1))
     return ropes + balloon + at(0, 22 + waving, bunny.bunny(scarf=BLUE.base, waving=waving))
@@ -33,7 +34,7 @@ def _coin(x, y):
 def _crate(coins):
     planks = path("M-21 18H21M-21 23.5H21", **stroke(WOOD.shadow, 1))
     box = mass("M-20 11H20L18 27Q17.7 29 15.5 29H-15.5Q-17.7 29-18 27Z", WOOD, planks, depth=2.5)
-    rim = mass(rounded(45, 5, 2, 0, 12.5), WOOD, depth=1.5) + circle(-19, 12.3, 0.8, WOOD.shadow) + circle(19, 12.3, 0.8, WOOD.shadow)
+    rim = mass(rounded(45, 5, 2, 0, 12.5), WOOD, *(circle(x, 12.3, 0.8, WOOD.shadow) for x in (-19, 19)), depth=1.5)
     return ("".join(_coin(*place) for place in reversed(_HEAP[:coins])) + box + rim
             + at(0, 22, path(star(5, 2.5), GOLD.base, **THIN)))
 

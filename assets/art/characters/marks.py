@@ -2,7 +2,8 @@
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, WHITE
 from ..kit.shapes import star
-from ..kit.svg import at, path, stroke
+from ..kit.svg import at, circle, path, stroke
+from .pose import View
 
 
 def cord(outline, colour, width, line=1.1):
@@ -23,6 +24,11 @@ def snooze(x, y, size):
     return at(x, y, cord("M-2-2H2L-2 2H2", WHITE, 1.2, 0.8), scale=size, turn=-10)
 
 
+def _bubble(x, y, radius):
+    shine = circle(x - 0.3 * radius, y - 0.3 * radius, 0.3 * radius, WHITE)
+    return circle(x, y, radius, BLUE.light, **stroke(INK, 0.9)) + shine
+
+
 def sprig(x, y, turn=0, size=1.0):
     """A mouthful of grass, held at its root."""
     blades = "M0 0Q3-4.5 8-4.4Q6.5-1.8 4-.7Q8-1.2 10 1Q7 2 4 1.2Q6 2.4 6.5 4.6Q2.5 4 0 0Z"
@@ -38,3 +44,9 @@ MARKS = {
     "snooze": snooze(11, -19, 0.9),
     "snore": snooze(9, -19, 0.8) + snooze(14.5, -25, 1.2),
 }
+# A side view is mirrored to face left, which would turn letters round.
+_MIRRORABLE = MARKS | {"snooze": _bubble(12, -17, 2.2), "snore": _bubble(12, -17, 1.8) + _bubble(15, -24, 3.4)}
+
+
+def mark_of(view, pose):
+    return (_MIRRORABLE if view is View.SIDE else MARKS)[pose.mark]

@@ -37,15 +37,15 @@ class Gesture:
 
 
 _STRAW_HAT = (mass(oval(16, 3.6, 0, -9.5), GOLD, depth=1.4, line=THIN)
-              + mass("M-8-10.5C-8-20 8-20 8-10.5Q0-8-8-10.5Z", GOLD, path("M-9-12Q0-9.5 9-12", **stroke(GREEN.shadow, 2.6)),
-                     depth=0, line=THIN))
+              + mass("M-8-10.5C-8-20 8-20 8-10.5Q0-8-8-10.5Z", GOLD,
+                     path("M-9-12Q0-9.5 9-12", **stroke(GREEN.shadow, 2.6)), depth=0, line=THIN))
 _PILLBOX = at(3, -13, mass(rounded(11, 7.5, 2), BLUE, path("M-6 1.5H6", **stroke(GOLD.base, 1.6)), depth=0, line=THIN),
               turn=14)
 _WELDING_GOGGLES = cord("M-11-7Q0-11 11-7", WOOD.shadow, 2) + "".join(
     circle(x, -10, 3.8, ORANGE.base, **THIN) + circle(x, -10, 2, GOLD.light) for x in (-4.4, 4.4))
 _HEADBAND = (path("M-11-6Q-16-14-21-11Q-18-7-13-6Z", RED.base, **THIN) + cord("M-11.5-6Q0-10 11.5-6", RED.base, 2.4))
 
-FARMER = Monkey(Tone("#c58c5e", "#a86c48", "#834c44"), GREEN, _STRAW_HAT)
+FARMER = Monkey(Tone("#c58c5e", "#a86c48", "#834c44"), ORANGE, _STRAW_HAT)
 RINGER = Monkey(Tone("#ffc868", "#f5a53f", "#d9763e"), BLUE, _PILLBOX)
 SAPPER = Monkey(Tone("#f1eef7", "#d4cfe4", "#a79fc6"), VIOLET, _WELDING_GOGGLES)
 GUARD = Monkey(Tone("#80769c", "#625880", "#473d63"), RED, _HEADBAND)
@@ -128,7 +128,7 @@ _JOBS = {
     SAPPER: (Gesture(right=(19, 7), holds=_torch(), lean=-3),
              Gesture((-16, 0), (22, 2), "", "squeezed", "grit", 9, streaks="M14-21Q24-18 27-8")),
     GUARD: (ON_GUARD,
-            Gesture((-17, 4), (8, 11), _sword(92), "glare", "laugh", 7, streaks="M17-19Q28-12 28 4")),
+            Gesture((-17, 4), (6, 11), _sword(92), "glare", "laugh", 7, streaks="M17-19Q28-12 28 4")),
 }
 _FRAMES_EACH, _FIRST_OF_JOB = 16, 14
 

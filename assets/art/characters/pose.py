@@ -52,12 +52,13 @@ WALK = tuple(walking(step / 3) for step in range(3))
 EAT = (Pose(nod=1, tilt=-4, ears=-18, eyes="happy", mouth="laugh", bite=1),
        Pose(sink=1.5, squash=0.04, lean=5, nod=8, tilt=7, ears=10, eyes="shut", mouth="chew", bite=2),
        Pose(sink=0.5, lean=2, nod=4, tilt=-3, ears=-4, eyes="happy", mouth="chew", bite=3))
-HIT = (Pose(splay=4, sink=1, squash=-0.04, lean=-7, nod=1, tilt=-9, ears=-38, eyes="squeezed", mouth="wail", mark="stars"),
+HIT = (Pose(splay=4, sink=1, squash=-0.04, lean=-7, nod=1, tilt=-9, ears=-38, eyes="squeezed", mouth="wail",
+            mark="stars"),
        Pose(splay=5.5, sink=4.5, squash=0.08, nod=6, tilt=9, ears=26, eyes="crossed", mouth="frown",
             mark="stars turned"))
 SLEEP = (Pose(sink=7.5, squash=0.07, nod=13, tilt=6, ears=16, eyes="shut", mark="snooze"),
          Pose(sink=6.5, squash=0.01, nod=12, tilt=3, ears=8, eyes="shut", mouth="snore", mark="snore"))
 LEAP = Pose(splay=4, lift=3.5, squash=-0.04, lean=-8, nod=1, tilt=-5, ears=14, eyes="happy", mouth="laugh")
-FALL = Pose(splay=-2, lift=3, lean=7, nod=2, tilt=4, ears=-50, eyes="wide", mouth="gasp", mark="sweat")
+FALL = Pose(splay=-2, lift=3, lean=4, nod=2, tilt=1, ears=-62, eyes="wide", mouth="gasp", mark="sweat")
 
 FULL_ROW = (*WALK, *EAT, *HIT, *SLEEP, LEAP, FALL)

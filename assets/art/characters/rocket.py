@@ -1,6 +1,6 @@
 """The rocket that the charging sheep wears on its back."""
 
-from ..kit.palette import BLUE, GOLD, ORANGE, RED, STONE, THIN, WHITE, WOOD, WOOL
+from ..kit.palette import BLUE, GOLD, ORANGE, RED, STONE, THIN, WHITE, WOOD
 from ..kit.shapes import cloud, mass, rounded
 from ..kit.svg import at, circle, path, rect, stroke
 from .marks import cord
@@ -24,15 +24,16 @@ def _flame(thrust):
 def rocket(thrust=1.0):
     """Flying right, centred on its hull, which is 32 units long."""
     fin = mass(_FIN, RED, depth=1.5, line=THIN)
-    hull = mass(_HULL, WOOL, rect(8, -9, 10, 18, RED.base), path("M8-9V9", **THIN), depth=3)
+    hull = mass(_HULL, BLUE, rect(8, -9, 10, 18, RED.base), path("M8-9V9", **THIN), depth=3)
     return ((_flame(thrust) if thrust else "") + mass(rounded(5, 9, 1.5, -13, 0), STONE, depth=2, line=THIN) + fin
-            + at(0, 0, fin, scale=(1, -0.8)) + hull + circle(1, -0.5, 3.2, BLUE.light, **THIN))
+            + at(0, 0, fin, scale=(1, -0.8)) + hull + circle(1, -0.5, 3.2, WHITE, **THIN))
 
 
 def _pack(pose, thrust):
-    strap = cord("M-11-10Q-14 2-11 12", WOOD.shadow, 2.2) + path(rounded(4.6, 4, 1, -12.2, 4), GOLD.base, **THIN)
+    buckle = path(rounded(4.6, 4, 1, -12.2, 0), GOLD.base, **THIN)
+    strap = cord(f"M-11-10Q-14 0-11 {10.5 - pose.sink:.1f}", WOOD.shadow, 2.2) + buckle
     fumes = at(-36, -19, mass(cloud(4, 3.2, 6), STONE, depth=1.5, line=THIN)) if pose in HIT else ""
-    worn = at(0, pose.sink, strap, fumes, at(-15.5, -13.5, rocket(thrust), turn=-9, scale=0.95))
+    worn = at(0, pose.sink, strap, fumes, at(-18, -13, rocket(thrust), turn=-9, scale=0.95))
     return at(0, 6 - pose.lift, at(0, -6, worn), turn=pose.lean)
 
 

@@ -9,7 +9,7 @@ from ..kit.svg import at, circle, ellipse, path, stroke
 from .bomb import IRON, fuse
 from .face import button_nose, eyes, mouth
 from .legs import legs, squashed, standing
-from .marks import MARKS, little_star, sprig
+from .marks import little_star, mark_of, sprig
 from .pose import FULL_ROW, STAND, View
 from .sheets import SMALL, TO_SMALL, play_sheet, strip
 
@@ -122,8 +122,8 @@ def _hanging_tail(wool, swing):
 def sheep(breed=PLAIN, view=View.SIDE, pose=STAND, shadow=True):
     """A whole sheep, about 54 units wide, centred on the origin with its feet at y = 23."""
     wool, wag = breed.wool, 0.1 * pose.ears
-    head_x, head_y = {View.SIDE: (8.5, -4), View.FRONT: (0, -3.5), View.BACK: (0, -6)}[view]
-    head_y += pose.nod * (0.5 if view is View.BACK else 1)
+    head_x, head_y = {View.SIDE: (8.5, -4), View.FRONT: (0, -3.5), View.BACK: (0, -5)}[view]
+    head_y += pose.nod * (0.65 if view is View.BACK else 1)
     skull = at(head_x, head_y, head(breed, view, pose), turn=pose.tilt)
     feet = legs(view, pose, LIMB, HOOF)
     if view is View.SIDE:
@@ -134,7 +134,7 @@ def sheep(breed=PLAIN, view=View.SIDE, pose=STAND, shadow=True):
         figure = feet + squashed(0, 4.5, pose, fleece(wool, view, cast)) + skull
     else:
         figure = skull + feet + squashed(0, 5, pose, fleece(wool, view), _hanging_tail(wool, 12 * wag))
-    return standing(view, pose, figure, shadow) + at(head_x, head_y, MARKS[pose.mark])
+    return standing(view, pose, figure, shadow) + at(head_x, head_y, mark_of(view, pose))
 
 
 def _flock(breeds):

@@ -8,7 +8,7 @@ from ..kit.svg import at, circle, ellipse, path, stroke
 from . import sheep
 from .face import FINE, TONGUE, eyes, mouth, open_mouth
 from .legs import legs, squashed, standing
-from .marks import MARKS, cord
+from .marks import cord, mark_of
 from .pose import FULL_ROW, HIT, STAND, WALK, Pose, View
 from .sheets import LARGE, play_sheet, strip
 
@@ -113,7 +113,7 @@ def head(kind=GREY, view=View.FRONT, pose=STAND):
             + eyes("fierce" if pose.eyes == "open" else pose.eyes, turned, -1.5, 11) + worn)
 
 
-def _tail(kind, x, y, turn, size=1.0):
+def tail(kind, x, y, turn, size=1.0):
     tip = path("M-15-9L-10-9.5L-8.5-12L-6-10.5L-4.5-13L0-13V-22H-15Z", kind.pale)
     return at(x, y, mass(_TAIL, kind.fur, tip, depth=2.5), turn=turn, scale=size)
 
@@ -136,12 +136,12 @@ def wolf(kind=GREY, view=View.SIDE, pose=STAND, shadow=True):
     skull = at(head_x, head_y, head(kind, view, pose), turn=pose.tilt)
     feet, trunk = legs(view, pose, kind.fur.base, mix(kind.pale, INK, 0.05)), _trunk(kind, view)
     if view is View.SIDE:
-        figure = feet + squashed(-3, 3.5, pose, _tail(kind, -14, 0, 4 + 0.6 * wag), trunk) + skull
+        figure = feet + squashed(-3, 3.5, pose, tail(kind, -14, 0, 4 + 0.6 * wag), trunk) + skull
     elif view is View.FRONT:
-        figure = feet + squashed(0, 4, pose, _tail(kind, -11, 3, wag - 8), trunk) + skull
+        figure = feet + squashed(0, 4, pose, tail(kind, -11, 3, wag - 8), trunk) + skull
     else:
-        figure = skull + feet + squashed(0, 4, pose, trunk, _tail(kind, 0, 6, 62 + 1.5 * wag, 0.9))
-    return standing(view, pose, figure, shadow) + at(head_x, head_y - 2, MARKS[pose.mark])
+        figure = skull + feet + squashed(0, 4, pose, trunk, tail(kind, 0, 6, 62 + 1.5 * wag, 0.9))
+    return standing(view, pose, figure, shadow) + at(head_x, head_y - 2, mark_of(view, pose))
 
 
 def _in_cell(kind, view, pose):

@@ -3,7 +3,7 @@
 import math
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, WHITE, Tone
-from ..kit.shapes import cloud, mass, polygon, rounded, star
+from ..kit.shapes import cloud, mass, oval, polygon, rounded, star
 from ..kit.svg import at, circle, path, stroke
 
 
@@ -21,7 +21,8 @@ def impact():
 
 def slashes():
     blade = path("M-18 7Q0-14 18 7Q0-4-18 7Z", WHITE, **stroke(BLUE.base, 1))
-    return [at(0, 0, blade, turn=-35), at(0, 0, at(0, 2, blade), turn=45) + at(0, 0, at(0, 2, blade), turn=-45)]
+    crossed = "".join(at(0, 0, at(0, 3, blade), turn=turn, scale=0.9) for turn in (45, -45))
+    return [at(0, 0, blade, turn=-35), crossed]
 
 
 def bell_note():
@@ -30,10 +31,10 @@ def bell_note():
 
 
 def dash():
-    """A ring of streaks, which suits a dash in any direction."""
-    streak = path("M11 0L19.5-1.4V1.4Z", WHITE)
-    return (circle(0, 0, 14, **stroke(WHITE, 1.2), opacity=0.6)
-            + "".join(at(0, 0, streak, turn=30 * step, scale=1 - 0.15 * (step % 2)) for step in range(12)))
+    """A blazing ring, which suits a dash in any direction."""
+    rays, hole = star(19.3, 14, 14), oval(12, 12)
+    return (path(rays + hole, GOLD.base, fill_rule="evenodd") + path(rays, **stroke(ORANGE.shadow, 0.8))
+            + circle(0, 0, 12.4, **stroke(WHITE, 2)))
 
 
 def fireballs():

@@ -1,13 +1,12 @@
 """The watermelon that is thrown at wolves: whole, in pieces, and as juice."""
 
-import math
-
 from ..kit.palette import GREEN, PUPIL, RED, THIN, WHITE
 from ..kit.shapes import mass, oval
 from ..kit.svg import at, circle, clipped, ellipse, path, stroke
 
 _STRIPE = "#2f8555"
-_PIECES = ("M-8-2Q0 1 8-2Q7 7 0 7T-8-2Z", "M0-8L7 5Q0 9-7 5Z", "M-6-3L-1-6L1-3L5-5L7 4Q0 9-7 4Z", "M-4-5L4-3L6 5Q0 8-6 5Z")
+_PIECES = ("M-8-2Q0 1 8-2Q7 7 0 7T-8-2Z", "M0-8L7 5Q0 9-7 5Z", "M-6-3L-1-6L1-3L5-5L7 4Q0 9-7 4Z",
+           "M-4-5L4-3L6 5Q0 8-6 5Z")
 
 
 def melon():
@@ -28,16 +27,12 @@ def pieces():
     return [at(0, 0, _piece(outline), turn=turn) for outline, turn in zip(_PIECES, (-20, 15, 160, -70))]
 
 
-def _splash(arms):
-    def point(step, radius):
-        angle = math.tau * step / arms
-        return f"{radius * math.cos(angle):.2f} {radius * math.sin(angle):.2f}"
-
-    reaches = (11 + 2 * math.sin(2.4 * arm) for arm in range(arms))
-    outline = f"M{point(0, 4)}" + "".join(f"C{point(arm + 0.1, reach * 0.85)} {point(arm + 0.9, reach * 0.85)} {point(arm + 1, 4)}"
-                                           for arm, reach in enumerate(reaches))
-    return path(outline + "Z", RED.base) + circle(-1, -1, 2.4, RED.light) + circle(8, 0, 1.2, RED.base)
+def _splash(turn):
+    blot = ("M-1-4Q1-4 2-7Q4-9 5-6.5Q3-3 5-2Q9-2 8.5 .5Q8 2 5 2Q3 3 4.5 5.5Q4 8 2 6Q0 3.5-2 5Q-4.5 8-6 6"
+            "Q-6.5 4-4.5 2.5Q-4 0-7-1.5Q-8.5-4.5-5.5-4.5Z")
+    drops = circle(-2.5, -7.5, 1.1, RED.base) + circle(7, 5, 0.9, RED.base) + circle(-8, 2, 0.8, RED.base)
+    return at(0, 0, path(blot, RED.base), drops, ellipse(-1.5, -1.5, 1.8, 1.1, RED.light), turn=turn)
 
 
 def splashes():
-    return [_splash(arms) for arms in (5, 6, 7, 4)]
+    return [_splash(turn) for turn in (0, 100, 170, 280)]

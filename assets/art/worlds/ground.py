@@ -1,0 +1,84 @@
+"""The world sheet: lawn, paths, paving and water."""
+
+from levels import tiles
+from levels.joins import CORNERS, DOWN, UP
+from levels.tmx import TILE
+
+from ..kit.palette import INK, WHITE, mix
+from ..kit.shapes import mass, rounded
+from ..kit.svg import ellipse, group, path, rect, stroke
+from .motifs import spread
+from .outlines import HALF, area_corners, wavy
+
+_MARKS = ((), ((-9, -8),), ((8, 7), (-10, 12, 0.7)), ((10, -10, 0.8), (-4, 4)))  # Of each variant of plain ground.
+
+
+def drawings(ground):
+    """By tile id."""
+    return {
+        **{tile: _lawn(ground, ground.plain, marks) for tile, marks in zip(tiles.GROUND, _MARKS, strict=True)},
+        **{tile: _lawn(ground, ground.mown, marks) for tile, marks in zip(tiles.MOWN, _MARKS, strict=True)},
+        **{tile: _lush(ground, corners) for corners, tile in tiles.LUSH.items()},
+        **{tile: _path(ground, join) for join, tile in tiles.PATH.items()},
+        **{tile: _water(ground, join) for join, tile in tiles.WATER.items()},
+        tiles.PAVING: _paving(ground),
+        tiles.FINISH_LINE: _finish_line(),
+    }
+
+
+def _flood(colour):
+    return rect(-TILE, -TILE, 2 * TILE, 2 * TILE, colour)
+
+
+def _lawn(ground, colour, marks):
+    return _flood(colour) + spread(ground.mark(mix(colour, ground.shade, 0.16)), *marks)
+
+
+def _lush(ground, corners):
+    """Three corners or more are drawn as a patch with a clearing in it."""
+    if len(corners) < 3:
+        return _flood(ground.plain) + _patches(corners, ground.lush)
+    marks = spread(ground.mark(mix(ground.lush, ground.shade, 0.16)), (-5, 2, 0.9)) if len(corners) == 4 else ""
+    return _flood(ground.lush) + _patches(set(CORNERS) - corners, ground.plain) + marks
+
+
+def _patches(corners, colour):
+    """A round patch about each of at most two corners; those of one side merge."""
+
+    def patch(x, y):
+        left, right = (-TILE, TILE) if (-x, y) in corners else sorted((0, x * TILE))
+        top, bottom = (-TILE, TILE) if (x, -y) in corners else sorted((0, y * TILE))
+        return path(wavy([(left, top), (right, top), (right, bottom), (left, bottom)], HALF, 1.4), colour)
+
+    return "".join(patch(x, y) for x, y in sorted(corners))
+
+
+def _path(ground, join):
+    tone = ground.path
+    grit = (spread(ellipse(0, 0, 1.8, 1.2, mix(tone.base, tone.shadow, 0.55)), (-7, -4), (8, 8, 0.7))
+            + spread(ellipse(0, 0, 2, 1.3, tone.light), (5, -7, 0.8), (-4, 9)))
+    return (_flood(ground.plain) + path(wavy(area_corners(join, 3.5, 3, 3.5)), tone.shadow)
+            + path(wavy(area_corners(join, 4.5, 6, 4)), tone.base) + grit)
+
+
+def _paving(ground):
+    slabs = ((24, 19, -8, -10.5), (14, 19, 13, -10.5), (16, 19, -12, 10.5), (22, 19, 9, 10.5))
+    return _flood(ground.path.base) + "".join(
+        mass(rounded(width, height, 4.5, x, y), ground.paving, depth=1.5, line=None) for width, height, x, y in slabs)
+
+
+def _water(ground, join):
+    """Sunk below a bank, whose face shows on the far side."""
+    foam, shallows, depths = ground.water
+    pit = wavy(area_corners(join, 3, 3, 3))
+    ripple = ground.ripple if UP in join or DOWN in join else ""
+    return (path(pit, ground.earth.base) + path(wavy(area_corners(join, 3, 9, 3)), foam)
+            + path(wavy(area_corners(join, 6, 11.5, 5.5), 13), shallows)
+            + path(wavy(area_corners(join, 12, 17, 11), 10, 1.2), depths) + ripple
+            + path(pit, **stroke(mix(ground.earth.shadow, INK, 0.6), 1.5)))
+
+
+def _finish_line():
+    square = TILE / 4
+    return group(*(rect((column - 1.5) * square, row * square - HALF, square, square,
+                        WHITE if (column + row) % 2 else INK) for column in range(3) for row in range(4)), opacity=0.8)

@@ -1,0 +1,87 @@
+"""The items sheet: grass, what is left of it, mole holes and crops."""
+
+from levels import tiles
+
+from ..kit.palette import GOLD, GREEN, ORANGE, PINK, PUPIL, RED, THIN, VIOLET, WOOL, mix
+from ..kit.shapes import cloud, mass, oval
+from ..kit.svg import at, clipped, ellipse, path
+from .motifs import blades, dots, line, pebble, shine, soft_line, spread
+
+# Where the tufts of each variant of grass are rooted, back to front: x, y and scale.
+_STANDS = (((-9, -1, 0.9), (9, 1, 0.95), (-1, 16, 1.1)),
+           ((0, -1, 0.95), (-9, 14, 0.95), (9, 17, 0.95)),
+           ((9, -1, 0.9), (-8, 3, 1), (3, 17, 1.05)),
+           ((-3, 0, 1), (9, 12, 0.95), (-8, 17, 0.95)))
+_QUARTERS = ((-10.5, -10.5), (10.5, -10.5), (-10.5, 10.5), (10.5, 10.5))
+_FRUITS = ((-7, -3), (7, -5), (1, 5), (-2, -10))
+
+
+def drawings(theme):
+    """By tile id."""
+    earth = theme.ground.earth
+    return {
+        **{tile: _grass(theme, stand) for tile, stand in zip(tiles.GRASS, _STANDS, strict=True)},
+        **{tile: _stubble(theme, tile) for tile in tiles.GRAZED},
+        **{tile: _furrow(earth, tile) for tile in tiles.HARVESTED},
+        **{tile: _hole(earth, tile) for tile in tiles.HOLES},
+        **{tile: _furrow(earth, tile) + crop for tile, crop in zip(tiles.CROPS, _crops(), strict=True)},
+        **{tile: _furrow(earth, tile) + _fruit_plant(fruits) for fruits, tile in tiles.FRUIT_PLANT.items()},
+    }
+
+
+def _grass(theme, stand):
+    bed = at(0, 5, path(cloud(17, 12.5, 9), theme.grass.shadow, opacity=0.3))
+    return bed + spread(theme.tuft(theme.grass), *stand)
+
+
+def _stubble(theme, variant):
+    """One tuft in each quarter and nothing else: the quarters are also the particles of flying grass."""
+    colour = mix(theme.grass.base, theme.ground.plain, 0.3)
+    return "".join(at(x + 3 * ((variant + index) % 3 - 1), y + 2 + 2.5 * ((variant + 2 * index) % 3 - 1),
+                      blades(colour), scale=0.7 + 0.1 * ((variant + index) % 2))
+                   for index, (x, y) in enumerate(_QUARTERS))
+
+
+def _furrow(earth, variant):
+    crumbs = dots(earth.shadow, 0.9, (-8 + variant % 4, -1), (2, 2 - variant % 3), (9 - variant % 5, 0))
+    return at(0, 11, mass(cloud(14, 5, 9, variant), earth, crumbs, depth=2, line=None))
+
+
+def _hole(earth, variant):
+    """Low in its cell, because a mole rises from behind the cell's bottom edge."""
+    mouth = oval(14, 6.5, y=0)
+    mound = mass(cloud(17, 8, 11, variant), earth, depth=2, line=soft_line(earth, 1.2))
+    shaft = path(mouth, mix(earth.shadow, PUPIL, 0.4)) + clipped(mouth, ellipse(0, 3.5, 14, 6.5, PUPIL))
+    side = -1 if variant % 2 else 1
+    return at(0, 9.5, mound, shaft) + spread(pebble(earth), (15 * side, -4, 0.55), (-11 * side, -5, 0.4))
+
+
+def _leaves(y):
+    outline = "M0 0Q-8-2-8-9Q-4-9-2-5Q-3-10 0-13Q3-10 2-5Q4-9 8-9Q8-2 0 0Z"
+    return at(0, y, mass(outline, GREEN, depth=2, line=THIN))
+
+
+def _root(tone):
+    return _leaves(-3) + mass("M-8 2Q-8-5 0-5T8 2Q8 8 5 12H-5Q-8 8-8 2Z", tone, shine("M-5 1Q-4-2-1-2"), depth=2.5,
+                              line=THIN)
+
+
+def _gourd(tone):
+    ribs = line("M-2-7Q-9 2-3 12M2-7Q9 2 3 12", tone.shadow, 1.1)
+    return line("M0-6Q0-10 3-11", GREEN.shadow, 3) + mass(oval(12, 9.5, y=3), tone, ribs, line=THIN)
+
+
+def _cabbage(tone):
+    wrap = "M-13 0Q-5-2 0 8Q5-2 13 0Q13 13 0 13T-13 0Z"
+    return (mass(oval(9, 9, y=0), tone, line("M-4-8Q4-4 3 4", tone.shadow, 1.1), line=THIN)
+            + mass(wrap, GREEN, line=THIN))
+
+
+def _crops():
+    return (_root(ORANGE), _root(PINK), _root(WOOL), _gourd(ORANGE), _gourd(GREEN), _gourd(GOLD), _cabbage(GREEN),
+            _cabbage(VIOLET))
+
+
+def _fruit_plant(fruits):
+    berry = mass(oval(3.8, 3.8), RED, depth=1.2, line=THIN)
+    return at(0, -1, mass(cloud(13, 12, 8), GREEN, line=THIN)) + spread(berry, *_FRUITS[:fruits])

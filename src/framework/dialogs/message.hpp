@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/gm/run_state.hpp"
+#include "platform/display/group.hpp"
+
+namespace qdl {
+
+struct Context;
+
+struct MessageOptions {
+    Handle<Group> group;
+    std::string ttl;                   ///< title
+    std::string msg;                   ///< text
+    double tsize = 20;                 ///< the text's font size
+    std::vector<std::string> btntxt;   ///< one to three captions, from the right; the buttons are "message.1" and so on
+    MessageTrigger* trigger = nullptr; ///< gets the number of the pressed button; must outlive `group`
+};
+
+/// A modal message, which any of its buttons closes.
+void showQDLMessage(Context& context, const MessageOptions& options);
+
+struct AlertOptions {
+    Handle<Group> group;
+    std::string ttl;                   ///< title
+    std::string msg;                   ///< text
+    double tsize = 20;                 ///< the text's font size
+    std::vector<Reward> rewards;       ///< one or two, shown from the left and not paid
+    MessageTrigger* trigger = nullptr; ///< gets 1 from the button "ok"; must outlive `group`
+};
+
+/// A modal notice of what was won or lost.
+void showQDLAlert(Context& context, const AlertOptions& options);
+
+} // namespace qdl

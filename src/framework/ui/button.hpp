@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/ui/images.hpp"
+#include "platform/display/text.hpp"
+#include "platform/time/timeline.hpp"
+
+namespace qdl {
+
+/// A picture with the one touch protocol of all our screens: it darkens, shrinks and clicks under the finger, and
+/// acts when the finger lifts or slides off. One with no handler swallows its touches and shows nothing.
+class Button : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    Callback touchBegan;
+    Callback touchEnded;        ///< The action. It may remove the button.
+    Callback playClick;         ///< Empty for a silent button.
+    bool hasPressEffect = true;
+    Handle<Text> caption;       ///< If any; it shrinks and grows with the button.
+
+private:
+    void onAdded() override;
+    void onFreed() override;
+    bool handle(const Touch& touch);
+    void press();
+    void release();
+    void showPressed(bool isPressed);
+
+    bool isShownPressed_ = false;
+};
+
+struct ButtonOptions {
+    std::string name; ///< What the scripted player calls it.
+    Vec2 at;
+    double scale = 1;
+    Animation animation;
+    bool isSilent = false;
+    Callback touchBegan;
+    Callback touchEnded;
+};
+
+/// `genButtonQDL(context, view, theme::retry, {.name = "retry", .at = {60, 290}, .touchEnded = [this] { retry(); }})`.
+Handle<Button> genButtonQDL(Context& context, const Handle<Group>& parent, const Cell& cell, ButtonOptions options);
+
+/// The same with a caption, which is made smaller where it would not fit the picture.
+Handle<Button> genCaptionButton(Context& context, const Handle<Group>& parent, const Cell& cell, std::string caption,
+                                TextStyle style, ButtonOptions options);
+
+/// A whole image file as a button without effect or sound.
+Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height);
+
+/// Six arrows round the edge of the screen that set `GM.ctrl_single`.
+void genController(Context& context, const Handle<Group>& parent);
+
+} // namespace qdl

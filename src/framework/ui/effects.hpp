@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/node.hpp"
+
+namespace qdl {
+
+class Timeline;
+
+enum class Effect {
+    press,        ///< darker and smaller
+    release,      ///< undoes `press`
+    elastic,      ///< snaps small and springs back
+    elasticConst, ///< snaps small and springs to scale 1
+    expand,       ///< swells and settles at scale 1; a mirrored object stays so
+};
+
+/// Effects relative to the object's present scale. The play scene passes its managed timeline.
+void buttonFX(Timeline& timeline, const Handle<Node>& node, Effect effect);
+
+/// Effects between fixed scales; it has no `elasticConst`.
+void objEase(Timeline& timeline, const Handle<Node>& node, Effect effect);
+
+} // namespace qdl

@@ -25,8 +25,9 @@ struct Modules {
     LocalBoards boards{saveFile};
     EventLog log{platform.console, GM, build.debug};
     GameClock clock{platform};
+    QDLmng framework;
 
-    Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock};
+    Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
 
     Owner owner; ///< of the app-wide listeners
 };

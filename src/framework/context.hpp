@@ -9,6 +9,7 @@
 #include "framework/event_log.hpp"
 #include "framework/game_clock.hpp"
 #include "framework/local_boards.hpp"
+#include "framework/qdl_mng.hpp"
 #include "framework/save_file.hpp"
 #include "platform/platform.hpp"
 
@@ -27,6 +28,7 @@ struct Context {
     LocalBoards& boards;
     EventLog& log;
     GameClock& clock;
+    QDLmng& framework;
 };
 
 } // namespace qdl

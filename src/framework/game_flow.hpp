@@ -10,14 +10,14 @@ struct Context;
 inline constexpr Millis leavingTime = 1000ms;
 
 /// Holds the game: its frame loop, its managed timers and transitions, and its physics.
-void pauseGame(Context& context);
+void pauseGame(const Context& context);
 
 /// Ends a pause at once.
-void resumeGame(Context& context);
+void resumeGame(const Context& context);
 
 /// Builds the play scene afresh, by way of the loader scene.
-void restartGame(Context& context);
+void restartGame(const Context& context);
 
-void goToMenu(Context& context, Millis crossFade = leavingTime);
+void goToMenu(const Context& context, Millis crossFade = leavingTime);
 
 } // namespace qdl

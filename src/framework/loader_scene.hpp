@@ -11,12 +11,12 @@ class LoaderScene : public Scene {
 public:
     static constexpr const char* sceneName = "_cls.lvldr";
 
-    LoaderScene(const SceneEntry& entry, Context& context) : Scene(entry), context_(context) {}
+    LoaderScene(const SceneEntry& entry, const Context& context) : Scene(entry), context_(context) {}
 
     void create() override;
 
 private:
-    Context& context_;
+    const Context& context_;
 };
 
 } // namespace qdl

@@ -6,18 +6,18 @@ struct Context;
 
 enum class NotificationType { local, remote, remoteRegistration };
 
-void registerNotifications(Context& context);
+void registerNotifications(const Context& context);
 
 /// Replaces the pending reminders by three new ones, one, three and seven days ahead.
-void scheduleReminders(Context& context);
+void scheduleReminders(const Context& context);
 
 /// For a device that can tell that a notification opened the app; the desktop never does.
-void onNotification(Context& context, NotificationType type);
+void onNotification(const Context& context, NotificationType type);
 
 /// After a daily reward: asks whether the player wants reminders, or renews them if the answer was yes.
-void offerReminders(Context& context);
+void offerReminders(const Context& context);
 
 /// Acts on the answer to that question, once it has come.
-void pollReminderAnswer(Context& context);
+void pollReminderAnswer(const Context& context);
 
 } // namespace qdl

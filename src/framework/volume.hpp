@@ -11,11 +11,11 @@ enum class AudioMode {
 };
 
 /// Applies the stored volumes.
-void initVolume(Context& context);
-void tglAudio(Context& context, AudioMode mode = AudioMode::byMuteFlags);
+void initVolume(const Context& context);
+void tglAudio(const Context& context, AudioMode mode = AudioMode::byMuteFlags);
 
 /// The sliders of the settings panel, from 0 to 100. Neither saves the box.
-void onBGMSlider(Context& context, int value);
-void onSFXSlider(Context& context, int value);
+void onBGMSlider(const Context& context, int value);
+void onSFXSlider(const Context& context, int value);
 
 } // namespace qdl

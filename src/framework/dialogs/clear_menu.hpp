@@ -7,6 +7,6 @@ namespace qdl {
 struct Context;
 
 /// The overlay at the end of a rabbit level: the `curStar` of three stars won, and "menu", "retry", "next", "share".
-void genClearMenu(Context& context, const Handle<Group>& parent, int curStar = 0);
+void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar = 0);
 
 } // namespace qdl

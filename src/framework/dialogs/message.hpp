@@ -17,7 +17,7 @@ struct MessageOptions {
 };
 
 /// A modal message, which any of its buttons closes.
-void showQDLMessage(Context& context, const MessageOptions& options);
+void showQDLMessage(const Context& context, const MessageOptions& options);
 
 struct AlertOptions {
     Handle<Group> group;
@@ -29,6 +29,6 @@ struct AlertOptions {
 };
 
 /// A modal notice of what was won or lost.
-void showQDLAlert(Context& context, const AlertOptions& options);
+void showQDLAlert(const Context& context, const AlertOptions& options);
 
 } // namespace qdl

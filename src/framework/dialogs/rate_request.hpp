@@ -10,10 +10,10 @@ struct RateRequestOptions {
 };
 
 /// Opens the store's page for rating this app.
-void rateApp(Context& context);
+void rateApp(const Context& context);
 
 /// Counts one request, and on every few of them shows the rate dialog, which stays up over scene changes.
-void showRateRequest(Context& context, RateRequestOptions options = {});
-void hideRateRequest(Context& context);
+void showRateRequest(const Context& context, RateRequestOptions options = {});
+void hideRateRequest(const Context& context);
 
 } // namespace qdl

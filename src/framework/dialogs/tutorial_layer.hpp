@@ -14,6 +14,6 @@ struct TutorialOptions {
 
 /// The tutorial layer, in front of all else in `parent`. The caller sets `GM.pausing`; the button "ok" clears it and
 /// sets `GM.resuming`, and "back" goes to the menu.
-Handle<Group> newLayer(Context& context, const Handle<Group>& parent, const TutorialOptions& options);
+Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, const TutorialOptions& options);
 
 } // namespace qdl

@@ -13,10 +13,10 @@ public:
     using Sprite::Sprite;
 
     Callback touchBegan;
-    Callback touchEnded;        ///< The action. It may remove the button.
-    Callback playClick;         ///< Empty for a silent button.
+    Callback touchEnded; ///< The action. It may remove the button.
+    Callback playClick;  ///< Empty for a silent button.
     bool hasPressEffect = true;
-    Handle<Text> caption;       ///< If any; it shrinks and grows with the button.
+    Handle<Text> caption; ///< If any; it shrinks and grows with the button.
 
 private:
     void onAdded() override;
@@ -33,23 +33,24 @@ struct ButtonOptions {
     std::string name; ///< What the scripted player calls it.
     Vec2 at;
     double scale = 1;
-    Animation animation;
+    Flipbook animation;
     bool isSilent = false;
     Callback touchBegan;
     Callback touchEnded;
 };
 
 /// `genButtonQDL(context, view, theme::retry, {.name = "retry", .at = {60, 290}, .touchEnded = [this] { retry(); }})`.
-Handle<Button> genButtonQDL(Context& context, const Handle<Group>& parent, const Cell& cell, ButtonOptions options);
+Handle<Button> genButtonQDL(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
+                            ButtonOptions options);
 
 /// The same with a caption, which is made smaller where it would not fit the picture.
-Handle<Button> genCaptionButton(Context& context, const Handle<Group>& parent, const Cell& cell, std::string caption,
-                                TextStyle style, ButtonOptions options);
+Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
+                                std::string caption, TextStyle style, ButtonOptions options);
 
 /// A whole image file as a button without effect or sound.
 Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height);
 
 /// Six arrows round the edge of the screen that set `GM.ctrl_single`.
-void genController(Context& context, const Handle<Group>& parent);
+void genController(const Context& context, const Handle<Group>& parent);
 
 } // namespace qdl

@@ -6,7 +6,7 @@ namespace qdl {
 
 class Timeline;
 
-enum class Effect {
+enum class ButtonEffect {
     press,        ///< darker and smaller
     release,      ///< undoes `press`
     elastic,      ///< snaps small and springs back
@@ -15,9 +15,9 @@ enum class Effect {
 };
 
 /// Effects relative to the object's present scale. The play scene passes its managed timeline.
-void buttonFX(Timeline& timeline, const Handle<Node>& node, Effect effect);
+void buttonFX(Timeline& timeline, const Handle<Node>& node, ButtonEffect effect);
 
 /// Effects between fixed scales; it has no `elasticConst`.
-void objEase(Timeline& timeline, const Handle<Node>& node, Effect effect);
+void objEase(Timeline& timeline, const Handle<Node>& node, ButtonEffect effect);
 
 } // namespace qdl

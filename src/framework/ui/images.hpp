@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/cell.hpp"
+#include "framework/ui/sheet_cell.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/sprite.hpp"
@@ -10,26 +10,27 @@ namespace qdl {
 struct Context;
 
 /// An endless run of pictures, as the sequence "frm". It stands on its first picture until it is played.
-struct Animation {
+struct Flipbook {
     int count = 1;           ///< Frames from the cell's own on.
     std::vector<int> frames; ///< Frames of the sheet, in place of `count`.
     Millis time = 0ms;       ///< For one pass.
 
-    [[nodiscard]] Sequence startingAt(const Cell& cell) const;
+    [[nodiscard]] Sequence startingAt(const SheetCell& cell) const;
 };
 
 struct ImageOptions {
     Vec2 at;
     double scale = 1;
-    Animation animation;
+    Flipbook animation;
 };
 
 /// A picture that takes no touches: `genImageQDL(context, view, theme::star, {.at = {240, 160}})`.
-Handle<Sprite> genImageQDL(const Context& context, const Handle<Group>& parent, const Cell& cell,
+Handle<Sprite> genImageQDL(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
                            const ImageOptions& options = {});
 
 /// One of the banners of `title::`.
-inline Handle<Sprite> genTitle(const Context& context, const Handle<Group>& parent, const Cell& banner, Vec2 at = {}) {
+inline Handle<Sprite> genTitle(const Context& context, const Handle<Group>& parent, const SheetCell& banner,
+                               Vec2 at = {}) {
     return genImageQDL(context, parent, banner, {.at = at});
 }
 

@@ -22,7 +22,8 @@ struct StatusInfo {
     Handle<Text> amount;
 };
 
-StatusInfo genStatusInfo(Context& context, const Handle<Group>& parent, Currency kind, const StatusInfoOptions& options);
+StatusInfo genStatusInfo(const Context& context, const Handle<Group>& parent, Currency kind,
+                         const StatusInfoOptions& options);
 
 /// An icon left of the group's origin and an amount right of it.
 Handle<Group> resourceTable(const Context& context, const Handle<Group>& parent, Reward reward, double fontSize,

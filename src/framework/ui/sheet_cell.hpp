@@ -18,7 +18,7 @@ enum class SheetSet {
 };
 
 /// One picture of a sheet that is cut on a grid. Screens give their cells names, as theme.hpp does.
-struct Cell {
+struct SheetCell {
     std::string_view suffix; ///< Of the file's name, such as "_btn". It must outlive the cell.
     int width = 0;
     int height = 0;
@@ -27,12 +27,14 @@ struct Cell {
     int fileNumber = 0; ///< Follows the suffix unless it is 0.
 
     /// The cell that lies `count` frames further on.
-    [[nodiscard]] constexpr Cell plus(int count) const { return {suffix, width, height, frame + count, set, fileNumber}; }
+    [[nodiscard]] constexpr SheetCell plus(int count) const {
+        return {suffix, width, height, frame + count, set, fileNumber};
+    }
     /// The same cell in another of a numbered series of files.
-    [[nodiscard]] constexpr Cell inFile(int number) const { return {suffix, width, height, frame, set, number}; }
+    [[nodiscard]] constexpr SheetCell inFile(int number) const { return {suffix, width, height, frame, set, number}; }
 };
 
 /// The file of `cell`, cut on its grid.
-[[nodiscard]] Sheet sheetOf(const ImagePaths& paths, const Cell& cell);
+[[nodiscard]] Sheet sheetOf(const ImagePaths& paths, const SheetCell& cell);
 
 } // namespace qdl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/scene_ui/panels.hpp"
+#include "framework/scene_ui/resume_countdown.hpp"
+#include "framework/scene_ui/side_menu.hpp"
+#include "platform/base/ticket.hpp"
+#include "platform/display/shape.hpp"
+
+namespace qdl {
+
+enum class PauseState { pause, resume, clear, fail };
+
+/// What every menu and play scene has on top: the pause button, the side menu and the panels. It also runs the poll
+/// that turns the requests in `GM` into actions. All of it ends with the group.
+class SceneUi : public Group {
+public:
+    SceneUi(const Context& context, UiMode mode);
+
+    void setPauseState(PauseState state);
+    void showPauseButton();
+    void stopPoll() { poll_.cancel(); }
+
+private:
+    void onAdded() override;
+    void addCornerButtons();
+    void addDebugAids();
+
+    void onUIButton(UiButtonId id);
+    void togglePanel(Panel panel, std::string_view event);
+    void abandonGame();
+    void chooseLanguage();
+
+    void pause();
+    void resume();
+    void showLevelEnd(bool hasNext);
+
+    void pollUI();
+    void serveRequest();
+
+    const Context& context_;
+    const UiMode mode_;
+    UiButtons buttons_;
+    Panels panels_;
+    SideMenu sideMenu_;
+    ResumeCountdown countdown_;
+    Handle<Shape> backdrop_;
+    Handle<Text> frameRate_;
+    Ticket poll_;
+};
+
+/// Builds the scene UI in `parent`, once in a scene's create, and stops the poll of the one before. In play it reads
+/// `GM.tutmode`, `GM.tutdtl` and the pause button's offsets, so set those first.
+Handle<SceneUi> newUI(const Context& context, const Handle<Group>& parent, UiMode mode = UiMode::play);
+
+/// Stops the poll before its scene ends.
+void removeUI(const Context& context);
+
+} // namespace qdl

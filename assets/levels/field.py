@@ -88,7 +88,7 @@ class Field:
         if self._things[cell] == sketch.PAVING:
             return tiles.PAVING
         if cell in paths:
-            return tiles.PATH[self._area_join(cell, paths.__contains__)]
+            return tiles.PATH[_area_join(cell, paths.__contains__)]
         corners = frozenset((x, y) for x, y in CORNERS if step(cell, (min(x, 0), min(y, 0))) in lush)
         if corners:
             return tiles.LUSH[corners]
@@ -101,27 +101,29 @@ class Field:
             case sketch.GRASS | sketch.OBSTACLE:
                 variants = tiles.GRASS if thing == sketch.GRASS else tiles.OBSTACLES
                 tile_map.put(Layer.WALLS, cell, self.chance.choice(variants))
-            case sketch.HEDGE | sketch.WATER:
-                joined = tiles.HEDGE if thing == sketch.HEDGE else tiles.WATER
-                tile_map.put(Layer.WALLS, cell, joined[self._area_join(cell, lambda near: self._things[near] == thing)])
+            case sketch.HEDGE:
+                join = _area_join(cell, lambda near: self._things.get(near) == thing)
+                tile_map.put(Layer.WALLS, cell, tiles.HEDGE[join])
+            case sketch.WATER:
+                tile_map.put(Layer.WALLS, cell, tiles.WATER[_area_join(cell, self._is_water)])
             case sketch.FENCE:
                 tile_map.put(Layer.WALLS, cell, tiles.FENCE[self._fence_join(cell)])
             case sketch.FLAG:
                 tile_map.put(Layer.WALLS, cell, tiles.FLAG)
             case sketch.TREE | sketch.HOUSE:
-                for place, tile in (tiles.TREE if thing == sketch.TREE else tiles.HOUSE).items():
-                    tile_map.put(Layer.WALLS, step(cell, place), tile)
-            case sketch.OPEN | sketch.PATH | sketch.PAVING | sketch.COVERED:
+                _put_block(tile_map, cell, tiles.TREE if thing == sketch.TREE else tiles.HOUSE)
+            case sketch.COVERED:
+                if cell[1] > 1 and not tile_map.tile(Layer.WALLS, cell):
+                    raise Refused(f"no tree or house covers {cell}")
+            case sketch.OPEN | sketch.PATH | sketch.PAVING:
                 pass
             case _:
                 raise Refused(f"unknown character {thing!r} at {cell}")
 
-    def _area_join(self, cell, is_alike):
-        """What touches the rim runs on beyond it."""
-        return area_join({way for way in SIDES + CORNERS if is_alike(self._clamped(step(cell, way)))})
-
-    def _clamped(self, cell):
-        return min(max(cell[0], 1), self.width), min(max(cell[1], 1), self.height)
+    def _is_water(self, cell):
+        """Water that touches the rim runs on beyond it."""
+        x, y = cell
+        return self._things[min(max(x, 1), self.width), min(max(y, 1), self.height)] == sketch.WATER
 
     def _fence_join(self, cell):
         """A fence joins other fences. Where it ends, it reaches on to a wall or the rim straight ahead."""
@@ -131,3 +133,14 @@ class Field:
         onward = [(-x, -y) for x, y in ways] or [LEFT, RIGHT]
         return frozenset(ways.union(way for way in onward
                                     if self._things.get(step(cell, way), sketch.FENCE) in sketch.WALLS))
+
+
+def _area_join(cell, is_alike):
+    return area_join({way for way in SIDES + CORNERS if is_alike(step(cell, way))})
+
+
+def _put_block(tile_map, corner, block):
+    """The rim may cut it off."""
+    for place, tile in block.items():
+        if step(corner, place) in tile_map:
+            tile_map.put(Layer.WALLS, step(corner, place), tile)

@@ -2,7 +2,8 @@
 
 from baker.job import Refused
 
-from .joins import neighbours
+from . import tiles
+from .joins import neighbours, step
 from .tmx import Layer, box
 
 
@@ -39,6 +40,10 @@ def rim(tile_map, border):
 
 def require_closed(tile_map, border):
     require_none(rim(tile_map, border) - walls(tile_map), "a gap in the border")
+
+
+def require_room_for_logo(tile_map, corner):
+    require_none(walls(tile_map) & {step(corner, place) for place in tiles.LOGO}, "a wall on the maker's logo")
 
 
 def require_open_area(tile_map):

@@ -32,9 +32,14 @@ def read(name):
     return [sketch for band in bands for sketch in _split(band.strip())]
 
 
-def mirrored(sketch, across, down):
-    rows = [row[::-1] if across else row for row in sketch]
-    return rows[::-1] if down else rows
+def mirrored(sketch, across=False, down=False):
+    """`sketch` turned over. Trees and houses keep their letter at the top left."""
+    width, height = len(sketch[0]), len(sketch)
+    rows = [list(row[::-1] if across else row) for row in (sketch[::-1] if down else sketch)]
+    for x, y in [(x, y) for y in range(height) for x in range(width) if rows[y][x] in (TREE, HOUSE)]:
+        letter, rows[y][x] = rows[y][x], COVERED
+        rows[y - down][x - across] = letter
+    return ["".join(row) for row in rows]
 
 
 def replaced(sketch, meanings):

@@ -2,9 +2,8 @@
 
 from functools import partial
 
-from . import lawns, rules, sketch, tiles
+from . import lawns, rules, sketch
 from .field import Field
-from .joins import step
 from .tmx import map_job
 
 LEAST_WIDTH, LEAST_HEIGHT = 22, 14  # What fills the widest and the tallest screen.
@@ -21,9 +20,8 @@ def check(tile_map):
     rules.require(tile_map.width >= LEAST_WIDTH and tile_map.height >= LEAST_HEIGHT, "too small to fill the screen")
     rules.require_closed(tile_map, 1)
     inner = rules.inside(tile_map, 1)
-    obstacles = inner & rules.walls(tile_map)
-    rules.require(len(obstacles) < MOST_WALLS * len(inner), "too many walls inside the ring")
-    rules.require_none(obstacles & {step(LOGO_CORNER, place) for place in tiles.LOGO}, "a wall on the maker's logo")
+    rules.require(len(inner & rules.walls(tile_map)) < MOST_WALLS * len(inner), "too many walls inside the ring")
+    rules.require_room_for_logo(tile_map, LOGO_CORNER)
 
 
 JOBS = [map_job(f"mapYdov{index + 1}", partial(paddock, index, rows), check)

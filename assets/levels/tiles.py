@@ -20,7 +20,7 @@ def _block(first, width, height):
     return {(x, y): first + x + y * COLUMNS for y in range(height) for x in range(width)}
 
 
-# World. All but the water and the finish line are opaque.
+# World.
 GROUND = _run(1, 4)
 MOWN = _run(5, 4)
 PAVING = 9
@@ -28,6 +28,7 @@ FINISH_LINE = 10
 LUSH = _keyed(13, CORNER_JOINS)
 PATH = _keyed(37, AREA_JOINS)
 WATER = _keyed(85, AREA_JOINS)
+OPAQUE = frozenset((*GROUND, *MOWN, PAVING, *LUSH.values(), *PATH.values()))
 
 # Props.
 DECORATIONS = _run(145, 14)  # Fixed.

@@ -3,8 +3,8 @@
 from ..kit.palette import GOLD, INK, ORANGE, PINK, RED, TEAL, THIN, WHITE, WOOD, WOOL, Tone
 from ..kit.shapes import mass, oval, rounded, star
 from ..kit.svg import at, circle, ellipse, path, rect, stroke
-from .motifs import (ball, blades, blossom, brickwork, door, dots, footprints, inked, line, pebble, post, shine,
-                     soft_line, spread)
+from .motifs import (ball, blades, blossom, brickwork, dots, footprints, inked, line, pebble, post, soft_line,
+                     spread)
 from .outlines import blocky
 from .theme import Fence, Ground, Hedge, Theme
 
@@ -15,6 +15,8 @@ SANDSTONE = Tone("#f7b986", "#e8976a", "#c26c5a")
 CLAY = Tone("#f09a70", "#d9744f", "#ad5250")
 PLASTER = Tone("#fff6e2", "#fde6c4", "#e6b9a0")
 DRIFTWOOD = Tone("#c99a78", "#ac7a5e", "#855552")
+
+_JOINTS = line("M-21-21H21V21H-21Z", CLAY.base, 1.4)
 
 
 def _saguaro():
@@ -66,19 +68,20 @@ def _palm():
                                                                     for x, y in ((-4, 4), (4, 4), (0, 0))))
 
 
-def _domed_house():
-    dome = mass("M-19-6Q-23-24-3-31L0-35L3-31Q23-24 19-6Z", TEAL, shine("M-14-16Q-12-23-5-26"), depth=4)
-    bricks = line("M-26 25h7M-23 29h7M19 5h7", PLASTER.shadow, 1.4)
-    walls = mass(rounded(62, 40, 4, y=15), PLASTER, bricks, rect(-32, -6, 64, 7, PLASTER.shadow))
-    awning = mass("M-11 7H11L15 15q-3.75 5-7.5 0q-3.75 5-7.5 0q-3.75 5-7.5 0q-3.75 5-7.5 0Z", RED,
-                  line("M-3 6L-4 19M9 6L12 19", WHITE, 5), depth=1.5, line=THIN)
-    return (dome + walls + mass(rounded(68, 7, 2.5, y=-5), SANDSTONE, depth=2) + door(0, 35, 17, 25, DRIFTWOOD) + awning
-            + door(-22, 18, 7, 11, TEAL) + door(22, 22, 7, 11, TEAL))
+def _tent():
+    panels = path("M0-27L-26 4H-15ZL-5 4H5ZL15 4H26Z", RED.base)
+    scallops = "q-4.5 8-9 0" * 8
+    roof = mass(f"M0-27Q12-8 36 2{scallops}Q-12-8 0-27Z", PLASTER, panels, depth=2.5)
+    walls = mass("M-29 0H29L33 34Q0 38-33 34Z", PLASTER, line("M-21 0L-24 36M21 0L24 36", RED.base, 7),
+                 rect(-33, 0, 66, 11, INK, opacity=0.15))
+    opening = path("M0 8Q3 26 13 35.5H-13Q-3 26 0 8Z", CLAY.shadow, **THIN)
+    pennant = line("M0-26V-39", INK, 1.6) + path("M0-39L13-35L0-31Z", TEAL.base, **THIN)
+    return pennant + walls + opening + roof
 
 
 def _aloe(tone):
     outline = "M-5 0Q-10-2-12-9L-5-6Q-8-11-8-16L-2.5-9Q-3-14 0-19.5Q3-14 2.5-9L8-16Q8-11 5-6L12-9Q10-2 5 0Q0 2-5 0Z"
-    return mass(outline, tone, line("M0-2V-11", tone.light, 1), depth=3, line=soft_line(tone))
+    return mass(outline, tone, line("M0-2V-11", tone.light, 1), depth=2, line=soft_line(tone))
 
 
 def _desert_rose(petal):
@@ -105,14 +108,13 @@ DESERT = Theme(
                   path=Tone("#efbf92", "#e2ab7a", "#d0956a"), paving=Tone("#f2c9a0", "#eec098", "#d3976e"),
                   earth=Tone("#dba06c", "#c48355", "#9c5c4a"), water=Tone("#e4fff4", "#6fe0d2", "#41c6cc"),
                   ripple=line("M-7 2q2.5 2.5 5 0q2.5 2.5 5 0", "#9cefe2", 1.4)),
-    hedge=Hedge(cap=Tone(PLASTER.light, SANDSTONE.light, "#ffd9ac"), body=CLAY, cap_outline=blocky, body_outline=blocky,
+    hedge=Hedge(cap=Tone(PLASTER.light, CLAY.light, SANDSTONE.light), body=CLAY, cap_outline=blocky, body_outline=blocky,
                 body_marks=brickwork(CLAY.shadow),
-                cap_marks=(line("M-21-21V21M-21-21H21M21-21V21M-21 21H21M5-9l-3 4l3 3", SANDSTONE.base, 1.2),
-                           line("M-21-21V21M-21-21H21M21-21V21M-21 21H21", SANDSTONE.base, 1.2)
-                           + dots(SANDSTONE.base, 1.1, (-6, -7), (-2, -4), (8, -8)))),
+                cap_marks=(_JOINTS + line("M5-9l-3 4l3 3", CLAY.base, 1.2),
+                           _JOINTS + dots(CLAY.base, 1.1, (-6, -7), (-2, -4), (8, -8)))),
     fence=Fence(post=post(DRIFTWOOD, line("M-5-6H5M-5 3H5", PLASTER.base, 2.6)), rails=_rope(),
                 rail_end_on=inked("M0 4Q3 18 0 32", PLASTER.base, 1.8)),
-    grass=Tone("#c3dd62", "#8fc050", "#5e9c58"),
+    grass=Tone("#dcec78", "#a9cd5a", "#84ac52"),
     tuft=_aloe,
     decorations=(
         spread(pebble(SANDSTONE), (-2, 0, 0.9), (5, 4, 0.55)), blades(SAGE), _desert_rose(PINK.base), _bone(),
@@ -124,5 +126,5 @@ DESERT = Theme(
     flowers=(_desert_rose(PINK.base), _desert_rose(WHITE), _desert_rose(RED.light)),
     obstacles=(_saguaro(), _barrel_cactus(), _butte(), _jar(), _broken_column(), _prickly_pear()),
     tree=_palm(),
-    house=_domed_house(),
+    house=_tent(),
 )

@@ -30,7 +30,8 @@ def drawings(theme):
 
 
 def _grass(theme, stand):
-    bed = at(0, 5, path(cloud(17, 12.5, 9), theme.grass.shadow, opacity=0.3))
+    """Without ink, so that an obstacle stands out in a field of it."""
+    bed = at(0, 4, path(cloud(17.5, 13.5, 9), theme.grass.base, opacity=0.3))
     return bed + spread(theme.tuft(theme.grass), *stand)
 
 

@@ -97,7 +97,7 @@ MEADOW = Theme(
                            at(-5, -2, _LEAF_MARK) + at(6, -8, blossom(PINK.light), scale=0.8))),
     fence=Fence(post=post(WOOD, shine("M-2-10V-6", 1.4), dots(WOOD.shadow, 0.9, (0, -4), (0, 6))),
                 rails=inked("M0-4H42M0 6H42", WOOD.light, 3.6), rail_end_on=inked("M0 4V32", WOOD.light, 3.6)),
-    grass=Tone("#7fd35a", "#4fb84f", "#379552"),
+    grass=Tone("#a9e860", "#62c24e", "#45a552"),
     tuft=grass_tuft,
     decorations=(
         flower(WHITE, LEAF), spread(blades(LEAF), (-4, -2), (5, 4, 0.7)), flower(PINK.light, LEAF),

@@ -31,9 +31,9 @@ def dots(colour, radius, *places):
     return spread(circle(0, 0, radius, colour), *places)
 
 
-def soft_line(tone, width=1.0):
+def soft_line(tone, width=0.9):
     """The edge of something that is no obstacle."""
-    return stroke(mix(tone.shadow, INK, 0.35), width)
+    return stroke(tone.shadow, width)
 
 
 def blossom(petal, heart=GOLD.base, petals=5):
@@ -63,7 +63,7 @@ def blades(colour):
 def grass_tuft(tone, *markings):
     outline = ("M-6 0Q-10-4-11-11Q-7-10-5-7Q-6.5-13-4.5-17Q-1.5-14-.6-10Q.5-16 4.5-19Q6-13 4.6-7Q7-11 11-11.5"
                "Q10-4 6 0Q0 2-6 0Z")
-    return mass(outline, tone, *markings, depth=3.4, line=soft_line(tone))
+    return mass(outline, tone, *markings, depth=2, line=soft_line(tone))
 
 
 def footprints(colour):

@@ -1,6 +1,6 @@
 """Theme 3: a winter's day, all ice and soft caps of snow. The ground is blue enough for white wool to show."""
 
-from ..kit.palette import BLUE, GOLD, INK, ORANGE, PUPIL, RED, STONE, THIN, VIOLET, WHITE, WOOD, Tone
+from ..kit.palette import BLUE, INK, ORANGE, PUPIL, RED, STONE, THIN, VIOLET, WHITE, WOOD, Tone
 from ..kit.shapes import blush, cloud, mass, oval, rounded
 from ..kit.svg import at, circle, ellipse, path
 from .motifs import (BOULDER, ball, blades, brickwork, door, dots, flower, footprints, grass_tuft, inked, line, pebble,
@@ -57,10 +57,10 @@ def _fir():
             + at(0, -39, _bough(17, 24)))
 
 
-def _present():
-    ribbon = line("M0-12V18", GOLD.base, 5)
-    return (inked("M0-9Q-13-20-9-11ZQ13-20 9-11Z", GOLD.base, 2.4) + mass(rounded(26, 21, 3, y=5.5), RED, ribbon)
-            + mass(rounded(31, 8, 2.5, y=-5), RED, ribbon, depth=2))
+def _signpost():
+    board = mass("M-15-9H10L17-2L10 5H-15Z", WOOD, line("M-10-1H7M4-4L7-1L4 2", TIMBER.shadow, 1.4), depth=2)
+    cap = mass("M-17-9Q-16-15-8-14Q-2-18 4-14Q11-15 12-9Q8-5 4-8Q-2-4-7-8Q-13-4-17-9Z", SNOW, depth=1.6)
+    return inked("M0 13V0", TIMBER.base, 5) + board + cap + at(0, 14, mass(cloud(9, 2, 7), SNOW, depth=1.5, line=THIN))
 
 
 def _woodpile():
@@ -111,7 +111,7 @@ SNOWFIELD = Theme(
                 rails=inked("M0-3H42M0 7H42", TIMBER.light, 3.6) + path(
                     "M7-4Q8-8 14-7.5Q21-9 28-7.5Q34-8 35-4Q31-1 27-3Q21 0 16-3Q11-1 7-4Z", SNOW.base, **THIN),
                 rail_end_on=inked("M0 4V32", TIMBER.light, 3.6) + line("M0 9V22", SNOW.base, 2.4)),
-    grass=Tone("#7fdcae", "#4cbc98", "#35918c"),
+    grass=Tone("#b4f0c4", "#7ad3a8", "#58b0a0"),
     tuft=_frosted_tuft,
     decorations=(
         _snowflake(WHITE), _snowdrift(), spread(twinkle(WHITE), (-4, -2), (5, 4, 0.6)), footprints(DRIFT), _holly(),
@@ -121,7 +121,7 @@ SNOWFIELD = Theme(
         path(oval(9, 4.5), "#b4dcf7") + shine("M-4 1L-1-2M1 2L4-1", 1.1), flower(WHITE, FROSTED),
     ),
     flowers=(flower(WHITE, FROSTED), _holly(), flower(VIOLET.light, FROSTED)),
-    obstacles=(_snowman(), _crystal(), _snowy_rock(), _sapling(), _present(), _woodpile()),
+    obstacles=(_snowman(), _crystal(), _snowy_rock(), _sapling(), _signpost(), _woodpile()),
     tree=_fir(),
     house=_cabin(),
 )

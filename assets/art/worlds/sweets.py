@@ -1,6 +1,6 @@
 """Theme 4: a land of cake, all icing, stripes and swirls."""
 
-from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, TEAL, THIN, VIOLET, WHITE, WOOL, Tone
+from ..kit.palette import BLUE, GOLD, PINK, RED, TEAL, THIN, VIOLET, WHITE, WOOL, Tone
 from ..kit.shapes import cloud, mass, oval, rounded, star
 from ..kit.svg import at, circle, ellipse, path, stroke
 from .motifs import (ball, blossom, door, dots, inked, line, pebble, post, shine, soft_line, spread, stripes, twinkle,
@@ -53,7 +53,7 @@ def _macarons():
         return (mass(rounded(29, 7, 3.5, y=4), tone, depth=2) + path(rounded(26, 4, 2), CREAM.base, **THIN)
                 + mass("M-12-1Q-17-2-13-6Q0-11 13-6Q17-2 12-1Z", tone, shine("M-8-5.5Q-5-7-2-7", 1.3), depth=1.5))
 
-    return at(0, 8.5, macaron(ORANGE)) + at(1, -6.5, macaron(GREEN), turn=5)
+    return at(0, 8.5, macaron(ICING)) + at(1, -6.5, macaron(BLUE), turn=5)
 
 
 def _pudding():
@@ -83,7 +83,7 @@ def _gingerbread_house():
 def _mint_sprig(tone):
     outline = "M-5 0Q-12-3-11-9Q-10-14-4.5-9.5Q-6-19 0-19T4.5-9.5Q10-14 11-9Q12-3 5 0Q0 2-5 0Z"
     return mass(outline, tone, shine("M-1.5-12Q-1.5-16 0-16", 1.3), dots(WHITE, 0.7, (-7, -7), (7, -8), (2, -6)),
-                depth=3.2, line=soft_line(tone))
+                depth=2, line=soft_line(tone))
 
 
 def _sugar_flower(petal):
@@ -110,7 +110,7 @@ SWEETS = Theme(
                            _cherry(0, -6) + dots(ICING.light, 1.2, (-10, -4), (10, -8)))),
     fence=Fence(post=post(WOOL, stripes(RED.base, 8, 3.6, 55)), rails=inked("M0-4H42M0 6H42", MINT.base, 3.4)
                 + shine("M9-4.6H20M9 5.4H20", 1), rail_end_on=inked("M0 4V32", MINT.base, 3.4)),
-    grass=Tone("#a5f0a8", "#62d094", "#3aa88e"),
+    grass=Tone("#d2fac4", "#94e2ac", "#62bf9f"),
     tuft=_mint_sprig,
     decorations=(
         _sprinkles(WHITE, BLUE.light, GOLD.light, MINT.light), _heart(ICING.base), _sugar_flower(WHITE),

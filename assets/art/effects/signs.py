@@ -24,7 +24,7 @@ def aim():
             + "".join(at(0, 0, pointer, turn=90 * quarter) for quarter in range(4)))
 
 
-def _hand(x, y):
+def hand(x, y):
     """Points with its fingertip at (x, y)."""
     knuckles = path("M5 15V23M13.5 17V24M21.5 20V25M-5 24V28", **stroke(INK, 1.5))
     return at(x, y, mass(_HAND, SKIN, knuckles, depth=4, line=_BOLD),
@@ -34,14 +34,14 @@ def _hand(x, y):
 def swipe():
     arrow = mass("M0-52L15-35H6.5V-21H-6.5V-35H-15Z", GOLD, depth=3, line=_BOLD)
     arrows = "".join(at(0, 0, arrow, turn=90 * quarter) for quarter in range(4))
-    return at(-4, -5, arrows, circle(0, 0, 12, WHITE, opacity=0.75), _hand(1, 0))
+    return at(-4, -5, arrows, circle(0, 0, 12, WHITE, opacity=0.75), hand(1, 0))
 
 
 def tap():
     rays = "".join(at(0, 0, mass(rounded(6.5, 14, 3.2, 0, -32), GOLD, depth=2, line=stroke(INK, 2)), turn=turn)
                    for turn in (-110, -68, -26, 16, 58))
     ripple = circle(0, 0, 18, **stroke(WHITE, 3)) + circle(0, 0, 11.5, WHITE, opacity=0.75)
-    return at(-12, -14, rays, ripple, _hand(0, 0), scale=1.1)
+    return at(-12, -14, rays, ripple, hand(0, 0), scale=1.1)
 
 
 def meter_base():

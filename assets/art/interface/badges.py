@@ -1,6 +1,7 @@
 """Small marks that are laid on cards and beside titles."""
 
-from ..kit.palette import BLUE, GOLD, GREEN, PINK, WHITE, WOOL
+from ..effects.signs import hand
+from ..kit.palette import BLUE, GOLD, GREEN, PINK, WHITE
 from ..kit.shapes import cloud, mass, oval
 from ..kit.svg import at
 from . import pictograms as sign
@@ -14,7 +15,7 @@ EDITIONS = (("FREE", GREEN), ("PINK", PINK), ("BLUE", BLUE))
 def stars(earned):
     """Three stars in an arc 62 points wide, filled from the left."""
     left, middle, right = (prize_star(index < earned) for index in range(MOST_STARS))
-    return (at(-19, 4, left, turn=-16, scale=0.53) + at(19, 4, right, turn=16, scale=0.53)
+    return (at(-18.5, 4, left, turn=-16, scale=0.53) + at(18.5, 4, right, turn=16, scale=0.53)
             + at(0, -3, middle, scale=0.66))
 
 
@@ -27,5 +28,5 @@ def rosette(name, tone):
 
 def swipe_hint():
     """Tells that a row of cards goes on beyond the screen."""
-    return (at(-27, -6, sign.arrow(GOLD, 180), scale=0.95) + at(27, -6, sign.arrow(GOLD), scale=0.95)
-            + at(-1, 2, sign.pointing_hand(WOOL), turn=-8, scale=1.35))
+    return (at(-30, -10, sign.arrow(GOLD, 180), scale=0.95) + at(26, -10, sign.arrow(GOLD), scale=0.95)
+            + at(-5, -12, hand(0, 0), scale=0.62))

@@ -3,7 +3,7 @@
 from ..kit.palette import GOLD, INK, WHITE
 from ..kit.shapes import mass, rounded
 from ..kit.sheet import Grid, Picture
-from ..kit.svg import at, circle, clipped, glow, stroke
+from ..kit.svg import at, circle, glow, stroke
 from .apps import DREVNO_PLUS, LAND, LAND_BLUE, LAND_PINK, LURRAK, MODES, OTHER_MONKEYS
 from .credits import COMMON
 from .frames import sunburst
@@ -22,8 +22,8 @@ def spotlight():
 def icon(app):
     tile = rounded(120, 120, 27)
     edition = at(0, 44, word(app.edition, GOLD, height=14, halo=None)) if app.edition else ""
-    return (mass(tile, app.backdrop, spotlight(), sparkle(-44, -42, 6), sparkle(46, -34, 4), depth=5, line=stroke(INK, 3))
-            + clipped(tile, at(0, -2, app.mascot(), scale=2.2)) + edition)
+    portrait = spotlight() + sparkle(-45, -45, 5) + sparkle(47, -41, 3.5) + at(0, -2, app.mascot(), scale=2.2)
+    return mass(tile, app.backdrop, portrait, depth=5, line=stroke(INK, 3)) + edition
 
 
 def _picture(name, app, size):

@@ -30,7 +30,7 @@ def leader():
 
 
 def hunter():
-    return at(0, 4, wolf.head(wolf.GREY, View.FRONT, Pose(mouth="laugh")), turn=-6, scale=1.3)
+    return at(0, 3, wolf.head(wolf.GREY, View.FRONT, Pose(mouth="laugh")), turn=-6, scale=1.2)
 
 
 def runner():
@@ -38,16 +38,16 @@ def runner():
 
 
 def racer():
-    return (at(-4, 18, props.chequered_flag(), turn=-22, scale=(-0.8, 0.8))
-            + at(4, 18, props.chequered_flag(), turn=22, scale=0.8) + at(0, 9, head(PLAIN, View.FRONT, CHEER), scale=1.1))
+    flag = at(3, 8, props.chequered_flag(), turn=8, scale=0.66)
+    return flag + at(0, 0, flag, scale=(-1, 1)) + at(0, 10, head(PLAIN, View.FRONT, CHEER), scale=1.1)
 
 
 def rocketeer():
-    return at(8, 3, vignettes.rocketeer(), turn=-24, scale=0.72)
+    return at(8, 2, vignettes.rocketeer(), turn=-24, scale=0.74)
 
 
 def boxer():
-    face = head(PLAIN, View.FRONT, Pose(eyes="glare", mouth="grit")) + cord("M-10.5-4.5Q0-7.5 10.5-4.5", RED.base, 1.8, 0.9)
+    face = head(PLAIN, View.FRONT, Pose(eyes="glare", mouth="laugh")) + cord("M-10.5-4.5Q0-7.5 10.5-4.5", RED.base, 1.8, 0.9)
     glove = puncher.glove(14, 14, -110, 1.25)
     return at(0, -1, face, scale=1.2) + glove + at(0, 0, glove, scale=(-1, 1))
 

@@ -15,12 +15,12 @@ _FIRST_EDITION, _NO_STARS = 5, 17
 
 
 def _logo():
-    return at(28, 1, word("Yorbel", WOOL, height=29, width=154, halo=GREEN.light)) + at(-76, 0, mascots.lamb(), scale=1.17)
+    return at(28, 0, word("Yorbel", BLUE, height=29, width=152)) + at(-76, 0, mascots.lamb(), scale=1.17)
 
 
 def _title(app):
-    return (at(-27, -1, word(app.name, app.tone, height=29, width=150, slant=app.slant))
-            + at(74, 0, app.mascot(), scale=1.15))
+    return (at(-30, 0, word(app.name, app.tone, height=27, width=146, slant=app.slant))
+            + at(75, 0, app.mascot(), scale=1.15))
 
 
 def _master_title():

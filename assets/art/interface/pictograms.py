@@ -176,9 +176,3 @@ def bulb():
     glass = "M-3.5 6C-4 2-8 1-8-4A8 8 0 0 1 8-4C8 1 4 2 3.5 6Z"
     return (mass(rounded(7, 7, 2.5, y=8), WOOL, depth=2) + mass(glass, GOLD, depth=2)
             + path("M-4.5-4.5Q-4-8-1-8.5", **stroke(WHITE, 1.6)))
-
-
-def pointing_hand(tone):
-    hand = ("M-3.5 2V-10a2.6 2.6 0 0 1 5.2 0V-3.5q3-2 4.2.8q3-1.5 4 1.2q3.5-.8 3.5 3V6Q13 13 6 13H2"
-            "Q-2 13-5 8.5L-9 3Q-7-1-3.5 3Z")
-    return mass(hand, tone, depth=2) + _detail("M1.7-3.5V1M5.9-2.5V1.5M9.9-1.3V2", 1)

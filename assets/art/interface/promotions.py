@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from ..kit.palette import INK, WHITE, WOOL
+from ..kit.palette import INK, ORANGE, WHITE, WOOL
 from ..kit.shapes import mass, rounded
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, clipped, linear, path, stroke
@@ -12,7 +12,6 @@ from .credits import COMMON, maker
 from .icons import spotlight
 from .lettering import word
 from .relief import disc, key
-from .theme import PASTURE
 
 _SHEET = 256
 _PROMOTED = (LURRAK, DREVNO, PASCET, LAND, HUNT, GRAZE, DADOR, PUNCH)  # In the order of their creative numbers.
@@ -21,19 +20,19 @@ _POSTER_WIDTH, _POSTER_HEIGHT = 480, 270
 
 
 def _play_button(width, height):
-    return key(width, height, PASTURE.go, at(0, 0, sign.play(PASTURE.pictogram), scale=height / 46))
+    return key(width, height, ORANGE, at(0, 0, sign.play(WOOL), scale=height / 46))
 
 
 def _full_name(app, width):
     """The family's name over the app's."""
-    return (at(0, 0, at(0, -0.15 * width, word(app.family, WOOL, height=0.15 * width, halo=None)),
+    return (at(0, 0, at(0, -0.17 * width, word(app.family, WOOL, height=0.15 * width, halo=None)),
                at(0, 0.11 * width, word(app.name, app.tone, height=0.22 * width, width=width, slant=app.slant)), turn=-4))
 
 
 def _key_art(app):
     """Fills 256 by 144 points, and leaves the lower left free."""
     return (at(22, 18, app.land.draw(), scale=1.15) + at(56, 12, app.vignette(), scale=1.25)
-            + at(-62, -27, _full_name(app, 116)))
+            + at(-60, -25, _full_name(app, 110)))
 
 
 def _framed(outline, *content):
@@ -47,9 +46,9 @@ def _large(app):
 def _banner(app):
     return mass(rounded(252, 44, 12), app.backdrop, at(-98, 0, spotlight(), scale=(1.3, 0.6)),
                 at(-98, 0, app.mascot(), scale=0.86),
-                at(-43, -1, word(app.family, WOOL, height=12, width=62, halo=None), turn=-4),
-                at(38, -2, word(app.name, app.tone, height=19, width=98, slant=app.slant)),
-                at(106, -1, disc(32, PASTURE.go, at(0.5, 0, sign.play(PASTURE.pictogram), scale=0.62))),
+                at(-43, -1, word(app.family, WOOL, height=12, width=58, halo=None), turn=-4),
+                at(38, -2, word(app.name, app.tone, height=19, width=95, slant=app.slant)),
+                at(106, -1, disc(32, ORANGE, at(0.5, 0, sign.play(WOOL), scale=0.62))),
                 line=stroke(INK, 2))
 
 

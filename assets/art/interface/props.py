@@ -1,8 +1,8 @@
 """Stage props that only the posters and cards need."""
 
 from ..characters.marks import cord
-from ..kit.palette import GOLD, GREEN, INK, ORANGE, RED, THIN, WHITE, WOOD, WOOL, Tone
-from ..kit.shapes import cloud, mass, oval, rounded, star
+from ..kit.palette import GREEN, INK, RED, THIN, WHITE, WOOD, WOOL, Tone
+from ..kit.shapes import cloud, mass, oval, rounded
 from ..kit.svg import at, path, stroke
 
 _SOIL = Tone("#c08a62", "#a06c52", "#7c4f4a")
@@ -14,12 +14,8 @@ def streaks(colour=WHITE):
 
 
 def dust():
-    return at(0, 0, mass(cloud(4.5, 3.2, 6), WOOL, depth=1.5, line=THIN)) + at(-10, -2, mass(
-        cloud(2.2, 1.8, 5), WOOL, depth=1, line=THIN))
-
-
-def impact():
-    return path(star(13, 7, 8), GOLD.base, **stroke(ORANGE.shadow, 1.2)) + path(star(8, 4.2, 8), WHITE)
+    return (mass(cloud(4.5, 3.2, 6), WOOL, depth=1.5, line=THIN)
+            + at(-10, -2, mass(cloud(2.2, 1.8, 5), WOOL, depth=1, line=THIN)))
 
 
 def long_grass():

@@ -42,9 +42,9 @@ def _scatter():
     return [(index * 67 % 300 - 150, 13 + index * 23 % 62) for index in range(34)]
 
 
-def _clouds(colour=WHITE):
+def _clouds():
     def puff(x, y, size):
-        return at(x, y, clipped(rounded(60, 24, 0, y=-8), path(cloud(15, 6.5, 7, 0.3), colour)), scale=size)
+        return at(x, y, clipped(rounded(60, 24, 0, y=-8), path(cloud(15, 6.5, 7, 0.3), WHITE)), scale=size)
 
     return "".join(puff(*place) for place in ((-36, -46, 0.9), (44, -30, 0.6), (-104, -62, 1.2), (108, -58, 1.1),
                                               (8, -84, 0.8), (-160, -38, 0.8), (168, -36, 0.9)))
@@ -87,13 +87,16 @@ def _peaks(land):
     return peak(24, 0.85) + peak(-22, 1.1)
 
 
-def _puddings(land):
-    def pudding(x, size, colour):
-        body = "M-30 0C-28-46 28-46 30 0Z"
-        icing = path("M-30-22q5 8 9 1q4-4 6 3q4 7 8-1q3-5 6 1q5 8 8-1q3-5 7 0q5 4 16-4V-50H-30Z", "#fff7f0")
-        return at(x, 9, path(body, colour), clipped(body, icing), circle(0, -37.5, 4, "#ff7f96"), scale=size)
+def _confectionery(land):
+    def tier(width, y, colour):
+        body = rounded(width, 16, 3, y=y)
+        drips = f"M{-width / 2} {y - 2}" + "q2 5 4 0t4 0" * (width // 8) + f"V{y - 9}h{-width}Z"
+        return path(body, colour) + clipped(body, path(drips, "#fff7f0"))
 
-    return pudding(26, 0.8, land.near) + pudding(-24, 1.05, land.far)
+    cake = tier(24, -27, land.near) + tier(40, -13, PINK.base) + tier(56, 1, land.far)
+    swirl = path("M0 0a2 2 0 0 1 4 0a4 4 0 0 1-8 0a6 6 0 0 1 12 0", **stroke(WHITE, 1.6))
+    lollipop = path("M0 0V34", **stroke(WHITE, 2)) + circle(1, 0, 9.5, land.near) + swirl
+    return at(-14, 0, cake) + at(27, -20, lollipop, turn=6) + at(44, -8, lollipop, turn=14, scale=0.65)
 
 
 def _canopy(land):
@@ -124,6 +127,6 @@ def _sprinkles(_land, index):
 MEADOW = Land("#6cc4fa", "#d9f5ff", "#8fd8a6", "#62bd72", "#8fd16a", _day, _hills, _tufts)
 DESERT = Land("#ffab7a", "#fff0bf", "#f2b56e", "#d98c62", "#f8d98c", _sun, _pyramids, _ripples)
 SNOW = Land("#7fa4ee", "#dcecff", "#a9bdee", "#8394d6", "#f1f7ff", _clouds, _peaks, _ripples)
-SWEETS = Land("#c5a6f7", "#ffe3f1", "#c58e78", "#8fdcc8", "#ffbcd6", lambda: _clouds("#fff0f8"), _puddings, _sprinkles)
+SWEETS = Land("#c5a6f7", "#ffe3f1", "#d3a08a", "#8fdcc8", "#ffbcd6", _clouds, _confectionery, _sprinkles)
 NIGHT = Land("#35327a", "#8a68b8", "#4d5596", "#37507c", "#47808a", _night, _hills, _tufts)
 JUNGLE = Land("#55d2e0", "#eafcc9", "#7fd9a0", "#3fae84", "#7ccb62", _day, _canopy, _tufts)

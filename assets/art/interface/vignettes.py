@@ -3,8 +3,9 @@
 from dataclasses import replace
 
 from ..characters import mole, monkey, puncher, rider, rocket, wolf
-from ..characters.pose import EAT, FALL, HIT, LEAP, STAND, WALK, Pose, View
-from ..characters.sheep import BLUE_BREED, BROWN, PINK_BREED, PLAIN, YELLOW, sheep
+from ..characters.pose import EAT, FALL, HIT, LEAP, WALK, Pose, View
+from ..characters.sheep import BLUE_BREED, PINK_BREED, PLAIN, YELLOW, sheep
+from ..effects.bursts import impact
 from ..effects.melon import melon
 from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED
 from ..kit.svg import at
@@ -33,7 +34,7 @@ def grazing():
 
 def saving():
     return "".join((at(-23, 8, wolf.wolf(wolf.GREY, View.SIDE, replace(HIT[0], mark=None)), scale=0.95),
-                    at(-12, -13, props.impact(), scale=0.9), at(-6, -21, melon(), scale=0.62, turn=25),
+                    at(-12, -13, impact(), scale=0.65), at(-6, -21, melon(), scale=0.62, turn=25),
                     at(26, 12, _side(PLAIN, LEAP), scale=1.0)))
 
 
@@ -43,13 +44,13 @@ def chain():
 
 
 def hunting():
-    return (at(33, 3, _side(PLAIN, FALL), scale=0.72)
-            + at(-14, 8, wolf.wolf(wolf.GREY, View.SIDE, replace(wolf.BITE[0], splay=5)), scale=1.22))
+    return (at(35, -2, _side(PLAIN, FALL), scale=0.7)
+            + at(-16, 8, wolf.wolf(wolf.GREY, View.SIDE, replace(wolf.BITE[0], splay=5)), scale=1.15))
 
 
 def running():
     return (at(-27, 0, props.streaks()) + at(-33, 30, props.dust(), scale=1.2) + at(7, 3, _side(PLAIN, SPRINT), scale=1.4)
-            + at(42, -20, treasure.coin(), scale=0.36))
+            + at(41, -25, treasure.coin(), scale=0.36))
 
 
 def _ridden(breed, jockey, seat):
@@ -58,7 +59,7 @@ def _ridden(breed, jockey, seat):
 
 def racing():
     return (at(-42, 20, props.chequered_flag(), turn=-6, scale=0.95) + at(-29, 33, props.dust())
-            + at(13, 12, _ridden(PLAIN, rider.JOCKEYS[0], rider.SEATS[4]), scale=1.2))
+            + at(13, 11, _ridden(PLAIN, rider.JOCKEYS[0], rider.SEATS[4]), scale=1.12))
 
 
 def rocketeer():
@@ -66,17 +67,17 @@ def rocketeer():
 
 
 def charging():
-    return at(-22, 22, props.streaks(), turn=-12) + at(17, 8, rocketeer(), scale=1.25, turn=-12)
+    return at(-22, 22, props.streaks(BLUE.base), turn=-12) + at(17, 8, rocketeer(), scale=1.25, turn=-12)
 
 
 def punching():
     struck = mole.mole(mole.MOLES[0], "squeezed", "wail", (-1, 1), lean=6)
-    return "".join((at(27, 9, struck, at(0, 25, props.molehill()), scale=0.88), at(11, 10, props.impact(), scale=1.1),
+    return "".join((at(27, 9, struck, at(0, 25, props.molehill()), scale=0.88), at(11, 10, impact(), scale=0.8),
                     at(-19, 5, puncher.puncher(PLAIN, puncher.STANCES[4]), scale=1.25)))
 
 
 def duelling():
-    return (at(-30, -14, treasure.gem(), scale=0.4, turn=-15) + at(40, 24, treasure.chest(), scale=0.6)
+    return (at(42, -20, treasure.gem(), scale=0.4, turn=15) + at(37, 25, treasure.chest(), scale=0.6)
             + at(-6, 4, monkey.monkey(monkey.GUARD, monkey.ON_GUARD), scale=1.35))
 
 

@@ -10,6 +10,8 @@ from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, To
 from . import mascots, vignettes
 from .scenery import DESERT, JUNGLE, MEADOW, NIGHT, SNOW, SWEETS, Land
 
+_MIDNIGHT = Tone("#6468c8", "#414296", "#302c70")
+
 
 @dataclass(frozen=True)
 class App:
@@ -35,7 +37,7 @@ DADOR = App("Ydov", "Yorbel", "Dador", GOLD, GREEN, MEADOW, vignettes.chain, mas
 HUNT = App("Yzam", "Yorbel", "Hunt", VIOLET, VIOLET, NIGHT, vignettes.hunting, mascots.hunter)
 RUN = App("Ytiv", "Yorbel", "Run", TEAL, ORANGE, DESERT, vignettes.running, mascots.runner, slant=10)
 RACE = App("Ywob", "Yorbel", "Race", BLUE, RED, SWEETS, vignettes.racing, mascots.racer, slant=10)
-CHARGE = App("Ynuf", "Yorbel", "Charge", ORANGE, BLUE, SNOW, vignettes.charging, mascots.rocketeer, slant=10)
+CHARGE = App("Ynuf", "Yorbel", "Charge", ORANGE, _MIDNIGHT, SNOW, vignettes.charging, mascots.rocketeer, slant=10)
 PUNCH = App("Ylaq", "Yorbel", "Punch", RED, GOLD, DESERT, vignettes.punching, mascots.boxer)
 MODES = (GRAZE, SAVE, DADOR, HUNT, RUN, RACE, CHARGE, PUNCH)  # In the order of their frames.
 
@@ -45,5 +47,6 @@ PASCET = App("Kfar", "Kadrip", "Pascet", ORANGE, GREEN, JUNGLE, vignettes.climbi
 DREVNO_PLUS = replace(DREVNO, code="KYP", backdrop=GOLD, edition="PLUS")
 
 # The remaining monkey games are advertised by icon alone.
-OTHER_MONKEYS = tuple(replace(LURRAK, code=code, backdrop=tone, mascot=partial(mascots.ape, who)) for code, tone, who in (
-    ("Kmu", GREEN, FARMER), ("KmuVex", VIOLET, SAPPER), ("Kzup", TEAL, RINGER)))
+OTHER_MONKEYS = tuple(
+    replace(LURRAK, code=code, backdrop=tone, mascot=partial(mascots.ape, who))
+    for code, tone, who in (("Kmu", GREEN, FARMER), ("KmuVex", VIOLET, SAPPER), ("Kzup", TEAL, RINGER)))

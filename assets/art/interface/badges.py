@@ -28,5 +28,5 @@ def rosette(name, tone):
 
 def swipe_hint():
     """Tells that a row of cards goes on beyond the screen."""
-    return (at(-30, -10, sign.arrow(GOLD, 180), scale=0.95) + at(26, -10, sign.arrow(GOLD), scale=0.95)
-            + at(-5, -12, hand(0, 0), scale=0.62))
+    return (at(-30, -10, sign.arrow(GOLD, 180), scale=0.95) + at(30, -10, sign.arrow(GOLD), scale=0.95)
+            + at(-11, -12, hand(0, 0), scale=0.62))

@@ -3,7 +3,7 @@
 from ..characters.pose import SLEEP, View
 from ..characters.sheep import PLAIN, sheep
 from ..kit.palette import INK, VIOLET, WHITE, WOOL, Tone
-from ..kit.shapes import mass, rounded
+from ..kit.shapes import ground_shadow, mass, rounded
 from ..kit.svg import at, clipped, linear, path, stroke
 from . import pictograms as sign
 from . import scenery
@@ -34,9 +34,15 @@ def mode_face(app):
             + at(0, -42, word(app.name, app.tone, height=16, width=100, slant=app.slant)))
 
 
-def theme_face(land, *props):
-    """The sky stays empty for a level's stars, and the lower corners for its price and number."""
+def _outdoors(land, *props):
     return _face(at(0, _HORIZON - 4, land.draw()), *props)
+
+
+def theme_face(land, world, pose):
+    """The sky stays empty for a level's stars, and the lower corners for its price and number."""
+    return _outdoors(land, ground_shadow(-29, 18, 19, 4), at(-29, -3, world.tree, scale=0.6),
+                     ground_shadow(28, 18, 22, 4), at(28, -2, world.house, scale=0.56),
+                     at(0, 24, sheep(PLAIN, View.SIDE, pose), scale=0.8))
 
 
 def random_face():
@@ -45,10 +51,10 @@ def random_face():
 
 def locked_face():
     """Something that is still to come. A padlock is laid below its centre."""
-    return _face(_burst(_FOG), at(0, -18, word("?", WOOL, height=34, halo=None)),
+    return _face(_burst(_FOG), at(0, -25, word("?", WOOL, height=27, halo=None)),
                  sparkle(-33, -28, 6), sparkle(34, -12, 4.5))
 
 
 def dreaming_face():
     """A theme that is still to come."""
-    return theme_face(scenery.NIGHT, at(-2, -16, sheep(PLAIN, View.SIDE, SLEEP[0]), scale=1.15))
+    return _outdoors(scenery.NIGHT, at(-2, -14, sheep(PLAIN, View.SIDE, SLEEP[0]), scale=1.15))

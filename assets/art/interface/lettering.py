@@ -25,7 +25,8 @@ def _layout(text, gap, capitals=1.0):
 
 
 def _shading(tone):
-    stops = (element("stop", offset=offset, stop_color=colour) for offset, colour in ((0.1, tone.light), (0.8, tone.base)))
+    stops = (element("stop", offset=offset, stop_color=colour)
+             for offset, colour in ((0.1, tone.light), (0.8, tone.base)))
     return define("linearGradient", *stops, gradientUnits="userSpaceOnUse", x1=0, x2=0, y1=-CAP_HEIGHT, y2=0)
 
 

@@ -34,12 +34,13 @@ def hunter():
 
 
 def runner():
-    return at(-13, 12, props.streaks(), scale=0.55) + at(2, 3, sheep(PLAIN, View.SIDE, vignettes.SPRINT, False), scale=0.86)
+    return (at(-13, 12, props.streaks(), scale=0.55)
+            + at(2, 3, sheep(PLAIN, View.SIDE, vignettes.SPRINT, shadow=False), scale=0.86))
 
 
 def racer():
-    flag = at(3, 8, props.chequered_flag(), turn=8, scale=0.66)
-    return flag + at(0, 0, flag, scale=(-1, 1)) + at(0, 10, head(PLAIN, View.FRONT, CHEER), scale=1.1)
+    return (at(-13, 24, props.chequered_flag(), turn=-7, scale=(1.15, 0.98))
+            + at(5, 10, head(PLAIN, View.FRONT, CHEER), turn=6, scale=1.05))
 
 
 def rocketeer():
@@ -47,7 +48,8 @@ def rocketeer():
 
 
 def boxer():
-    face = head(PLAIN, View.FRONT, Pose(eyes="glare", mouth="laugh")) + cord("M-10.5-4.5Q0-7.5 10.5-4.5", RED.base, 1.8, 0.9)
+    headband = cord("M-10.5-4.5Q0-7.5 10.5-4.5", RED.base, 1.8, 0.9)
+    face = head(PLAIN, View.FRONT, Pose(eyes="glare", mouth="laugh")) + headband
     glove = puncher.glove(14, 14, -110, 1.25)
     return at(0, -1, face, scale=1.2) + glove + at(0, 0, glove, scale=(-1, 1))
 

@@ -1,10 +1,10 @@
 """The sheep apps' own interface sheets: logo, titles, badges and cards."""
 
-from ..characters.pose import EAT, LEAP, WALK, View
-from ..characters.sheep import PLAIN, sheep
-from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, TEAL, WOOL
+from ..characters.pose import EAT, LEAP, STAND, WALK
+from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, TEAL
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at
+from ..worlds import desert, meadow, snow, sweets
 from . import badges, cards, mascots, scenery, treasure, vignettes
 from .apps import LAND, MODES
 from .lettering import word
@@ -12,6 +12,8 @@ from .lettering import word
 _SHEETS = "_imgYRBlia/YRBliashUI"
 _TITLES, _CARDS, _BADGES = Grid(256, 64), Grid(128, 128), Grid(64, 64)
 _FIRST_EDITION, _NO_STARS = 5, 17
+_THEMES = ((scenery.MEADOW, meadow.MEADOW, STAND), (scenery.DESERT, desert.DESERT, WALK[0]),
+           (scenery.SNOW, snow.SNOWFIELD, LEAP), (scenery.SWEETS, sweets.SWEETS, EAT[0]))
 
 
 def _logo():
@@ -30,7 +32,7 @@ def _master_title():
 def _general():
     return "".join((
         _TITLES.cells({1: _logo(), 3: _master_title()}),
-        _BADGES.cells({frame: badges.rosette(*edition) for frame, edition in enumerate(badges.EDITIONS, _FIRST_EDITION)}),
+        _BADGES.cells(dict(enumerate((badges.rosette(*edition) for edition in badges.EDITIONS), _FIRST_EDITION))),
         Grid(128, 64).cell(7, badges.swipe_hint()),
         _BADGES.cell(15, treasure.padlock()),
         _BADGES.cells({_NO_STARS + earned: badges.stars(earned) for earned in range(badges.MOST_STARS + 1)}),
@@ -47,15 +49,14 @@ def _mode_cards():
 
 
 def _theme_cards():
-    lands = (scenery.MEADOW, scenery.DESERT, scenery.SNOW, scenery.SWEETS)
-    faces = [cards.theme_face(land, at(0, 12, sheep(PLAIN, View.SIDE, WALK[0]), scale=0.8)) for land in lands]
+    faces = (cards.theme_face(*theme) for theme in _THEMES)
     return _CARDS.cells(dict(enumerate((*faces, cards.dreaming_face()), 1)))
 
 
 def _banners():
     headings = ("Get Ready", GREEN), ("Game Over", RED), ("Custom", TEAL), ("Leaderboard", ORANGE)
     return (Grid(512, 128).cell(1, at(-104, 0, _logo()), at(108, 0, _master_title()))
-            + Grid(512, 64).cells({frame: word(*heading, height=29) for frame, heading in enumerate(headings, 3)}))
+            + Grid(512, 64).cells({frame: word(*heading, height=25) for frame, heading in enumerate(headings, 3)}))
 
 
 PICTURES = [Picture(_SHEETS + suffix, draw) for suffix, draw in (

@@ -25,8 +25,9 @@ def _play_button(width, height):
 
 def _full_name(app, width):
     """The family's name over the app's."""
-    return (at(0, 0, at(0, -0.17 * width, word(app.family, WOOL, height=0.15 * width, halo=None)),
-               at(0, 0.11 * width, word(app.name, app.tone, height=0.22 * width, width=width, slant=app.slant)), turn=-4))
+    family = word(app.family, WOOL, height=0.15 * width, halo=None)
+    name = word(app.name, app.tone, height=0.19 * width, width=width, slant=app.slant)
+    return at(0, 0, at(0, -0.18 * width, family), at(0, 0.11 * width, name), turn=-4)
 
 
 def _key_art(app):
@@ -57,7 +58,7 @@ def _slides(app):
     window = rounded(59, 59, 12)
     lit = path(window, linear(app.backdrop.light, app.backdrop.base)) + at(0, 0, spotlight(), scale=0.5)
     outdoors = at(0, 3, app.land.draw(), scale=0.55)
-    slides = (lit + at(0, 0, app.mascot(), scale=1.02), outdoors + _full_name(app, 53),
+    slides = (lit + at(0, 0, app.mascot(), scale=1.02), outdoors + _full_name(app, 50),
               outdoors + at(0, 0, app.vignette(), scale=0.54),
               lit + at(0, -8, app.mascot(), scale=0.76) + at(0, 16, _play_button(76, 38), scale=0.56))
     return (clipped(window, slide) for slide in slides)

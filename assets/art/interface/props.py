@@ -28,7 +28,7 @@ def chequered_flag():
     squares = "".join(f"M{6 * column} {5.5 * row - 45 + (0, -2, 0, 1.5)[column]}h6v5.5h-6Z"
                       for column in range(4) for row in range(-1, 5) if (row + column) % 2)
     cloth = mass("M0-43Q6-48 12-44T24-44V-27Q18-23 12-27T0-26Z", WOOL, path(squares, INK), depth=0, line=THIN)
-    return cloth + cord("M0 0V-45", WOOD.light, 1.8)
+    return cloth + cord("M0 0V-45", WOOD.light, 1.5)
 
 
 def life_ring():

@@ -32,8 +32,9 @@ def token():
 
 
 def gem():
-    facets = (path("M-19-4H-7L0 18Z", BLUE.base) + path("M19-4H7L0 18Z", BLUE.shadow) + path("M-7-4H7L0 18Z", BLUE.light)
-              + path("M-7-4L0-15L7-4Z", "#e4f8ff") + path("M7-4L10-15L19-4Z", BLUE.base))
+    facets = (path("M-19-4H-7L0 18Z", BLUE.base) + path("M19-4H7L0 18Z", BLUE.shadow)
+              + path("M-7-4H7L0 18Z", BLUE.light) + path("M-7-4L0-15L7-4Z", "#e4f8ff")
+              + path("M7-4L10-15L19-4Z", BLUE.base))
     return mass("M-10-14H10L18.5-4L0 17L-18.5-4Z", BLUE, facets, depth=0, line=stroke(INK, 2)) + sparkle(-9, -8, 4)
 
 
@@ -49,8 +50,8 @@ def prize_star(earned=True):
 def gift(paper, ribbon):
     band = path(rounded(7, 60, 0), ribbon.base)
     bow = "M0-10C-5-22-16-19-12-12Q-9-9 0-10C5-22 16-19 12-12Q9-9 0-10Z"
-    return (mass(bow, ribbon, depth=2) + mass(rounded(29, 22, 3, y=8), paper, band, path("M-20-4h40v6h-40Z", INK,
-                                                                                         fill_opacity=0.2))
+    under_lid = path("M-20-4h40v6h-40Z", INK, fill_opacity=0.2)
+    return (mass(bow, ribbon, depth=2) + mass(rounded(29, 22, 3, y=8), paper, band, under_lid)
             + mass(rounded(35, 10, 3, y=-6), paper, band, depth=2))
 
 

@@ -49,8 +49,8 @@ def hunting():
 
 
 def running():
-    return (at(-27, 0, props.streaks()) + at(-33, 30, props.dust(), scale=1.2) + at(7, 3, _side(PLAIN, SPRINT), scale=1.4)
-            + at(41, -25, treasure.coin(), scale=0.36))
+    return (at(-27, 0, props.streaks()) + at(-33, 30, props.dust(), scale=1.2)
+            + at(7, 3, _side(PLAIN, SPRINT), scale=1.4) + at(41, -25, treasure.coin(), scale=0.36))
 
 
 def _ridden(breed, jockey, seat):
@@ -59,7 +59,7 @@ def _ridden(breed, jockey, seat):
 
 def racing():
     return (at(-42, 20, props.chequered_flag(), turn=-6, scale=0.95) + at(-29, 33, props.dust())
-            + at(13, 11, _ridden(PLAIN, rider.JOCKEYS[0], rider.SEATS[4]), scale=1.12))
+            + at(13, 13, _ridden(PLAIN, rider.JOCKEYS[0], replace(rider.SEATS[4], mount=LEAP, bounce=0)), scale=1.12))
 
 
 def rocketeer():
@@ -81,13 +81,13 @@ def duelling():
             + at(-6, 4, monkey.monkey(monkey.GUARD, monkey.ON_GUARD), scale=1.35))
 
 
-def flier(who=monkey.FARMER):
-    return props.wings() + monkey.monkey(who, replace(HURRAH, left=(-13, 13), right=(13, 13), eyes="open"), shadow=False)
+def _flier():
+    return props.wings() + monkey.monkey(monkey.FARMER, monkey.Gesture(mouth="laugh"), shadow=False)
 
 
 def flying():
     coins = (at(x, y, treasure.coin(), scale=0.3) for x, y in ((40, 20), (27, 31)))
-    return at(-28, 24, props.streaks(), turn=-18) + at(0, -4, flier(), scale=1.35, turn=12) + "".join(coins)
+    return at(-28, 24, props.streaks(), turn=-18) + at(0, -4, _flier(), scale=1.35, turn=12) + "".join(coins)
 
 
 def climbing():

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qdl {
+
+struct Mail;
+
+/// Whether `link` may be handed to the desktop: http, https or mailto, without control characters.
+bool isSafeLink(std::string_view link);
+/// Escapes every byte but letters, digits and "-._~".
+std::string percentEncoded(std::string_view text);
+/// A mailto link cannot carry the attachment.
+std::string mailtoLink(const Mail& mail);
+
+} // namespace qdl

@@ -57,6 +57,10 @@ struct Transform {
     Vec2 inverse(Vec2 p) const;
 };
 
+/// Positive when `b` points clockwise of `a`.
+constexpr double cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 double length(Vec2 offset);
 double radians(double degrees);
 

@@ -47,6 +47,8 @@ private:
     friend class Node;
 
     void adopt(const std::shared_ptr<Node>& child);
+    static void connect(Node& node, Stage& stage);
+    bool liesIn(const Node& node) const;
     void release(const Node& child);
     void die() final;
     void free() final;

@@ -44,7 +44,7 @@ private:
     };
 
     void route(Finger& finger);
-    void letScrollViewTakeOver(Finger& finger);
+    static void letScrollViewTakeOver(Finger& finger);
     void blurFieldUnlessAt(Vec2 position) const;
 
     Stage& stage_;

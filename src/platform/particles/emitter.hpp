@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/draw_list.hpp"
 #include "platform/display/node.hpp"
 #include "platform/particles/particle.hpp"
 
@@ -44,6 +45,7 @@ private:
     };
     struct Cloud {
         std::shared_ptr<const ParticleType> type;
+        TextureId texture = TextureId::none;
         std::vector<Particle> particles;
     };
 

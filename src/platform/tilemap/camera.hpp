@@ -29,7 +29,7 @@ public:
     void placeOn(Cell cell) { placeAt(grid_.centreOf(cell)); }
     void placeAt(Vec2 position);
     void moveTo(Cell cell, Move move) { moveToPosition(grid_.centreOf(cell), std::move(move)); }
-    void moveToPosition(Vec2 position, Move move);
+    void moveToPosition(Vec2 target, Move move);
     /// Keeps the level point `offset` away from `sprite` in the middle. A false handle ends the focus.
     void follow(Handle<MapSprite> sprite, Vec2 offset = {});
     /// The zoom multiplies the block size.
@@ -44,14 +44,6 @@ public:
 
 private:
     friend class TileMap;
-
-    template <class T>
-    struct Glide {
-        T from;
-        T to;
-        Move move;
-        Millis elapsed = 0ms;
-    };
 
     void trackFocus();
     /// Returns the completion of a move that has just ended.

@@ -91,6 +91,9 @@ struct MapData {
     Properties properties;
     std::vector<PlacedTileSet> tileSets; ///< By rising first id.
     std::vector<MapLayer> layers;
+
+    /// The set that the tile `id` belongs to; nothing for 0.
+    const PlacedTileSet* tileSetOf(int id) const;
 };
 
 } // namespace qdl

@@ -2,6 +2,10 @@
 
 #include "platform/tilemap/map_data.hpp"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace qdl {
 
 class Assets;
@@ -15,6 +19,8 @@ public:
     const MapData& load(const std::string& file);
 
 private:
+    std::shared_ptr<const TileSet> tileSetOf(const pugi::xml_node& element, const std::string& mapFile);
+
     Assets& assets_;
     std::map<std::string, MapData> maps_;
     std::map<std::string, std::shared_ptr<const TileSet>> tileSets_;

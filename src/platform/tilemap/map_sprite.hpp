@@ -1,18 +1,12 @@
 #pragma once
 
 #include "platform/display/sprite.hpp"
+#include "platform/tilemap/glide.hpp"
 #include "platform/tilemap/grid.hpp"
-#include "platform/time/easing.hpp"
 
 namespace qdl {
 
 class TileMap;
-
-struct Move {
-    Millis time = 0ms;
-    Easing easing = Easing::linear;
-    std::function<void()> onComplete;
-};
 
 /// A sprite on a tile map, made by `TileMap::addSprite`. Its `x` and `y` are level points and may be written.
 class MapSprite : public Sprite {
@@ -29,15 +23,15 @@ public:
     Cell cell() const { return {locX, locY}; }
     /// Puts it on `cell` at once, dropping any move.
     void placeOn(Cell cell);
-    /// Scales it to cover `size` level points.
-    void setDisplaySize(Vec2 size);
+    /// Scales it to cover `displaySize` level points.
+    void setDisplaySize(Vec2 displaySize);
 
     /// Ignored, completion included, while the sprite is moving.
     void moveTo(Cell target, Move move);
     void moveToPosition(Vec2 target, Move move);
     /// Leaves the sprite where it is and runs no completion.
     void cancelMove() { journey_.reset(); }
-    bool isMoving() const { return journey_.has_value(); }
+    bool isMoving() const { return journey_ && isAlive(); }
 
     Transform localTransform() const override;
 
@@ -48,20 +42,13 @@ protected:
 private:
     friend class TileMap;
 
-    struct Journey {
-        Vec2 from;
-        Vec2 to; ///< Not wrapped.
-        Move move;
-        Millis elapsed = 0ms;
-    };
-
     /// Returns the completion of a move that has just ended.
     std::function<void()> update(long frame, bool isFrozen);
     void refreshCell();
     const TileMap* map() const { return isAlive() ? map_ : nullptr; }
 
     const TileMap* map_ = nullptr;
-    std::optional<Journey> journey_;
+    std::optional<Glide<Vec2>> journey_; ///< Its end is not wrapped.
     long movedInFrame_ = -1;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/group.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/tilemap/camera.hpp"
 #include "platform/tilemap/map_loader.hpp"
 #include "platform/tilemap/tile_tints.hpp"
@@ -91,6 +91,7 @@ private:
     Grid grid_;
     Camera camera_{grid_};
     Vec2 screenCentre_;
+    std::vector<Texture> textures_; ///< One for each tile set.
     TileTints tints_;
     std::vector<Handle<MapSprite>> sprites_;
     Millis animationTime_ = 0ms;

@@ -7,21 +7,21 @@ namespace qdl {
 
 class Image;
 
-/// The frames of a slider. The middle and the fill are stretched.
+/// The pictures of a slider. The filled bar is shown up to the handle, and the empty one beyond it.
 struct SliderLook {
-    Sheet sheet;
-    int leftFrame = 1;
-    int middleFrame = 2;
-    int rightFrame = 3;
-    int fillFrame = 4;
-    int handleFrame = 5;
+    Sheet bars;
+    int emptyFrame = 1;
+    int filledFrame = 2;
+    Sheet handle;
+    int handleFrame = 1;
 };
 
 /// A horizontal slider from 0 to 100, centred on its position.
 class Slider : public Group {
 public:
     Slider() = default;
-    Slider(SliderLook look, double width, int value);
+    /// `travel` is how far the handle goes, in points.
+    Slider(const SliderLook& look, double travel, int value);
 
     /// Called for every touch event on the slider.
     std::function<void(int value)> onChange;
@@ -30,15 +30,12 @@ public:
     void setValue(int value);
 
 private:
-    void onAdded() override;
     void onFreed() override { onChange = nullptr; }
     bool handle(const Touch& touch);
-    double travel() const { return width_ - look_.sheet.frameWidth; }
 
-    SliderLook look_;
-    double width_ = 0;
+    double travel_ = 1;
     int value_ = 0;
-    Handle<Image> fill_;
+    Handle<Group> filled_;
     Handle<Image> handle_;
 };
 

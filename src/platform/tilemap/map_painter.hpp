@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/tilemap/tile_map.hpp"
+
+namespace qdl {
+
+/// Draws one picture of a tile map: for each layer its tiles, then its sprites.
+class MapPainter {
+public:
+    MapPainter(const TileMap& map, Canvas& canvas);
+
+    void paint() const;
+
+private:
+    std::vector<const MapSprite*> spritesInOrder() const;
+    void paintTiles(int layer) const;
+    void paintTile(Tile tile, Cell cell, const MapLayer& layer, const Color& color) const;
+    int animated(const TileSet& set, int tile) const;
+    Rect uvOf(const TileSet& set, int tile, int zoom) const;
+
+    const TileMap& map_;
+    Canvas& canvas_;
+    Transform toScreen_;
+    Cell first_; ///< The cells in view; not wrapped.
+    Cell last_;
+};
+
+} // namespace qdl

@@ -1,0 +1,110 @@
+#include "platform/tilemap/tmx_reading.hpp"
+
+#include "platform/base/assets.hpp"
+#include "platform/base/error.hpp"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace qdl {
+namespace {
+
+constexpr int largestPicture = 16384; // Points.
+constexpr int mostTiles = 1 << 20;
+
+/// For the older files that do not say how large their image is.
+Vec2 sizeOfPng(const std::string& image, Assets& assets) {
+    constexpr std::size_t widthAt = 16;
+    const std::string png = assets.read(image);
+    if (png.size() < widthAt + 8 || png.substr(1, 3) != "PNG")
+        throw Error(image + " is no PNG image");
+    const auto bigEndianAt = [&png](std::size_t start) {
+        double value = 0;
+        for (const char byte : png.substr(start, 4))
+            value = value * 256 + static_cast<unsigned char>(byte);
+        return std::min<double>(value, largestPicture);
+    };
+    return {bigEndianAt(widthAt), bigEndianAt(widthAt + 4)};
+}
+
+void readImage(TileSet& set, pugi::xml_node image, const std::string& file, Assets& assets) {
+    set.image = besides(file, image.attribute("source").value());
+    set.imageSize = {static_cast<double>(wholeAttribute(image, "width", 0, largestPicture)),
+                     static_cast<double>(wholeAttribute(image, "height", 0, largestPicture))};
+    if (set.imageSize.x == 0 || set.imageSize.y == 0)
+        set.imageSize = sizeOfPng(set.image, assets);
+    if (const std::string key = image.attribute("trans").value(); !key.empty())
+        set.colorKey = std::strtoul(key.c_str() + (key.starts_with('#') ? 1 : 0), nullptr, 16);
+
+    const auto fitting = [&set](double room, double tile) {
+        return std::max(static_cast<int>((room - set.margin + set.spacing) / (tile + set.spacing)), 0);
+    };
+    set.columns = fitting(set.imageSize.x, set.tileSize.x);
+    set.tileCount = set.columns * fitting(set.imageSize.y, set.tileSize.y);
+}
+
+void readTile(TileSet& set, pugi::xml_node tile) {
+    const int number = wholeAttribute(tile, "id", 0, mostTiles);
+    if (Properties properties = readProperties(tile); !properties.empty())
+        set.properties[number] = std::move(properties);
+    for (const pugi::xml_node frame : tile.child("animation").children("frame"))
+        set.animations[number].push_back(
+            {wholeAttribute(frame, "tileid", 0, mostTiles), Millis(std::max(frame.attribute("duration").as_int(), 1))});
+}
+
+} // namespace
+
+pugi::xml_document parseXml(const std::string& text) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)
+        throw Error(fmt::format("{} at byte {}", result.description(), result.offset));
+    return document;
+}
+
+int wholeAttribute(pugi::xml_node element, const char* name, int least, int most) {
+    const long long value = element.attribute(name).as_llong();
+    if (value < least || value > most)
+        throw Error(fmt::format("the {} of <{}> must be from {} to {}", name, element.name(), least, most));
+    return static_cast<int>(value);
+}
+
+Vec2 pointAttributes(pugi::xml_node element, const char* xName, const char* yName) {
+    const Vec2 point{element.attribute(xName).as_double(), element.attribute(yName).as_double()};
+    if (!std::isfinite(length(point)))
+        throw Error(fmt::format("the {} or {} of <{}> is no number", xName, yName, element.name()));
+    return point;
+}
+
+Vec2 readTileSize(pugi::xml_node element) {
+    return {static_cast<double>(wholeAttribute(element, "tilewidth", 1, largestPicture)),
+            static_cast<double>(wholeAttribute(element, "tileheight", 1, largestPicture))};
+}
+
+Properties readProperties(pugi::xml_node element) {
+    Properties properties;
+    for (const pugi::xml_node property : element.child("properties").children("property"))
+        properties.set(property.attribute("name").value(),
+                       property.attribute("value").as_string(property.child_value()));
+    return properties;
+}
+
+std::string besides(const std::string& file, const std::string& relative) {
+    return (std::filesystem::path(file).parent_path() / relative).lexically_normal();
+}
+
+TileSet readTileSet(pugi::xml_node element, const std::string& file, Assets& assets) {
+    TileSet set{.name = element.attribute("name").value(),
+                .tileSize = readTileSize(element),
+                .drawOffset = pointAttributes(element.child("tileoffset"), "x", "y"),
+                .margin = wholeAttribute(element, "margin", 0, largestPicture),
+                .spacing = wholeAttribute(element, "spacing", 0, largestPicture)};
+    // A collection of single images has none; it serves objects, which are read but not drawn.
+    if (const pugi::xml_node image = element.child("image"))
+        readImage(set, image, file, assets);
+    for (const pugi::xml_node tile : element.children("tile"))
+        readTile(set, tile);
+    return set;
+}
+
+} // namespace qdl

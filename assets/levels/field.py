@@ -126,13 +126,13 @@ class Field:
         return self._things[min(max(x, 1), self.width), min(max(y, 1), self.height)] == sketch.WATER
 
     def _fence_join(self, cell):
-        """A fence joins other fences. Where it ends, it reaches on to a wall or the rim straight ahead."""
+        """A fence joins other fences. Where it ends, it reaches on to a hedge, water or the rim straight ahead."""
         ways = {side for side in SIDES if self._things.get(step(cell, side)) == sketch.FENCE}
         if len(ways) > 1:
             return frozenset(ways)
         onward = [(-x, -y) for x, y in ways] or [LEFT, RIGHT]
         return frozenset(ways.union(way for way in onward
-                                    if self._things.get(step(cell, way), sketch.FENCE) in sketch.WALLS))
+                                    if self._things.get(step(cell, way)) in (sketch.HEDGE, sketch.WATER, None)))
 
 
 def _area_join(cell, is_alike):

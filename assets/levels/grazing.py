@@ -14,6 +14,7 @@ LEAST_GRASS = 48  # Cells of an area: three stars take about 250 cells, grazed i
 
 # What each border is made of: its top, sides and bottom. Behind a fence lies a hedge.
 BORDERS = ("+++", "###", "~++", "~~~", "#++", "~##", "+~+", "#~#")
+AREA_STRIDE = 13  # Between the areas that a base shows, so that no two come from one sketch.
 AREAS = sketch.read("grazing")
 
 
@@ -26,12 +27,13 @@ def area(number):
 
 
 def base(number):
-    """The menu shows a base alone, and scatters decorations over its wall layer: so it has grass but no inner walls."""
+    """The menu shows a base alone, and scatters decorations over its wall layer: so it has no wide walls inside."""
     field = Field(f"grazing base {number}", WIDTH, HEIGHT)
     _lay_border(field, *BORDERS[number - 1])
     for quarter, (x, y) in enumerate(quarters.PLACES):
-        rows = quarters.graded(AREAS, number + quarter * len(BORDERS), sketch.GRASS)
-        field.paste(sketch.replaced(rows, dict.fromkeys(sketch.WALLS, sketch.FLOWERS)), BORDER + 1 + x, BORDER + 1 + y)
+        rows = quarters.graded(AREAS, number + quarter * AREA_STRIDE, sketch.GRASS)
+        rows = sketch.replaced(rows, dict.fromkeys(sketch.WALLS - {sketch.OBSTACLE}, sketch.FLOWERS))
+        field.paste(rows, BORDER + 1 + x, BORDER + 1 + y)
     return field.to_map(offX=HIDDEN_BORDER, offY=HIDDEN_BORDER)
 
 

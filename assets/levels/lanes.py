@@ -115,7 +115,8 @@ def check_area(tile_map):
     rules.require_size(tile_map, strips.SECTION, strips.HEIGHT)
     rules.require(len(rules.grass(tile_map)) >= LEAST_GRASS, "too little grass")
     free = set(box(1, TOP, strips.SECTION, BOTTOM)) - rules.walls(tile_map)
-    rules.require_none({(1, y) for y in LANES} - _with_way_through(free), "no way through")
+    wolves = tile_map.find(Layer.SPAWN_MARKERS, "respawn", "wolf")  # Some of them never move.
+    rules.require_none({(1, y) for y in LANES} - _with_way_through(free - wolves), "no way through")
     rules.require_none({(x, y) for x, y in rules.walls(tile_map) - tile_map.find(Layer.PROP_MARKERS, "random")
                         if y in LANES and free.isdisjoint(((x, y - 1), (x, y + 1)))}, "a wall that rivals cannot dodge")
 

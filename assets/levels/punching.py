@@ -15,22 +15,22 @@ FEWEST_HOLES, MOST_HOLES = 7, 11  # Of a section.
 REMOVED_SHARE = 0.45  # Of the holes, by the game.
 WAVE_HOLES = 3  # What a wave needs in one section's width.
 CROPS_PER_SECTION = 4
-LAWNS = (lawns.checks, lawns.wild, lawns.rows, lawns.wild, lawns.columns, lawns.wild)
+LAWN = lawns.within(lawns.checks, TOP, BOTTOM)
 # Beds of bare earth in a section, as (left, top, right, bottom).
 BEDS = ((), ((2, 7, 7, 10),), ((2, 7, 4, 9), (5, 9, 7, 11)), ((2, 8, 7, 9),))
 
 
 def area(number):
     holes = FEWEST_HOLES + (MOST_HOLES - FEWEST_HOLES + 1) * (number - 1) // AREA_COUNT
-    return _garden(f"punching {number}", strips.SECTION, LAWNS[number % len(LAWNS)], BEDS[number % len(BEDS)], [holes])
+    return _garden(f"punching {number}", strips.SECTION, BEDS[number % len(BEDS)], [holes])
 
 
 def base():
-    return _garden("punching", WIDTH, lawns.checks, ((5, 7, 12, 10),), [FEWEST_HOLES] * START_SECTIONS)
+    return _garden("punching", WIDTH, ((5, 7, 12, 10),), [FEWEST_HOLES] * START_SECTIONS)
 
 
-def _garden(name, width, lawn, beds, holes_by_section):
-    field = strips.strip(name, width, lawns.within(lawn, TOP, BOTTOM), TOP, BOTTOM)
+def _garden(name, width, beds, holes_by_section):
+    field = strips.strip(name, width, LAWN, TOP, BOTTOM)
     for bed in beds:
         field.fill(box(*bed), sketch.PATH)
     holes, crops = [], []

@@ -89,7 +89,8 @@ def _desert_rose(petal):
 
 
 def _bone():
-    return at(0, 0, line("M-4 0H4", WOOL.light, 2.2), dots(WOOL.light, 1.6, (-5, -1), (-5, 1), (5, -1), (5, 1)), turn=-25)
+    knuckles = dots(WOOL.light, 1.6, (-5, -1), (-5, 1), (5, -1), (5, 1))
+    return at(0, 0, line("M-4 0H4", WOOL.light, 2.2), knuckles, turn=-25)
 
 
 def _fossil():
@@ -108,8 +109,8 @@ DESERT = Theme(
                   path=Tone("#efbf92", "#e2ab7a", "#d0956a"), paving=Tone("#f2c9a0", "#eec098", "#d3976e"),
                   earth=Tone("#dba06c", "#c48355", "#9c5c4a"), water=Tone("#e4fff4", "#6fe0d2", "#41c6cc"),
                   ripple=line("M-7 2q2.5 2.5 5 0q2.5 2.5 5 0", "#9cefe2", 1.4)),
-    hedge=Hedge(cap=Tone(PLASTER.light, CLAY.light, SANDSTONE.light), body=CLAY, cap_outline=blocky, body_outline=blocky,
-                body_marks=brickwork(CLAY.shadow),
+    hedge=Hedge(cap=Tone(PLASTER.light, CLAY.light, SANDSTONE.light), body=CLAY,
+                cap_outline=blocky, body_outline=blocky, body_marks=brickwork(CLAY.shadow),
                 cap_marks=(_JOINTS + line("M5-9l-3 4l3 3", CLAY.base, 1.2),
                            _JOINTS + dots(CLAY.base, 1.1, (-6, -7), (-2, -4), (8, -8)))),
     fence=Fence(post=post(DRIFTWOOD, line("M-5-6H5M-5 3H5", PLASTER.base, 2.6)), rails=_rope(),

@@ -37,9 +37,9 @@ def _grass(theme, stand):
 
 def _stubble(theme, variant):
     """One tuft in each quarter and nothing else: the quarters are also the particles of flying grass."""
-    colour = mix(theme.grass.base, theme.ground.plain, 0.3)
+    colour = mix(theme.grass.base, theme.grass.shadow)
     return "".join(at(x + 3 * ((variant + index) % 3 - 1), y + 2 + 2.5 * ((variant + 2 * index) % 3 - 1),
-                      blades(colour), scale=0.7 + 0.1 * ((variant + index) % 2))
+                      blades(colour), scale=0.8 + 0.15 * ((variant + index) % 2))
                    for index, (x, y) in enumerate(_QUARTERS))
 
 
@@ -63,8 +63,9 @@ def _leaves(y):
 
 
 def _root(tone):
-    return _leaves(-3) + mass("M-8 2Q-8-5 0-5T8 2Q8 8 5 12H-5Q-8 8-8 2Z", tone, shine("M-5 1Q-4-2-1-2"), depth=2.5,
-                              line=THIN)
+    outline = "M-8-1Q-8-6 0-6T8-1Q6 8 1.5 14H-1.5Q-6 8-8-1Z"
+    creases = line("M7 1H2M-6 4H-2M4 7H1", tone.shadow, 1.1)
+    return _leaves(-4) + mass(outline, tone, creases, shine("M-5-1Q-4-3-2-3", 1.4), depth=1.5, line=THIN)
 
 
 def _gourd(tone):

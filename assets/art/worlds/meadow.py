@@ -57,7 +57,8 @@ def _beehive():
 
 def _apple_tree():
     trunk = mass("M-6 8Q-5 26-12 33Q-6 36-2 34Q4 37 12 33Q5 26 6 8Z", BARK, ellipse(0, 15, 12, 8, BARK.shadow))
-    marks = spread(_LEAF_MARK, (-15, 5, 1.3), (8, -3, 1.3), (-4, -14, 1.2)) + spread(_LEAF_LIGHT, (-18, -13, 1.7), (-6, -21))
+    marks = spread(_LEAF_MARK, (-15, 5, 1.3), (8, -3, 1.3), (-4, -14, 1.2))
+    marks += spread(_LEAF_LIGHT, (-18, -13, 1.7), (-6, -21))
     apple = mass(oval(3.8, 3.6), RED, dots(WHITE, 0.9, (-1.2, -1.3)), depth=1.2, line=THIN)
     return trunk + at(0, -9, mass(cloud(32, 26, 12), FOLIAGE, marks, depth=8),
                       spread(apple, (-21, -2), (12, -15), (21, 4), (-2, 9)))
@@ -103,8 +104,9 @@ MEADOW = Theme(
         flower(WHITE, LEAF), spread(blades(LEAF), (-4, -2), (5, 4, 0.7)), flower(PINK.light, LEAF),
         spread(_clover(), (-5, 2), (4, -3, 0.8), (5, 6, 0.7)), spread(blossom(WHITE), (-6, -3, 0.7), (5, 4, 0.85)),
         spread(pebble(STONE), (-2, 0, 0.9), (5, 4, 0.55)), flower(GOLD.light, LEAF, ORANGE.base), blades("#b5e78a"),
-        spread(_button_mushroom(), (-3, 0), (4, 3, 0.7)), spread(blossom(BLUE.light, WHITE), (-5, 3, 0.7), (4, -3, 0.7)),
-        footprints("#79bd60"), _butterfly(), flower(VIOLET.light, LEAF), dots(GOLD.light, 1.4, (-6, 2), (1, -4), (5, 4)),
+        spread(_button_mushroom(), (-3, 0), (4, 3, 0.7)), footprints("#79bd60"),
+        spread(blossom(BLUE.light, WHITE), (-5, 3, 0.7), (4, -3, 0.7)), _butterfly(),
+        flower(VIOLET.light, LEAF), dots(GOLD.light, 1.4, (-6, 2), (1, -4), (5, 4)),
     ),
     flowers=(flower(WHITE, LEAF), flower(PINK.light, LEAF), flower(GOLD.light, LEAF, ORANGE.base)),
     obstacles=(_rock(), _stump(), _berry_bush(), _hay_bale(), _toadstool(), _beehive()),

@@ -42,7 +42,8 @@ def _bough(width, height):
     """One tier of a fir, with its tip at the origin."""
     third = 2 * width / 3
     hem = f"q{-third / 2:.1f} {height * 0.3:.1f} {-third:.1f} 0" * 3
-    outline = f"M0 0Q{width * 0.4:.1f} {height * 0.6:.1f} {width} {height}{hem}Q{-width * 0.4:.1f} {height * 0.6:.1f} 0 0Z"
+    slope = f"{width * 0.4:.1f} {height * 0.6:.1f}"
+    outline = f"M0 0Q{slope} {width} {height}{hem}Q-{slope} 0 0Z"
     snow = at(0, height * 0.3, path(cloud(width * 0.7, height * 0.36, 9), SNOW.base))
     return mass(outline, FIR, snow, depth=height / 7)
 

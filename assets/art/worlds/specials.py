@@ -45,5 +45,6 @@ def _pad(tone, sign):
 
 def _marker(name, value):
     plate = rect(-19, -19, 38, 38, _MARKER_TONES[name].shadow, 6, opacity=0.7)
-    words = (name[:5], "one" if value == "1" else value[:5])
-    return plate + "".join(at(0, y, small_print(word, WHITE, 7.5, outline=None)) for word, y in zip(words, (-7, 6)))
+    words = (name, value) if value.isalpha() else (name,)
+    return plate + "".join(at(0, y, small_print(word, WHITE, min(8, 34 / len(word)), outline=None))
+                           for word, y in zip(words, (-7, 6)))

@@ -44,7 +44,8 @@ def _lollipop():
 
 
 def _doughnut():
-    glaze = at(0, -3, path(cloud(14, 8.5, 10), TEAL.base), at(0, 0, _sprinkles(WHITE, GOLD.light, WHITE), scale=(1.5, 1.3)))
+    sprinkles = at(0, 0, _sprinkles(WHITE, GOLD.light, WHITE), scale=(1.5, 1.3))
+    glaze = at(0, -3, path(cloud(14, 8.5, 10), TEAL.base), sprinkles)
     return ball(0, 3, 17.5, 13, BISCUIT, glaze) + ellipse(0, 0, 5, 3, CHOCOLATE.base, **THIN)
 
 
@@ -64,7 +65,7 @@ def _pudding():
 
 def _candyfloss_tree():
     stick = mass(rounded(10, 30, 4, y=21), WOOL, stripes(RED.base, 8, 3.5, 55), depth=2)
-    curls = spread(line("M-5 2Q-6-4 0-4Q4-3 3 1Q1 3-1 1", WHITE, 1.5, opacity=0.75), (-15, -6, 1.2), (10, -12), (8, 6, 1.1))
+    curls = spread(shine("M-5 2Q-6-4 0-4Q4-3 3 1Q1 3-1 1", 1.5), (-15, -6, 1.2), (10, -12), (8, 6, 1.1))
     floss = Tone("#c9ecff", "#a5d2fb", "#9a9cec")
     return stick + at(0, -10, mass(cloud(31, 25, 10), floss, curls, depth=8),
                       spread(twinkle(GOLD.light), (-4, -17), (22, -2, 0.8), (-9, 9, 0.8)))
@@ -75,9 +76,9 @@ def _gingerbread_house():
     walls = mass("M-28 35V0L0-28L28 0V35Z", Tone("#e6a56a", "#d28c58", "#ad6a50"),
                  line("M-28 30" + "q3.5 4 7 0" * 8, WHITE, 1.5), at(0, 6, line(eaves, "#ad6a50", 6)))
     drops = "".join(ball(x, abs(x) - 29, 3.3, 3.3, tone)
-                    for x, tone in zip(range(-27, 28, 9), (RED, GOLD, TEAL, RED, TEAL, GOLD, RED)) )
-    return (walls + door(0, 35, 16, 22, ICING) + window(-18, 17, 4) + window(18, 17, 4) + window(0, -3, 4.5, ICING.light)
-            + inked(eaves, CREAM.light, 9) + drops)
+                    for x, tone in zip(range(-27, 28, 9), (RED, GOLD, TEAL, RED, TEAL, GOLD, RED)))
+    return (walls + door(0, 35, 16, 22, ICING) + window(-18, 17, 4) + window(18, 17, 4)
+            + window(0, -3, 4.5, ICING.light) + inked(eaves, CREAM.light, 9) + drops)
 
 
 def _mint_sprig(tone):
@@ -116,7 +117,8 @@ SWEETS = Theme(
         _sprinkles(WHITE, BLUE.light, GOLD.light, MINT.light), _heart(ICING.base), _sugar_flower(WHITE),
         path(star(4.5, 2.3), GOLD.light, **stroke(GOLD.light, 1.5)), _toffee(VIOLET.light),
         dots(WHITE, 1.7, (-6, 2), (1, -4), (5, 4, 0.8)), at(0, 0, line(_SWIRL, WHITE, 2, opacity=0.7), scale=0.6),
-        spread(pebble(MINT), (-3, 0, 0.8)) + spread(pebble(GOLD), (5, 4, 0.6)), spread(_heart(WHITE), (-4, 2, 0.7), (5, -3, 0.5)),
+        spread(pebble(MINT), (-3, 0, 0.8)) + spread(pebble(GOLD), (5, 4, 0.6)),
+        spread(_heart(WHITE), (-4, 2, 0.7), (5, -3, 0.5)),
         circle(0, 0, 5, BISCUIT.light) + dots(CHOCOLATE.light, 0.9, (-2, -1.5), (2, -1), (0, 2.2)),
         spread(twinkle(WHITE), (-4, -2), (5, 4, 0.6)), _toffee(BLUE.light), _sugar_flower(GOLD.light),
         _sprinkles(PINK.shadow, WHITE, VIOLET.light),

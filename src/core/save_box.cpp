@@ -70,6 +70,7 @@ SaveBox::SaveBox(const std::filesystem::path& dataFolder, const Console& console
         unlockEveryMode(progress(), master_);
     if (build.debug.DEBUG_FullPurse)
         purse() = debugPurse;
+    console.print("saveBox initialized: {}", spelling(master_));
 }
 
 void SaveBox::save() {

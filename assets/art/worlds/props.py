@@ -56,16 +56,17 @@ def _flag():
 
 
 def _hedge(theme, join, variant):
+    """Where cap and body are of one shape they make one silhouette; otherwise the cap overhangs, with its own line."""
     hedge = theme.hedge
-    body = hedge.body_outline(area_corners(join, 5, 6, 5))
+    is_one_mass = hedge.cap_outline is hedge.body_outline
+    body = hedge.body_outline(area_corners(join, 5, 6 if is_one_mass else 12, 5))
     cap = hedge.cap_outline(area_corners(join, 5, 6, 16))
     lit = hedge.cap_outline(area_corners(join, 5, 6, 19.5))
-    front = hedge.body_marks if DOWN not in join or len(join) < 8 else ""
     return (path(blocky(area_corners(join, 2.5, 12, 0.5)), theme.ground.shade, opacity=_SHADOW_OPACITY)
-            + path(body, hedge.body.base) + clipped(body, front) + path(body, **LINE)
+            + path(body, hedge.body.base) + clipped(body, hedge.body_marks) + path(body, **LINE)
             + path(cap, hedge.cap.shadow)
             + clipped(cap, path(lit, hedge.cap.base), hedge.cap_marks[variant % len(hedge.cap_marks)])
-            + (path(body, **LINE) if hedge.cap_outline is hedge.body_outline else path(cap, **LINE)))
+            + path(body if is_one_mass else cap, **LINE))
 
 
 def _fence(theme, join):

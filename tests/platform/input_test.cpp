@@ -1,0 +1,122 @@
+#include "fakes/fake_platform.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "platform/widgets/slider.hpp"
+#include "platform/widgets/text_field.hpp"
+#include "platform/widgets/widget_button.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl::test {
+namespace {
+
+using enum TouchPhase;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct InputTest : testing::Test, FakePlatform {
+    InputTest() {
+        input.touchListeners.add(root, [this](const Touch&) { heard.emplace_back("app"); });
+    }
+
+    Handle<Shape> listener(const std::string& name, bool consumes, Vec2 size = {20, 20}) {
+        auto shape = root->makeAt<Shape>({100, 100}, rectOutline(size));
+        shape->onTouch([=, this](const Touch&) { return heard.push_back(name), consumes; });
+        return shape;
+    }
+
+    Handle<WidgetButton> button(const Handle<Group>& parent, Vec2 position) {
+        auto made = parent->makeAt<WidgetButton>(position, "", 100, 100);
+        made->onEvent = [this](TouchPhase phase) { phases.push_back(phase); };
+        return made;
+    }
+
+    void drag(Vec2 from, Vec2 to) {
+        input.touch(began, from);
+        input.touch(moved, to);
+        input.touch(ended, to);
+    }
+
+    Input& input = platform.input;
+    std::vector<std::string> heard;
+    std::vector<TouchPhase> phases;
+};
+
+TEST_F(InputTest, ATouchGoesFrontToBackUntilItIsConsumed) {
+    listener("buried", true);
+    listener("back", true)->alpha = 0;
+    listener("hidden", true)->isVisible = false;
+    listener("front", false);
+    input.touch(began, {100, 100});
+    EXPECT_THAT(heard, ElementsAre("front", "back"));
+}
+
+TEST_F(InputTest, TheHitAreaIsTheTransformedHalfOpenBox) {
+    const auto shape = listener("box", true);
+    shape->xScale = 2;
+    for (const Vec2 point : {Vec2{80, 90}, Vec2{120, 100}, Vec2{100, 110}})
+        input.touch(began, point, static_cast<int>(heard.size()));
+    shape->rotation = 90;
+    input.touch(began, {100, 115}, 9);
+    EXPECT_THAT(heard, ElementsAre("box", "app", "app", "box"));
+}
+
+TEST_F(InputTest, TheFocusKeepsItsOwnFingerOnly) {
+    button(root, {100, 100});
+    input.touch(began, {100, 100}, 1);
+    input.touch(began, {300, 300}, 2);
+    input.touch(moved, {300, 300}, 1);
+    input.touch(ended, {300, 300}, 1);
+    EXPECT_THAT(phases, ElementsAre(began, cancelled));
+    EXPECT_THAT(heard, ElementsAre("app"));
+}
+
+TEST_F(InputTest, AScrollViewTakesOverADragButNotATap) {
+    const auto view = root->makeAt<ScrollView>({100, 100}, ScrollViewOptions{{200, 200}, Axis::horizontal});
+    button(view->content(), {100, 100});
+    button(view->content(), {300, 100});
+
+    drag({300, 100}, {300, 100}); // The second button is clipped.
+    drag({100, 100}, {90, 130});
+    EXPECT_EQ(view->scrollPosition(), 0);
+    drag({100, 100}, {89, 100});
+    EXPECT_THAT(phases, ElementsAre(began, ended, began, cancelled));
+    EXPECT_EQ(view->scrollPosition(), 11);
+
+    input.wheel({100, 100}, 1000);
+    EXPECT_EQ(view->scrollPosition(), 150);
+}
+
+TEST_F(InputTest, KeysPressNoButtonAndDoNothingUnderAModalLayer) {
+    button(root, platform.screen.centre());
+    input.keyGesture({});
+    EXPECT_THAT(phases, IsEmpty());
+    listener("modal", true, {800, 800});
+    input.keyGesture({80, 0});
+    EXPECT_THAT(heard, ElementsAre("app", "app"));
+}
+
+TEST_F(InputTest, ASliderFollowsTheFingerToItsEnds) {
+    const auto slider = root->makeAt<Slider>({200, 100}, SliderLook{{"", 256, 32}, 1, 2, {"", 32, 32}}, 200, 75);
+    std::vector<int> values;
+    slider->onChange = [&](int value) { values.push_back(value); };
+    drag({150, 100}, {900, 0});
+    EXPECT_THAT(values, ElementsAre(25, 100, 100));
+}
+
+TEST_F(InputTest, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
+    const auto field = root->makeAt<TextField>({100, 100}, TextFieldOptions{.maxLength = 3});
+    std::vector<EditPhase> reported;
+    field->onInput = [&](EditPhase phase) { reported.push_back(phase); };
+    tap({100, 100});
+    input.focusedField()->type("a\nひつじ");
+    input.focusedField()->backspace();
+    tap({400, 300});
+
+    EXPECT_EQ(field->text(), "aひ");
+    EXPECT_FALSE(input.focusedField());
+    EXPECT_THAT(reported, ElementsAre(EditPhase::began, EditPhase::editing, EditPhase::editing, EditPhase::ended));
+}
+
+} // namespace
+} // namespace qdl::test

@@ -1,0 +1,151 @@
+#include "app/app.hpp"
+#include "fakes/fake_platform.hpp"
+#include "framework/checks.hpp"
+#include "framework/context.hpp"
+#include "framework/map_paths.hpp"
+#include "framework/number_change.hpp"
+#include "framework/web_analytics.hpp"
+#include "platform/base/error.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace qdl::test {
+namespace {
+
+using namespace testing;
+
+struct StartUp : Test, FakePlatform {
+    StartUp() {
+        for (const auto* name : {"_cls.SysStn_scn", "_cls.YRBlia_menu"})
+            platform.scenes.add(name, [](const SceneEntry& entry) { return std::make_unique<Scene>(entry); });
+    }
+
+    Context& start(const AppOptions& options = {}) { return app.emplace(platform, options).context(); }
+    nlohmann::json stored(const std::string& file) const { return nlohmann::json::parse(data.read(file)); }
+
+    /// The name of the scene that start-up asked for.
+    std::string firstScene() {
+        frames(1);
+        return platform.scenes.currentName();
+    }
+
+    std::optional<App> app;
+};
+
+TEST_F(StartUp, AFirstStartFillsBothFilesAndAsksForTheLanguage) {
+    host.device.language = "zh";
+    const Context& context = start();
+    EXPECT_EQ(stored("status.json")["username"], "請輸入玩家名稱");
+    EXPECT_THAT(stored("savedData.json"), SizeIs(8));
+    EXPECT_EQ(context.boards.rows(AppCode::YRBlia, 3).at(19).score, 5);
+    EXPECT_EQ(firstScene(), "_cls.SysStn_scn");
+}
+
+TEST_F(StartUp, ALaterStartBringsBackTheLanguageAndTheTypedName) {
+    data.write("status.json", R"({"firstrun": 0, "lngset": "ja"})");
+    data.write("savedData.json", R"({"unm_Ydov": "{}%s"})");
+    const Context& context = start();
+    EXPECT_EQ(context.texts.get("System", "language"), "日本語");
+    EXPECT_EQ(context.GM.usr_name, "{}%s");
+    EXPECT_EQ(firstScene(), "_cls.YRBlia_menu");
+}
+
+TEST_F(StartUp, EverySoundOfTheTableIsBaked) {
+    const auto& sounds = start().GM.taud.sounds();
+    EXPECT_THAT(sounds, SizeIs(87));
+    for (const auto& [name, sound] : sounds)
+        EXPECT_TRUE(assets.exists(sound.file)) << name;
+}
+
+TEST_F(StartUp, BadOptionsAreRefusedBeforeAnythingIsSaved) {
+    for (const auto& [options, fault] :
+         std::vector<std::pair<AppOptions, std::string>>{{{.app = "KYP"}, "unknown app"},
+                                                         {{.edition = 3}, "unknown edition"},
+                                                         {{.debug = {"ShowFps"}}, "ShowFPS"},
+                                                         {{.app = "KV"}, "no scenes"}})
+        EXPECT_THAT([&] { start(options); }, ThrowsMessage<Error>(HasSubstr(fault)));
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST_F(StartUp, TwoAppsLiveSideBySideButNotInOneFolder) {
+    const Context& snake = start();
+    FakePlatform other;
+    App blue(other.platform, {.app = "YRBlia", .edition = 2});
+    EXPECT_THAT(std::tuple(snake.GM.appname, snake.build.ADS_ON), FieldsAre("Yorbel Dador", true));
+    EXPECT_THAT(std::tuple(blue.context().GM.appname, blue.context().build.ADS_ON),
+                FieldsAre("Yorbel Land BLUE", false));
+    EXPECT_THROW(App(platform, {}), Error);
+}
+
+TEST_F(StartUp, SuspendAndExitSaveAndOnlyARunningGameIsPaused) {
+    const Context& context = start();
+    for (const GameFlags& flags : {GameFlags{},
+                                   {.playing = true},
+                                   {.playing = true, .pausing = true},
+                                   {.playing = true, .isNoPauseModeON = true}}) {
+        static_cast<GameFlags&>(context.GM) = flags;
+        ++context.saveBox.ybd.coins;
+        platform.send(SystemEvent::applicationSuspend);
+        platform.send(SystemEvent::applicationResume);
+        EXPECT_EQ(context.GM.doShowPause, flags.playing && !flags.pausing && !flags.isNoPauseModeON);
+        EXPECT_EQ(stored("status.json")["ybd"]["coins"], context.saveBox.ybd.coins);
+    }
+    host.date.hour = 23;
+    platform.send(SystemEvent::applicationExit);
+    EXPECT_EQ(stored("status.json")["d_lastexit"]["hour"], 23);
+}
+
+TEST_F(StartUp, TheDailyRewardIsDueAtFirstAndThenOnEachLaterDay) {
+    host.date = {2026, 12, 31, 1};
+    const Context& context = start();
+    EXPECT_TRUE(checkLoginReward(context));
+    updateLoginDate(context);
+    for (const auto& [today, isDue] :
+         std::map<Date, bool>{{{2026, 12, 31, 23}, false}, {{2027, 1, 1}, true}, {{2025, 12, 31}, false}}) {
+        host.date = today;
+        EXPECT_EQ(checkLoginReward(context), isDue) << today.year;
+    }
+}
+
+TEST_F(StartUp, AFailedConnectionCheckIsLogged) {
+    const Context& context = start();
+    EXPECT_TRUE(checkConnection(context));
+    host.offline = true;
+    EXPECT_FALSE(checkConnection(context));
+    EXPECT_EQ(std::ranges::count(lines, "logEventID; check_connection"), 1);
+}
+
+TEST_F(StartUp, ACounterStopsAtItsTarget) {
+    const Context& context = start();
+    const auto text = root->make<Text>("10", TextStyle{});
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 9; ++frame) {
+        frames(1);
+        numberChange(context, text, 17);
+        shown.push_back(text->text());
+    }
+    EXPECT_THAT(shown, ElementsAre("10", "10", "15", "15", "15", "17", "17", "17", "17"));
+}
+
+TEST_F(StartUp, ACombinedLevelLoadsItsBaseMap) {
+    GameModel& GM = start().GM;
+    GM.indexMap = 4;
+    GM.indexBaseMap = 2;
+    setMap(GM, AppCode::YRBlia, ModeCode::Ypol, MapKind::combined);
+    EXPECT_EQ(GM.mapPath + GM.mapNext, "_imgYRBlia/mapYpol2.tmx");
+    setMap(GM, AppCode::YRBlia, ModeCode::Ydov, MapKind::onepiece);
+    EXPECT_EQ(GM.mapNext, "mapYdov4.tmx");
+}
+
+TEST_F(StartUp, AnalyticsEscapeTheirFieldsAndShowNoKey) {
+    Settings settings{.accounts = {{"Simulator", {.ios = {.analyticsKey = "HUSH"}}}},
+                      .analytics = {.endpoint = "https://a.example/c"}};
+    std::string posted;
+    GATrack(start({.settings = settings}), "a&tid=é", [&](const std::string& link, const auto&) { posted = link; });
+    EXPECT_EQ(posted, "https://a.example/c?v=1&tid=&cid=&an=Yorbel%20Dador&t=appview&av=1&cd=a%26tid%3D%C3%A9");
+    EXPECT_THAT(lines, Each(Not(HasSubstr("HUSH"))));
+}
+
+} // namespace
+} // namespace qdl::test

@@ -20,11 +20,11 @@ bool isOnline(Host& host, const std::vector<std::string>& probeHosts) {
     return isAnswered;
 }
 
-auto calendarDay(const Date& date) {
-    return std::tuple(date.year, date.month, date.day);
-}
-
 } // namespace
+
+bool isLaterDay(const Date& date, const Date& other) {
+    return std::tie(date.year, date.month, date.day) > std::tie(other.year, other.month, other.day);
+}
 
 bool checkConnection(const Context& context) {
     if (isOnline(context.platform.device.host(), context.settings.probeHosts)) {
@@ -39,7 +39,7 @@ bool checkConnection(const Context& context) {
 bool checkLoginReward(const Context& context) {
     const Date& last = context.saveBox.d_lastlogin;
     context.platform.console.print("Last Reward date:{}/{}/{}", last.year, last.month, last.day);
-    return context.saveBox.installrwd == 1 || calendarDay(context.platform.device.localDate()) > calendarDay(last);
+    return context.saveBox.installrwd == 1 || isLaterDay(context.platform.device.localDate(), last);
 }
 
 void updateLoginDate(const Context& context) {

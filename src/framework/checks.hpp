@@ -7,6 +7,10 @@
 namespace qdl {
 
 struct Context;
+struct Date;
+
+/// By the calendar; the time of day does not count.
+bool isLaterDay(const Date& date, const Date& other);
 
 /// Whether a probe host answers; with none set, whether the local services are up. Blocks for up to 2 s a host.
 bool checkConnection(const Context& context);

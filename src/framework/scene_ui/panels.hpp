@@ -26,7 +26,6 @@ public:
     void refreshMuteMarks();
 
 private:
-    Handle<Group> addPanel(Panel panel);
     void fillPromotion(const Handle<Group>& panel, UiButtons& buttons);
     void fillHelp(const Handle<Group>& panel);
     void fillCredits(const Handle<Group>& panel, UiButtons& buttons);

@@ -12,8 +12,8 @@ class ResumeCountdown {
 public:
     explicit ResumeCountdown(const Context& context) : context_(context) {}
 
-    void build(const Handle<Group>& parent);
-    void start();
+    void start(const Handle<Group>& parent);
+    void cancel() { layer_->remove(); }
 
 private:
     void countdownTick();

@@ -22,11 +22,14 @@ public:
 
 private:
     void onAdded() override;
+    Handle<Group> self() { return handleOf<Group>(*this); }
     void addCornerButtons();
+    void addPauseControls();
     void addDebugAids();
 
     void onUIButton(UiButtonId id);
-    void togglePanel(Panel panel, std::string_view event);
+    void togglePanel(Panel panel);
+    void toggleMute(bool& isMuted);
     void abandonGame();
     void chooseLanguage();
 
@@ -48,8 +51,8 @@ private:
     Ticket poll_;
 };
 
-/// Builds the scene UI in `parent`, once in a scene's create, and stops the poll of the one before. In play it reads
-/// `GM.tutmode`, `GM.tutdtl` and the pause button's offsets, so set those first.
+/// Builds the scene UI in `parent`, once in a scene's create, and stops the poll of the one before.
+/// Set the pause button's offsets in `GM` first.
 Handle<SceneUi> newUI(const Context& context, const Handle<Group>& parent, UiMode mode = UiMode::play);
 
 /// Stops the poll before its scene ends.

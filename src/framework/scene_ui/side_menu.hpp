@@ -17,12 +17,11 @@ public:
     void slideMenuOut();
     /// False from the moment at which it starts to leave.
     [[nodiscard]] bool isOpen() const { return isOpen_; }
-    [[nodiscard]] bool holds(const Node& button) const { return button.parent() == drawer_; }
+    [[nodiscard]] bool holds(const Node& button) const { return drawer_ && button.parent() == drawer_; }
 
 private:
     [[nodiscard]] Vec2 place(double depth) const;
     [[nodiscard]] double shownDepth() const;
-    [[nodiscard]] double hiddenDepth() const;
     [[nodiscard]] Vec2 slot(double along) const;
     void slideTo(double depth);
 

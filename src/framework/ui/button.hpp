@@ -14,16 +14,15 @@ public:
 
     Callback touchBegan;
     Callback touchEnded; ///< The action. It may remove the button.
-    Callback playClick;  ///< Empty for a silent button.
-    bool hasPressEffect = true;
-    Handle<Text> caption; ///< If any; it shrinks and grows with the button.
+    /// Shows and sounds a press, or its end.
+    std::function<void(bool isPressed)> feedback;
 
 private:
     void onAdded() override;
     void onFreed() override;
     bool handle(const Touch& touch);
-    void press();
-    void release();
+    void press(const Touch& touch);
+    void release(bool acts);
     void showPressed(bool isPressed);
 
     bool isShownPressed_ = false;
@@ -49,8 +48,5 @@ Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& par
 
 /// A whole image file as a button without effect or sound.
 Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height);
-
-/// Six arrows round the edge of the screen that set `GM.ctrl_single`.
-void genController(const Context& context, const Handle<Group>& parent);
 
 } // namespace qdl

@@ -1,0 +1,36 @@
+#include "framework/game_flow.hpp"
+
+#include "framework/context.hpp"
+#include "framework/loader_scene.hpp"
+#include "framework/scene_ui/scene_ui.hpp"
+
+namespace qdl {
+
+void pauseGame(const Context& context) {
+    context.GM.pausing = true;
+    context.platform.managed.pause();
+    if (context.GM.gpphyON)
+        context.platform.physics.pause();
+}
+
+void resumeGame(const Context& context) {
+    context.platform.console.line("resumeGame called");
+    if (const auto& sceneUi = context.framework.sceneUi)
+        sceneUi->showPauseButton();
+    context.platform.managed.resume();
+    if (context.GM.gpphyON)
+        context.platform.physics.start();
+    context.GM.pausing = false;
+    context.GM.resuming = true;
+}
+
+void restartGame(const Context& context) {
+    context.GM.lvdone = false;
+    context.platform.scenes.gotoScene(LoaderScene::sceneName, {SceneEffect::crossFade, leavingTime});
+}
+
+void goToMenu(const Context& context, Millis crossFade) {
+    context.platform.scenes.gotoScene(context.GM.scnmnu, {SceneEffect::crossFade, crossFade});
+}
+
+} // namespace qdl

@@ -1,0 +1,56 @@
+#include "framework/rewards/claims.hpp"
+
+#include "framework/context.hpp"
+#include "framework/rewards/rewards.hpp"
+#include "framework/ui/images.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
+#include "platform/widgets/text_field.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr double titleMargin = 12;
+
+} // namespace
+
+void creditReward(const Context& context, Reward reward) {
+    // The saved purse leads: the game-over screen pays a game's earnings into it alone.
+    context.saveBox.purse().add(reward);
+    context.GM.cur_currency = context.saveBox.purse();
+}
+
+void payReward(const Context& context, Reward reward) {
+    creditReward(context, reward);
+    context.saveBox.save();
+}
+
+void logClaim(const Context& context, std::string_view event, Reward reward) {
+    context.log.logEvent(event, {{"rwdType", reward.currency == Currency::coin ? 1 : 2}, {"amount", reward.amount}});
+}
+
+void playRewardSound(const Context& context, Reward reward) {
+    context.GM.taud.playAny(reward.currency == Currency::coin ? "coin" : "gem");
+}
+
+Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleSize, double titleY) {
+    const Screen& screen = context.platform.screen;
+    context.GM.txtfld->isVisible = false;
+    const auto layer = genModalLayer(context, sceneView(context));
+    genLine(layer, context.texts.get("System", titleKey), {screen.DCX, titleY}, screen.DDW - 2 * titleMargin,
+            {.size = titleSize, .color = theme::yellow});
+    return layer;
+}
+
+void closeRewardLayer(const Context& context, const Handle<Group>& layer) {
+    context.GM.txtfld->isVisible = true;
+    layer->remove();
+}
+
+Vec2 RewardGrid::place(const Context& context, int index) const {
+    const int row = index / columns;
+    const double columnsFromMiddle = index % columns - (columns - 1) / 2.0;
+    return {context.platform.screen.DCX + pitch.x * columnsFromMiddle, firstRowY + pitch.y * row};
+}
+
+} // namespace qdl

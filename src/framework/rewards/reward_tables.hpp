@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/codes.hpp"
+#include "core/purse.hpp"
+#include "core/save_data.hpp"
+#include "platform/base/color.hpp"
+
+#include <array>
+#include <span>
+
+namespace qdl {
+
+class Random;
+
+/// A reward of chance. Each entry of a list is as likely as any other.
+struct RewardOdds {
+    double tokenChance = 0;
+    std::span<const int> coins;
+    std::span<const int> tokens;
+
+    [[nodiscard]] Reward draw(Random& random) const;
+};
+
+/// What the apps of one family give away.
+struct RewardTable {
+    std::array<Reward, SharedKeys::rewardChartDays> chart;
+    RewardOdds card;
+    RewardOdds bonus;
+    Color tokenColor;
+
+    /// Of a reward's amount.
+    [[nodiscard]] Color colorOf(Reward reward) const;
+};
+
+[[nodiscard]] const RewardTable& rewardTable(AppCode master);
+
+} // namespace qdl

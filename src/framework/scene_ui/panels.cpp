@@ -1,0 +1,130 @@
+#include "framework/scene_ui/panels.hpp"
+
+#include "framework/context.hpp"
+#include "framework/random_tables.hpp"
+#include "framework/ui/button.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/panel_frame.hpp"
+#include "framework/ui/theme.hpp"
+
+namespace qdl {
+namespace {
+
+// In play the frame makes way for the side menu.
+constexpr double landscapeShift = 50;
+constexpr double portraitShift = 35;
+
+// All that follows is about the centre of the frame.
+constexpr Vec2 largeCreativePlace{0, -34};
+constexpr Vec2 bannerCreativePlace{0, 90};
+constexpr Vec2 closePlace{172, -142};
+
+constexpr Vec2 helpTitlePlace{0, -112};
+constexpr TextStyle helpTitleStyle{.size = 40, .color = theme::yellow};
+constexpr Rect helpTextBox{-156, -80, 156, 132};
+constexpr TextStyle helpTextStyle{.size = 20, .color = theme::paleYellow, .align = Align::left};
+constexpr SheetCell flyingHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
+constexpr Vec2 flyingPicturePlace{0, -36};
+constexpr Rect flyingTextBox{-150, 68, 150, 132};
+
+constexpr SheetCell creditsPicture{"_crd", 320, 272, 1, SheetSet::common};
+constexpr Vec2 versionPlace{-100, 130};
+constexpr TextStyle versionStyle{.size = 16, .align = Align::left, .width = 120};
+constexpr std::array socialButtons{UiButtonId::pfb, UiButtonId::ptt, UiButtonId::pwb};
+
+/// Beside the frame in landscape, below it in portrait.
+Vec2 socialPlace(bool isLandscape, int index) {
+    constexpr double pitch = 56;
+    return isLandscape ? Vec2{219, -128 + pitch * index} : Vec2{pitch * (index - 1), 188};
+}
+
+bool& flagOf(UiState& state, Panel panel) {
+    switch (panel) {
+    case Panel::promotion: return state.ads_show;
+    case Panel::help: return state.hlpshow;
+    case Panel::settings: return state.stnshow;
+    case Panel::credits: break;
+    }
+    return state.crdshow;
+}
+
+Vec2 frameCentre(const Context& context, UiMode mode) {
+    const Screen& screen = context.platform.screen;
+    if (mode == UiMode::menu)
+        return screen.centre();
+    return screen.centre() + (context.build.isLandscape() ? Vec2{landscapeShift - screen.OX / 2, 0} : Vec2{0, portraitShift});
+}
+
+} // namespace
+
+void Panels::build(const Handle<Group>& parent, UiButtons& buttons, UiMode mode) {
+    frame_ = genPanelFrame(context_, parent, frameCentre(context_, mode));
+    for (const Panel panel : {Panel::promotion, Panel::help, Panel::settings, Panel::credits})
+        panels_[panel] = frame_->make<Group>();
+    fillSettings(panels_[Panel::settings], buttons);
+    if (mode == UiMode::menu)
+        fillCredits(panels_[Panel::credits], buttons);
+    else
+        fillPromotion(panels_[Panel::promotion], buttons);
+    close();
+}
+
+void Panels::open(Panel panel) {
+    showBareFrame();
+    flagOf(context_.GM, panel) = panels_[panel]->isVisible = true;
+    if (panel == Panel::help)
+        fillHelp(panels_[panel]);
+}
+
+void Panels::close() {
+    frame_->isVisible = false;
+    for (const auto& [panel, group] : panels_)
+        flagOf(context_.GM, panel) = group->isVisible = false;
+}
+
+void Panels::showBareFrame() {
+    close();
+    frame_->isVisible = true;
+}
+
+bool Panels::isOpen(Panel panel) const {
+    return flagOf(context_.GM, panel);
+}
+
+std::vector<PromotionRow> Panels::drawPromotionRows(int count) const {
+    std::vector<PromotionRow> rows;
+    for (const int number : randomTable(context_.platform.cosmetic, count, context_.GM.adsV2_adsets()))
+        rows.push_back(context_.GM.lnk_adV2[number - 1]);
+    return rows;
+}
+
+void Panels::fillPromotion(const Handle<Group>& panel, UiButtons& buttons) {
+    const auto addCreative = [&](const char* name, const SheetCell& cell, Vec2 at, const PromotionRow& row) {
+        const auto openLink = [&device = context_.platform.device, link = row.link] { device.openURL(link); };
+        genButtonQDL(context_, panel, cell.inFile(row.creative), {.name = name, .at = at, .touchEnded = openLink});
+    };
+    const std::vector<PromotionRow> rows = drawPromotionRows(2);
+    addCreative("adl", creative::large, largeCreativePlace, rows.front());
+    addCreative("adb", creative::banner, bannerCreativePlace, rows.back());
+    buttons.add(panel, UiButtonId::ccl, closePlace);
+}
+
+void Panels::fillHelp(const Handle<Group>& panel) {
+    panel->removeChildren();
+    if (context_.build.APP_MODE == AppCode::KY) {
+        genImageQDL(context_, panel, flyingHelpPicture, {.at = flyingPicturePlace});
+        genFittedLabel(panel, "Tap to fly over as many obstacles as you can!", flyingTextBox);
+        return;
+    }
+    genLine(panel, context_.GM.tutmode, helpTitlePlace, helpTextBox.width(), helpTitleStyle);
+    genFittedLabel(panel, context_.GM.tutdtl, helpTextBox, helpTextStyle);
+}
+
+void Panels::fillCredits(const Handle<Group>& panel, UiButtons& buttons) {
+    genImageQDL(context_, panel, creditsPicture);
+    genLabel(panel, context_.GM.version, versionPlace, versionStyle);
+    for (int index = 0; const UiButtonId id : socialButtons)
+        buttons.add(panel, id, socialPlace(context_.build.isLandscape(), index++));
+}
+
+} // namespace qdl

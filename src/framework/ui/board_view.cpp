@@ -1,0 +1,74 @@
+#include "framework/ui/board_view.hpp"
+
+#include "framework/context.hpp"
+#include "framework/ui/images.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr double listMargin = 60; ///< above and below the list
+constexpr double listEndPadding = 8;
+constexpr Color listGround = Color::black(0.25);
+constexpr double barOffset = 2;
+constexpr double barThinning = 0.25;
+
+constexpr double firstRowY = 15;
+constexpr double rowPitch = 25;
+constexpr double rowSize = 22;
+constexpr double scoreWidth = 72;
+constexpr double emptyNoteSize = 16;
+constexpr double emptyNoteRise = 30;
+
+struct RowColors {
+    Color name;
+    Color score;
+};
+
+constexpr RowColors othersColors{theme::paleYellow, theme::yellow};
+constexpr RowColors ownColors{{1, 0.25, 0.25}, {1, 0, 0}};
+
+void addBar(const Context& context, const Handle<Group>& parent, const SheetCell& cell, double y) {
+    const Screen& screen = context.platform.screen;
+    const auto bar = genImageQDL(context, parent, cell, {.at = {screen.DCX, y}});
+    bar->xScale = screen.DDW / cell.width;
+    bar->yScale = barThinning;
+}
+
+void addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
+    const double margin = context.build.isLandscape() ? 12 : 10;
+    const double scoreLeft = context.platform.screen.DDW - margin - scoreWidth;
+    const double y = firstRowY + rowPitch * (rank - 1);
+    const RowColors& colors = row.name == context.GM.usr_name ? ownColors : othersColors;
+    // Two blanks are as wide as a digit, so the names line up.
+    const std::string name = fmt::format("{}.{}{}", rank, rank < 10 ? "   " : " ", row.name);
+    genLine(content, name, {(margin + scoreLeft) / 2, y}, scoreLeft - margin,
+            {.size = rowSize, .color = colors.name, .align = Align::left});
+    genLine(content, "", {scoreLeft + scoreWidth / 2, y}, scoreWidth,
+            {.size = rowSize, .color = colors.score, .align = Align::right})
+        ->setNumber(row.score);
+}
+
+} // namespace
+
+Handle<ScrollView> genScrollView(const Context& context, const Handle<Group>& parent) {
+    const Screen& screen = context.platform.screen;
+    addBar(context, parent, theme::topBar, screen.DT + listMargin - barOffset);
+    addBar(context, parent, theme::bottomBar, screen.DB - listMargin + barOffset);
+    return parent->makeAt<ScrollView>(screen.centre(), ScrollViewOptions{.size = {screen.DDW, screen.DDH - 2 * listMargin},
+                                                                         .paddingAfter = listEndPadding,
+                                                                         .background = listGround});
+}
+
+void formLocalLeaderboard(const Context& context, const Handle<ScrollView>& list, AppCode prefix, int id) {
+    const std::vector<BoardRow> rows = context.boards.rows(prefix, id);
+    int rank = 0;
+    for (const BoardRow& row : rows)
+        addRow(context, list->content(), ++rank, row);
+    if (rows.empty())
+        list->content()->makeAt<Text>(list->localBounds().size() / 2 - Vec2{0, emptyNoteRise},
+                                      "There are no saved highscores yet!", TextStyle{.size = emptyNoteSize});
+}
+
+} // namespace qdl

@@ -1,0 +1,95 @@
+#include "framework/ui/button.hpp"
+
+#include "framework/context.hpp"
+#include "framework/ui/effects.hpp"
+#include "framework/ui/labels.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr double captionShare = 0.82; ///< of the button's width
+
+/// Runs a copy, as a handler may replace itself.
+void run(Callback handler) {
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+void Button::onAdded() {
+    Sprite::onAdded();
+    onTouch([this](const Touch& touch) { return handle(touch); });
+}
+
+void Button::onFreed() {
+    touchBegan = touchEnded = nullptr;
+    feedback = nullptr;
+}
+
+bool Button::handle(const Touch& touch) {
+    if (touch.phase == TouchPhase::began) {
+        if (!hasFocus()) // A second finger must not press it deeper.
+            press(touch);
+        return true;
+    }
+    if (!hasFocus(touch))
+        return false;
+    if (touch.phase != TouchPhase::moved || !contentBounds().contains(touch.position))
+        release(touch.phase != TouchPhase::cancelled);
+    return true;
+}
+
+void Button::press(const Touch& touch) {
+    takeFocus(touch);
+    const bool hasHandler = touchBegan || touchEnded;
+    run(touchBegan);
+    showPressed(hasHandler);
+}
+
+void Button::release(bool acts) {
+    releaseFocus();
+    // First, so that the action finds the button at its own scale and may change that.
+    showPressed(false);
+    if (acts)
+        run(touchEnded);
+}
+
+void Button::showPressed(bool isPressed) {
+    if (std::exchange(isShownPressed_, isPressed) != isPressed && feedback)
+        feedback(isPressed);
+}
+
+Handle<Button> genButtonQDL(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
+                            ButtonOptions options) {
+    const auto button =
+        parent->makeAt<Button>(options.at, sheetOf(context.GM, cell), std::vector{options.animation.startingAt(cell)});
+    button->name = std::move(options.name);
+    button->setScale(options.scale);
+    button->touchBegan = std::move(options.touchBegan);
+    button->touchEnded = std::move(options.touchEnded);
+    button->feedback = [&context, button, isSilent = options.isSilent](bool isPressed) {
+        buttonFX(context.platform.plain, button, isPressed ? ButtonEffect::press : ButtonEffect::release);
+        if (isPressed && !isSilent)
+            context.GM.taud.play("click");
+    };
+    return button;
+}
+
+Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
+                                std::string caption, TextStyle style, ButtonOptions options) {
+    const auto button = genButtonQDL(context, parent, cell, std::move(options));
+    const auto label = genLine(parent, std::move(caption), button->position(), cell.width * captionShare, style);
+    label->setScale(button->xScale);
+    button->feedback = [button, label, own = button->feedback](bool isPressed) {
+        own(isPressed);
+        label->setScale(button->xScale);
+    };
+    return button;
+}
+
+Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height) {
+    return parent->make<Button>(Sheet{std::move(file), width, height, width, height}, 1);
+}
+
+} // namespace qdl

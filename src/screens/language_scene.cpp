@@ -1,0 +1,51 @@
+#include "screens/language_scene.hpp"
+
+#include "framework/context.hpp"
+#include "framework/language_change.hpp"
+#include "framework/ui/button.hpp"
+#include "framework/ui/theme.hpp"
+
+namespace qdl {
+namespace {
+
+struct Choice {
+    Language language;
+    const char* label;
+};
+
+constexpr std::array choices{Choice{Language::en, "English"}, Choice{Language::zhHans, "简体中文"},
+                             Choice{Language::zhHant, "繁體中文"}, Choice{Language::ja, "日本語"}};
+constexpr double firstButtonY = 80;
+constexpr double buttonPitch = 48;
+constexpr double labelSize = 28;
+
+} // namespace
+
+LanguageScene::LanguageScene(const SceneEntry& entry, const Context& context)
+    : Scene(entry), context_(context),
+      asksForLanguage_(entry.params.contains("setting") && entry.params.at("setting") == "lanSelect") {}
+
+void LanguageScene::create() {
+    context_.GM.gpscene = context_.GM.scnstn;
+    context_.platform.scenes.removePrevious();
+    if (!asksForLanguage_)
+        return;
+    Vec2 place{context_.platform.screen.DCX, firstButtonY};
+    for (const Choice& choice : choices) {
+        genCaptionButton(context_, view(), theme::blank, choice.label,
+                         {.size = labelSize, .script = scriptOf(choice.language)},
+                         {.name = fmt::format("language.{}", spelling(choice.language)),
+                          .at = place,
+                          .touchEnded = [this, choice] { choose(choice.language); }});
+        place.y += buttonPitch;
+    }
+}
+
+void LanguageScene::choose(Language language) const {
+    context_.saveBox.lngset = language;
+    context_.log.logEvent("select_locale", {{"language", spelling(language)}});
+    applyLanguage(context_, language);
+    context_.platform.scenes.gotoScene(context_.GM.scnmnu);
+}
+
+} // namespace qdl

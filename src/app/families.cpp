@@ -1,7 +1,9 @@
 #include "app/families.hpp"
 
 #include "app/modules.hpp"
+#include "framework/loader_scene.hpp"
 #include "platform/base/error.hpp"
+#include "screens/language_scene.hpp"
 #include "screens/sheep_data.hpp"
 
 #include <fmt/format.h>
@@ -20,7 +22,10 @@ void addScene(Modules& app, const std::string& name, Extras&... extras) {
     });
 }
 
-void addSheepScenes([[maybe_unused]] Modules& app) {}
+void addSheepScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+}
 
 constexpr std::array families{
     Family{AppCode::YRBlia, data_YRBlia, addSheepScenes},

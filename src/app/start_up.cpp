@@ -4,6 +4,7 @@
 #include "app/modules.hpp"
 #include "build_settings.hpp"
 #include "framework/language_change.hpp"
+#include "framework/volume.hpp"
 
 namespace qdl {
 namespace {
@@ -97,6 +98,7 @@ void startUp(Modules& app) {
     restorePlayer(app);
     app.boards.initLocalLeaderboard(app.GM.ldb_lldbs, app.build.APP_MASTER, app.GM.ldb_nm, app.GM.ldb_scr);
     addAppListeners(app);
+    initVolume(app.context);
     printIdentity(app);
     app.saveBox.save();
     goToFirstScene(app);

@@ -32,11 +32,11 @@ void LanguageScene::create() {
         return;
     Vec2 place{context_.platform.screen.DCX, firstButtonY};
     for (const Choice& choice : choices) {
-        genCaptionButton(context_, view(), theme::blank, choice.label,
-                         {.size = labelSize, .script = scriptOf(choice.language)},
-                         {.name = fmt::format("language.{}", spelling(choice.language)),
-                          .at = place,
-                          .touchEnded = [this, choice] { choose(choice.language); }});
+        genCaptionButton(
+            context_, view(), theme::blank, choice.label, {.size = labelSize, .script = scriptOf(choice.language)},
+            {.name = fmt::format("language.{}", spelling(choice.language)), .at = place, .touchEnded = [this, choice] {
+                 choose(choice.language);
+             }});
         place.y += buttonPitch;
     }
 }

@@ -58,8 +58,12 @@ private:
 
     DialogContent content() {
         const RateTexts& texts = context_.GM.rat_txt;
-        const auto right = [this](const std::string& text) { return DialogButton{"rate.ok", text, [this] { accept(); }}; };
-        const auto left = [this](const std::string& text) { return DialogButton{"rate.later", text, [this] { decline(); }}; };
+        const auto right = [this](const std::string& text) {
+            return DialogButton{"rate.ok", text, [this] { accept(); }};
+        };
+        const auto left = [this](const std::string& text) {
+            return DialogButton{"rate.later", text, [this] { decline(); }};
+        };
         switch (readState(context_)) {
         case RateState::notAsked:
             return {.title = texts.trqt, .text = texts.crqt, .buttons = {right(texts.brate), left(texts.blater)}};

@@ -15,7 +15,8 @@ constexpr double amountSize = 24;
 
 void openGift(const Context& context, const Handle<Button>& gift, Reward reward) {
     context.log.logEvent("tap_bRwd");
-    context.log.logEvent("claim_bRwd", {{reward.currency == Currency::coin ? "earnCoins" : "earnTokens", reward.amount}});
+    context.log.logEvent("claim_bRwd",
+                         {{reward.currency == Currency::coin ? "earnCoins" : "earnTokens", reward.amount}});
     playRewardSound(context, reward);
     payReward(context, reward);
     genLine(gift->parent(), fmt::format("+{}", reward.amount), gift->position(), giftPitch,

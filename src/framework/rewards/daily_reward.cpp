@@ -39,13 +39,15 @@ struct Pop {
 
 constexpr Pop buttonPop{.from = 0.25, .peak = 1.5, .delay = 0ms, .growTime = 500ms, .rest = 100ms, .settleTime = 150ms};
 constexpr Pop iconPop{.from = 0.1, .peak = 1.2, .delay = 250ms, .growTime = 750ms, .rest = 0ms, .settleTime = 750ms};
-constexpr Pop markPop{.from = 0.1, .peak = markScale, .delay = 150ms, .growTime = 500ms, .rest = 0ms, .settleTime = 0ms};
+constexpr Pop markPop{
+    .from = 0.1, .peak = markScale, .delay = 150ms, .growTime = 500ms, .rest = 0ms, .settleTime = 0ms};
 
 void popUp(Timeline& timeline, const Handle<Node>& node, const Pop& pop) {
     const double scale = node->xScale;
     node->setScale(pop.from);
     timeline.to(node, {.time = pop.growTime, .delay = pop.delay, .xScale = pop.peak, .yScale = pop.peak});
-    timeline.to(node, {.time = pop.settleTime, .delay = pop.delay + pop.growTime + pop.rest, .xScale = scale, .yScale = scale});
+    timeline.to(
+        node, {.time = pop.settleTime, .delay = pop.delay + pop.growTime + pop.rest, .xScale = scale, .yScale = scale});
 }
 
 void addDay(const Context& context, const Handle<Group>& layer, int day) {
@@ -57,8 +59,8 @@ void addDay(const Context& context, const Handle<Group>& layer, int day) {
     const auto cell = layer->makeAt<Group>(grid.place(context, day - 1));
     genImageQDL(context, cell, day <= today ? theme::chartDayReached : theme::chartDay, {.scale = dayScale});
     const auto icon = genImageQDL(context, cell, theme::iconOf(reward.currency), {.at = iconPlace, .scale = iconScale});
-    const auto amount =
-        genLabel(cell, std::to_string(reward.amount), amountPlace, {.size = amountSize, .color = table.colorOf(reward)});
+    const auto amount = genLabel(cell, std::to_string(reward.amount), amountPlace,
+                                 {.size = amountSize, .color = table.colorOf(reward)});
     if (day > today) {
         icon->alpha = amount->alpha = fadedAlpha;
         return;
@@ -107,7 +109,8 @@ void showRewardChart(const Context& context) {
     for (int day = 1; day <= SaveBox::rewardChartDays; ++day)
         addDay(context, layer, day);
     context.GM.taud.play("get_token");
-    const auto ok = genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset});
+    const auto ok =
+        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset});
     ok->touchEnded = [&context, layer] {
         claimToday(context);
         closeRewardLayer(context, layer);

@@ -17,11 +17,13 @@ constexpr Reward tokens(int amount) {
 constexpr std::array cardTokens{2, 2, 2, 2, 2, 3, 3, 3, 3, 5};
 
 constexpr std::array usualCardCoins{25, 25, 35, 35, 35, 35, 50, 50, 75};
-constexpr std::array usualBonusCoins{8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 10, 10, 10, 10, 10, 11, 11, 12, 13, 14, 15, 25};
+constexpr std::array usualBonusCoins{8, 8, 8,  8,  8,  8,  8,  8,  9,  9,  9,  9,  9,  9,
+                                     9, 9, 10, 10, 10, 10, 10, 11, 11, 12, 13, 14, 15, 25};
 constexpr std::array usualBonusTokens{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
 
 constexpr std::array flyingCardCoins{75, 75, 100, 100, 100, 100, 125, 125, 150, 200};
-constexpr std::array flyingBonusCoins{10, 10, 10, 10, 10, 10, 10, 10, 15, 15, 15, 15, 15, 15, 15, 15, 20, 20, 20, 20, 20, 25, 25, 30, 35, 40, 35, 50};
+constexpr std::array flyingBonusCoins{10, 10, 10, 10, 10, 10, 10, 10, 15, 15, 15, 15, 15, 15,
+                                      15, 15, 20, 20, 20, 20, 20, 25, 25, 30, 35, 40, 35, 50};
 constexpr std::array flyingBonusGems{1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
 
 // A week a line.

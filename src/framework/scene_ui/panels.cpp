@@ -52,7 +52,8 @@ Vec2 frameCentre(const Context& context, UiMode mode) {
     const Screen& screen = context.platform.screen;
     if (mode == UiMode::menu)
         return screen.centre();
-    return screen.centre() + (context.build.isLandscape() ? Vec2{landscapeShift - screen.OX / 2, 0} : Vec2{0, portraitShift});
+    return screen.centre() +
+           (context.build.isLandscape() ? Vec2{landscapeShift - screen.OX / 2, 0} : Vec2{0, portraitShift});
 }
 
 } // namespace

@@ -46,7 +46,10 @@ struct VolumeControl {
 };
 
 void addSlider(const Context& context, const Handle<Group>& panel, const VolumeControl& control) {
-    SLIDER
+    const SliderLook look{sheetOf(context.GM, theme::sliderTrack), theme::sliderTrack.frame, theme::sliderFill.frame,
+                          sheetOf(context.GM, theme::sliderHandle), theme::sliderHandle.frame};
+    const auto percent = static_cast<int>(std::lround(control.volume * 100));
+    const auto slider = panel->makeAt<Slider>(control.place, look, sliderTravel, percent);
     slider->name = control.name;
     slider->onChange = [&context, onChange = control.onChange](int value) { onChange(context, value); };
     genLabel(panel, control.label, control.place + sliderLabelOffset);
@@ -71,10 +74,9 @@ void Panels::fillSettings(const Handle<Group>& panel, UiButtons& buttons) {
     addPromotedApps(panel, buttons);
     if (context_.build.APP_MODE != AppCode::Kfar)
         genCaptionButton(context_, panel, theme::smallBlank, context_.texts.get("System", "language"), languageStyle,
-                         {.name = "language",
-                          .at = languagePlace,
-                          .scale = languageScale,
-                          .touchEnded = [&buttons] { buttons.dispatch(UiButtonId::language); }});
+                         {.name = "language", .at = languagePlace, .scale = languageScale, .touchEnded = [&buttons] {
+                              buttons.dispatch(UiButtonId::language);
+                          }});
 }
 
 /// No app shows them: the sliders have taken their place.

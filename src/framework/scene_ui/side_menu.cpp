@@ -39,7 +39,8 @@ void SideMenu::build(const Handle<Group>& parent, UiButtons& buttons) {
         buttons.add(drawer_, id, slot(along));
     buttons[UiButtonId::nxt]->isVisible = false;
     buttons[UiButtonId::hlp]->isVisible = context_.build.APP_MODE != AppCode::Kfar;
-    label_ = genLine(drawer_, "", slot(labelAlong), isLandscape ? landscapeLabelWidth : portraitLabelWidth, {.size = labelSize});
+    label_ = genLine(drawer_, "", slot(labelAlong), isLandscape ? landscapeLabelWidth : portraitLabelWidth,
+                     {.size = labelSize});
 }
 
 void SideMenu::slideMenuIn() {
@@ -75,8 +76,9 @@ void SideMenu::slideTo(double depth) {
     const Vec2 target = place(depth);
     context_.GM.taud.play("click");
     context_.platform.plain.cancelTransitions(drawer_);
-    context_.platform.plain.to(
-        drawer_, {.time = slideTime, .x = target.x, .y = target.y, .onComplete = [this] { drawer_->isVisible = isOpen_; }});
+    context_.platform.plain.to(drawer_, {.time = slideTime, .x = target.x, .y = target.y, .onComplete = [this] {
+                                             drawer_->isVisible = isOpen_;
+                                         }});
 }
 
 } // namespace qdl

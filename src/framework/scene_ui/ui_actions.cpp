@@ -6,6 +6,8 @@
 #include "framework/scene_ui/scene_ui.hpp"
 #include "framework/volume.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -117,7 +119,8 @@ void SceneUi::chooseLanguage() {
     if (mode_ == UiMode::play)
         abandonGame();
     context_.GM.stnshow = false;
-    context_.platform.scenes.gotoScene(context_.GM.scnstn, {SceneEffect::fade, languageFade, {{"setting", "lanSelect"}}});
+    context_.platform.scenes.gotoScene(context_.GM.scnstn,
+                                       {SceneEffect::fade, languageFade, {{"setting", "lanSelect"}}});
 }
 
 } // namespace qdl

@@ -56,9 +56,10 @@ Handle<ScrollView> genScrollView(const Context& context, const Handle<Group>& pa
     const Screen& screen = context.platform.screen;
     addBar(context, parent, theme::topBar, screen.DT + listMargin - barOffset);
     addBar(context, parent, theme::bottomBar, screen.DB - listMargin + barOffset);
-    return parent->makeAt<ScrollView>(screen.centre(), ScrollViewOptions{.size = {screen.DDW, screen.DDH - 2 * listMargin},
-                                                                         .paddingAfter = listEndPadding,
-                                                                         .background = listGround});
+    return parent->makeAt<ScrollView>(screen.centre(),
+                                      ScrollViewOptions{.size = {screen.DDW, screen.DDH - 2 * listMargin},
+                                                        .paddingAfter = listEndPadding,
+                                                        .background = listGround});
 }
 
 void formLocalLeaderboard(const Context& context, const Handle<ScrollView>& list, AppCode prefix, int id) {

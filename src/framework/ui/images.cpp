@@ -22,7 +22,8 @@ Handle<Sprite> genImageQDL(const Context& context, const Handle<Group>& parent, 
 }
 
 Handle<Shape> genLayerBlack(const Context& context, const Handle<Group>& parent, double alpha) {
-    const auto veil = parent->makeAt<Shape>(context.platform.screen.centre(), rectOutline(veilSize), Color::black(alpha));
+    const auto veil =
+        parent->makeAt<Shape>(context.platform.screen.centre(), rectOutline(veilSize), Color::black(alpha));
     veil->onTouch([](const Touch&) { return true; });
     return veil;
 }

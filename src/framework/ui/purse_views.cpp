@@ -29,7 +29,8 @@ StatusInfo genStatusInfo(const Context& context, const Handle<Group>& parent, Cu
 Handle<Group> resourceTable(const Context& context, const Handle<Group>& parent, Reward reward, double fontSize,
                             double scale) {
     const auto line = parent->make<Group>();
-    genLine(line, std::to_string(reward.amount), {amountOffset, 0}, amountBox.x, {.size = fontSize, .align = Align::left});
+    genLine(line, std::to_string(reward.amount), {amountOffset, 0}, amountBox.x,
+            {.size = fontSize, .align = Align::left});
     genImageQDL(context, line, theme::iconOf(reward.currency), {.at = {iconOffset * scale, 0}, .scale = scale});
     return line;
 }

@@ -1,0 +1,52 @@
+#include "desktop/graphics/desktop_graphics.hpp"
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+constexpr int glyphPageSize = 1024;
+
+} // namespace
+
+TextureId DesktopGraphics::image(const std::filesystem::path& file, std::optional<unsigned> colorKey) {
+    const ImageSource wanted{file, colorKey};
+    for (std::size_t index = 0; index < sources_.size(); ++index)
+        if (const auto* known = std::get_if<ImageSource>(&sources_[index]); known != nullptr && *known == wanted)
+            return static_cast<TextureId>(index + 1);
+    return add(wanted);
+}
+
+std::optional<double> DesktopGraphics::advance(Typeface typeface, char32_t character) {
+    const auto [entry, isNew] = advances_.try_emplace({typeface, character});
+    if (Face* face = isNew ? fonts_.faceFor(typeface, character) : nullptr)
+        entry->second = face->advance(character);
+    return entry->second;
+}
+
+Glyph DesktopGraphics::glyph(Typeface typeface, char32_t character, int pixelSize, int outline) {
+    const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, outline, typeface});
+    if (Face* face = isNew && pixelSize > 0 ? fonts_.faceFor(typeface, character) : nullptr)
+        if (auto letter = face->draw(character, pixelSize, outline))
+            entry->second = place(std::move(*letter));
+    return entry->second;
+}
+
+TextureId DesktopGraphics::add(TextureSource source) {
+    sources_.push_back(std::move(source));
+    return static_cast<TextureId>(sources_.size());
+}
+
+Glyph DesktopGraphics::place(Letter letter) {
+    const auto page = [this]() -> GlyphPage& { return std::get<GlyphPage>(source(openPage_)); };
+    const int width = letter.bitmap.width();
+    const int height = letter.bitmap.height();
+    if (openPage_ == TextureId::none || !page().hasRoomFor(letter.bitmap))
+        openPage_ = add(GlyphPage(std::max({glyphPageSize, width, height})));
+
+    const double left = letter.corner.x;
+    const double top = letter.corner.y;
+    return {openPage_, page().add(std::move(letter.bitmap)), {left, top, left + width, top + height}};
+}
+
+} // namespace qdl

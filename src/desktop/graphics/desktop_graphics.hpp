@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/graphics/font_library.hpp"
+#include "desktop/graphics/texture_source.hpp"
+
+#include <deque>
+#include <tuple>
+
+namespace qdl {
+
+/// Names the textures and measures and draws the letters. It needs no display; one Renderer may show what it holds.
+class DesktopGraphics : public Graphics {
+public:
+    DesktopGraphics(Assets& assets, const Console& console) : fonts_(assets, console) {}
+
+    TextureId image(const std::filesystem::path& file, std::optional<unsigned> colorKey) override;
+    std::optional<double> advance(Typeface typeface, char32_t character) override;
+    Glyph glyph(Typeface typeface, char32_t character, int pixelSize, int outline) override;
+
+    TextureSource& source(TextureId id) { return sources_.at(static_cast<std::size_t>(id) - 1); }
+
+private:
+    TextureId add(TextureSource source);
+    Glyph place(Letter letter);
+
+    FontLibrary fonts_;
+    std::deque<TextureSource> sources_;
+    TextureId openPage_ = TextureId::none;
+    std::map<std::pair<Typeface, char32_t>, std::optional<double>> advances_;
+    std::map<std::tuple<char32_t, int, int, Typeface>, Glyph> glyphs_;
+};
+
+} // namespace qdl

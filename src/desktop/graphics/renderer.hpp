@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktop/graphics/texture_store.hpp"
+#include "platform/display/screen.hpp"
+
+namespace qdl {
+
+/// Turns draw lists into pixels: with OpenGL if the window was made for it, else in software.
+class Renderer {
+public:
+    Renderer(SDL_Window* window, const Screen& screen, DesktopGraphics& graphics, const Console& console);
+
+    /// Shows `list` as large as it fits into the window.
+    void present(const DrawList& list);
+    /// Draws `list` off screen, as a window of `pixels` would show it.
+    Bitmap photograph(const DrawList& list, SDL_Point pixels);
+
+private:
+    using Picture = std::shared_ptr<const DrawList>;
+
+    /// Into `target`, or the window if there is none.
+    void draw(const DrawList& list, SDL_Texture* target, SDL_Point pixels);
+    void developSnapshots(const DrawList& list);
+    void clear(const Color& background, const SDL_Rect& visible, SDL_Point pixels);
+    void drawBatch(const DrawList& list, const Batch& batch, const Transform& toPixels);
+    SDL_Color colorOf(std::array<std::uint8_t, 4> premultiplied) const;
+
+    Screen screen_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    TextureStore textures_;
+    std::map<Picture, SdlTexture> snapshots_;
+    std::vector<SDL_Vertex> vertices_; ///< Of the batch in hand.
+};
+
+} // namespace qdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/graphics/bitmap.hpp"
+
+#include <variant>
+#include <vector>
+
+namespace qdl {
+
+struct ImageSource {
+    std::filesystem::path file;
+    std::optional<unsigned> colorKey;
+
+    friend bool operator==(const ImageSource&, const ImageSource&) = default;
+};
+
+/// A square texture that is filled with letters, row by row. Its pixels live in the renderer alone.
+class GlyphPage {
+public:
+    struct Patch {
+        SDL_Rect place;
+        Bitmap bitmap;
+    };
+
+    explicit GlyphPage(int size) : size_(size) {}
+
+    int size() const { return size_; }
+    bool hasRoomFor(const Bitmap& bitmap) const;
+    /// Returns where it has gone, from 0 to 1.
+    Rect add(Bitmap bitmap);
+    /// What has been added since the last call.
+    std::vector<Patch> takePatches();
+
+private:
+    SDL_Rect placeFor(const Bitmap& bitmap) const;
+
+    int size_;
+    SDL_Point cursor_{};
+    int rowBottom_ = 0;
+    std::vector<Patch> patches_;
+};
+
+using TextureSource = std::variant<ImageSource, GlyphPage>;
+
+} // namespace qdl

@@ -1,0 +1,101 @@
+#include "desktop/graphics/texture_store.hpp"
+
+#include "desktop/graphics/desktop_graphics.hpp"
+#include "platform/base/console.hpp"
+#include "platform/base/error.hpp"
+
+#include <SDL_image.h>
+
+#include <future>
+#include <limits>
+
+namespace qdl {
+namespace {
+
+/// Also sets the mode for plain colour.
+SDL_BlendMode chooseBlendMode(SDL_Renderer* renderer) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) == 0)
+        return premultiplied;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return SDL_BLENDMODE_BLEND;
+}
+
+int largestTextureOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.max_texture_width > 0 ? info.max_texture_width : std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
+    : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)), largestSize_(largestTextureOf(renderer)) {
+    IMG_Init(IMG_INIT_PNG); // Its lazy start is not safe on several threads.
+}
+
+void TextureStore::prepare(const DrawList& list) {
+    // A new scene brings several sheets at once; they are decoded side by side.
+    std::map<TextureId, std::future<Bitmap>> decoding;
+    for (const Batch& batch : list.batches) {
+        if (batch.texture == TextureId::none)
+            continue;
+        const auto [entry, isNew] = textures_.try_emplace(batch.texture);
+        TextureSource& source = graphics_.source(batch.texture);
+        if (auto* page = std::get_if<GlyphPage>(&source))
+            patch(entry->second, *page);
+        else if (isNew)
+            decoding[batch.texture] = std::async(&TextureStore::decode, this, std::get<ImageSource>(source));
+    }
+    for (auto& [id, bitmap] : decoding) {
+        try {
+            textures_[id] = upload(bitmap.get());
+        } catch (const Error& error) {
+            console_.line(error.what());
+        }
+    }
+}
+
+SdlTexture TextureStore::make(SDL_Point size, SDL_TextureAccess access) const {
+    // The renderers' own format, so that SDL keeps no second copy to convert from.
+    const Uint32 format = isPremultiplied() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
+    SdlTexture texture(made(SDL_CreateTexture(renderer_, format, access, size.x, size.y), "cannot make a texture"));
+    SDL_SetTextureBlendMode(texture.get(), blendMode_);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+Bitmap TextureStore::decode(const ImageSource& image) const {
+    Bitmap bitmap = Bitmap::load(image.file, image.colorKey);
+    if (std::max(bitmap.width(), bitmap.height()) > largestSize_)
+        throw Error(fmt::format("cannot draw the image {}: it exceeds {} pixels", image.file.string(), largestSize_));
+    convert(bitmap);
+    return bitmap;
+}
+
+void TextureStore::convert(Bitmap& bitmap) const {
+    if (isPremultiplied())
+        bitmap.premultiply();
+    else
+        for (SDL_Color& pixel : bitmap.pixels())
+            std::swap(pixel.r, pixel.b);
+}
+
+SdlTexture TextureStore::upload(const Bitmap& bitmap) const {
+    SdlTexture texture = make({bitmap.width(), bitmap.height()}, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels().data(), bitmap.pitch());
+    return texture;
+}
+
+void TextureStore::patch(SdlTexture& texture, GlyphPage& page) const {
+    if (!texture)
+        texture = upload(Bitmap(page.size(), page.size()));
+    for (auto& [place, bitmap] : page.takePatches()) {
+        convert(bitmap);
+        SDL_UpdateTexture(texture.get(), &place, bitmap.pixels().data(), bitmap.pitch());
+    }
+}
+
+} // namespace qdl

@@ -1,0 +1,22 @@
+#include "desktop/sdl.hpp"
+
+#include "platform/base/error.hpp"
+
+#include <fmt/core.h>
+
+namespace qdl {
+
+void throwSdlError(std::string_view what) {
+    throw Error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+Subsystem::Subsystem(Uint32 flag, std::string_view whatFailed) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0)
+        throwSdlError(whatFailed);
+}
+
+Subsystem::~Subsystem() {
+    SDL_QuitSubSystem(flag_);
+}
+
+} // namespace qdl

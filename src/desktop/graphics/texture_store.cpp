@@ -32,7 +32,8 @@ int largestTextureOf(SDL_Renderer* renderer) {
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
-    : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)), largestSize_(largestTextureOf(renderer)) {
+    : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)),
+      largestSize_(largestTextureOf(renderer)) {
     IMG_Init(IMG_INIT_PNG); // Its lazy start is not safe on several threads.
 }
 

@@ -1,0 +1,282 @@
+#include "drive/driver.hpp"
+
+#include "app/app_table.hpp"
+#include "desktop/graphics/darkroom.hpp"
+#include "desktop/graphics/desktop_graphics.hpp"
+#include "desktop/sound/silent_mixer.hpp"
+#include "drive/blank_frames.hpp"
+#include "drive/sight.hpp"
+#include "drive/transcript.hpp"
+#include "platform/base/error.hpp"
+#include "platform/platform.hpp"
+#include "platform/storage/scratch_folder.hpp"
+#include "platform/tilemap/tile_map.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "platform/widgets/text_field.hpp"
+
+#include <algorithm>
+
+namespace qdl::drive {
+namespace {
+
+constexpr Millis buttonLimit = 5s;
+constexpr double swipeLength = 80;
+constexpr std::array<Vec2, 4> swipeDirections{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}}; ///< By `Swipe`.
+
+} // namespace
+
+struct Driver::Run {
+    Run(const LaunchOptions& options, const Simulation& simulation)
+        : identity(identifyApp(options.app, options.edition)), pixels(windowSizeOf(options, identity)),
+          console([this, echo = simulation.console](std::string_view line) {
+              transcript.add(line);
+              if (echo)
+                  echo(line);
+          }),
+          assets(assetFoldersOf(options), console), host(simulation, options.language.value_or("en")),
+          platform({console, assets, graphics, mixer, host}, Screen::fit(identity.orientation, pixels),
+                   options.dataFolder.value_or(scratch.path()), simulation.seed) {
+        platform.random.pin();
+        platform.cosmetic.pin();
+        platform.audio.playListeners.add(
+            owner, [this](const Sound& sound) { sounds.push_back(std::filesystem::path(sound.file).stem()); });
+        platform.device.callListeners.add(owner, [this](const std::string& call, const Fields& arguments) {
+            deviceCalls.push_back({call, arguments});
+        });
+        app.emplace(platform, appOptionsOf(options));
+        platform.send(SystemEvent::applicationStart);
+    }
+
+    void step() {
+        host.passFrame();
+        platform.step();
+    }
+
+    /// A whole touch, over two frames.
+    void press(Vec2 from, Vec2 to) {
+        platform.input.touch(TouchPhase::began, from);
+        step();
+        if (to != from)
+            platform.input.touch(TouchPhase::moved, to);
+        platform.input.touch(TouchPhase::ended, to);
+        step();
+    }
+
+    std::optional<Vec2> findOrReveal(std::string_view name) const {
+        for (const auto& button : sight.shownButtons()) {
+            if (button->name != name)
+                continue;
+            const auto view = scrollViewAround(button);
+            if (view && view != button && !sight.reaches(button->contentBounds().centre(), button))
+                view->reveal(*button);
+            if (const auto point = sight.pointToTouch(button))
+                return point;
+        }
+        return std::nullopt;
+    }
+
+    /// Input of any kind starts afresh the events that `until` looks back on.
+    Platform& beginInput() {
+        transcript.forgetRecentEvents();
+        return platform;
+    }
+
+    AppIdentity identity;
+    Vec2 pixels;
+    ScratchFolder scratch;
+    Transcript transcript;
+    std::vector<std::string> sounds;
+    std::vector<DeviceCall> deviceCalls;
+    Console console;
+    Assets assets;
+    DesktopGraphics graphics{assets, console};
+    SilentMixer mixer{console};
+    SimulatedHost host;
+    Platform platform;
+    Sight sight{platform};
+    BlankFrames blankFrames{assets};
+    std::optional<Darkroom> darkroom;
+    Owner owner;
+    std::optional<App> app;
+    bool hasExited = false;
+};
+
+Driver::Driver(const LaunchOptions& options, const Simulation& simulation)
+    : run_(std::make_unique<Run>(options, simulation)) {}
+
+Driver::~Driver() = default;
+
+void Driver::frames(long count) {
+    for (; count > 0; --count)
+        run_->step();
+}
+
+void Driver::wait(Millis time) {
+    std::ignore = runUntil([] { return false; }, time);
+}
+
+void Driver::until(std::string_view event, Millis limit) {
+    run_->transcript.beginWait();
+    if (!runUntil([&] { return run_->transcript.takeRecent(event); }, limit))
+        throw Error(fmt::format("\"{}\" was not logged within {} ms", event, limit.count()));
+}
+
+bool Driver::runUntil(const std::function<bool()>& isDone, Millis limit) {
+    for (double count = 0; !isDone(); ++count) {
+        if (hasReached(frameTime * count, limit))
+            return false;
+        frames(1);
+    }
+    return true;
+}
+
+void Driver::setDate(const Date& date) {
+    run_->host.setDate(date);
+}
+
+void Driver::tap(Vec2 position) {
+    run_->beginInput();
+    run_->press(position, position);
+}
+
+void Driver::tap(std::string_view button) {
+    run_->beginInput();
+    std::optional<Vec2> point;
+    if (!runUntil([&] { return (point = run_->findOrReveal(button)).has_value(); }, buttonLimit)) {
+        std::string others;
+        for (const SeenButton& other : buttons())
+            others += " " + other.name;
+        throw Error(
+            fmt::format("no button \"{}\" can be touched; there are:{}", button, others.empty() ? " none" : others));
+    }
+    run_->press(*point, *point);
+}
+
+void Driver::swipe(Swipe direction) {
+    const Vec2 centre = run_->beginInput().screen.centre();
+    run_->press(centre, centre + swipeDirections.at(static_cast<std::size_t>(direction)) * swipeLength);
+}
+
+void Driver::down(Vec2 position, int id) {
+    run_->beginInput().input.touch(TouchPhase::began, position, id);
+}
+
+void Driver::move(Vec2 position, int id) {
+    run_->beginInput().input.touch(TouchPhase::moved, position, id);
+}
+
+void Driver::up(Vec2 position, int id) {
+    run_->beginInput().input.touch(TouchPhase::ended, position, id);
+}
+
+void Driver::type(std::string_view text) {
+    const auto field = run_->beginInput().input.focusedField();
+    if (!field)
+        throw Error("no text field has the keyboard");
+    field->setText("");
+    field->type(text);
+    field->submit();
+}
+
+void Driver::suspend() {
+    run_->beginInput().send(SystemEvent::applicationSuspend);
+}
+
+void Driver::resume() {
+    run_->beginInput().send(SystemEvent::applicationResume);
+}
+
+void Driver::exit() {
+    if (!std::exchange(run_->hasExited, true))
+        run_->beginInput().send(SystemEvent::applicationExit);
+}
+
+State Driver::state() {
+    run_->blankFrames.inspect(run_->sight.shownButtons());
+    return {.scene = scene(),
+            .texts = texts(),
+            .buttons = buttons(),
+            .sprites = sprites(),
+            .sounds = std::exchange(run_->sounds, {}),
+            .device = std::exchange(run_->deviceCalls, {}),
+            .missing = {run_->assets.missing().begin(), run_->assets.missing().end()}};
+}
+
+long Driver::frame() const {
+    return run_->platform.frame();
+}
+
+const std::string& Driver::scene() const {
+    return run_->platform.scenes.currentName();
+}
+
+std::vector<SeenText> Driver::texts() const {
+    return run_->sight.texts();
+}
+
+std::vector<SeenButton> Driver::buttons() const {
+    std::vector<SeenButton> buttons;
+    for (const auto& button : run_->sight.shownButtons())
+        if (run_->sight.pointToTouch(button))
+            buttons.push_back({button->name, button->contentBounds()});
+    return buttons;
+}
+
+std::vector<SeenSprite> Driver::sprites(std::optional<std::string_view> name) const {
+    auto sprites = run_->sight.sprites();
+    std::erase_if(sprites, [name](const SeenSprite& sprite) { return name && sprite.name != *name; });
+    return sprites;
+}
+
+Cells Driver::cells(int layer, std::string_view property) const {
+    return run_->sight.cells(layer, property);
+}
+
+Handle<TileMap> Driver::map() const {
+    return run_->sight.map();
+}
+
+bool Driver::shows(std::string_view fragment) const {
+    return std::ranges::any_of(
+        texts(), [fragment](const SeenText& seen) { return seen.text.find(fragment) != std::string::npos; });
+}
+
+bool Driver::canTap(std::string_view button) const {
+    return std::ranges::any_of(buttons(), [button](const SeenButton& seen) { return seen.name == button; });
+}
+
+int Driver::timesLogged(std::string_view event) const {
+    return run_->transcript.timesLogged(event);
+}
+
+bool Driver::hasPrinted(std::string_view fragment) const {
+    return run_->transcript.hasPrinted(fragment);
+}
+
+const std::string& Driver::clipboard() const {
+    return run_->host.clipboard();
+}
+
+bool Driver::hasExited() const {
+    return run_->hasExited;
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    if (!run_->darkroom)
+        run_->darkroom.emplace(run_->platform.stage, run_->graphics, run_->console);
+    run_->darkroom->photograph(run_->pixels).save(file);
+}
+
+Platform& Driver::platform() {
+    return run_->platform;
+}
+
+Context& Driver::context() {
+    return run_->app->context();
+}
+
+const std::filesystem::path& Driver::dataFolder() const {
+    return run_->platform.device.dataFolder();
+}
+
+} // namespace qdl::drive

@@ -2,6 +2,8 @@
 
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
+#include "gameplay/scene/play_scene.hpp"
+#include "modes/sheep_profile.hpp"
 #include "platform/base/error.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/sheep_data.hpp"
@@ -25,6 +27,7 @@ void addScene(Modules& app, const std::string& name, Extras&... extras) {
 void addSheepScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<PlayScene>(app, app.GM.scngp, sheepProfile);
 }
 
 constexpr std::array families{

@@ -23,8 +23,12 @@ void setMap(GameModel& GM, AppCode master, ModeCode mode, MapKind mapType) {
 }
 
 std::string getArea(GameModel& GM, int index, ModeCode mode) {
+    return getArea(GM, std::to_string(index), mode);
+}
+
+std::string getArea(GameModel& GM, std::string_view area, ModeCode mode) {
     GM.mapPath = GM.pthim;
-    GM.mapNext = fmt::format("marea{}{}.tmx", spelling(mode), index);
+    GM.mapNext = fmt::format("marea{}{}.tmx", spelling(mode), area);
     return GM.mapPath + GM.mapNext;
 }
 

@@ -17,5 +17,7 @@ void setMap(GameModel& GM, AppCode master, ModeCode mode, MapKind mapType);
 
 /// The path of one of a mode's map areas. Leaves its two parts in `mapPath` and `mapNext`.
 std::string getArea(GameModel& GM, int index, ModeCode mode);
+/// The same for an area with a name, such as "Goal".
+std::string getArea(GameModel& GM, std::string_view area, ModeCode mode);
 
 } // namespace qdl

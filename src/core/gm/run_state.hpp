@@ -122,6 +122,8 @@ struct LevelChoice {
 };
 
 struct ArcadeChoice {
+    static constexpr int arcadePrice = 5; ///< tokens
+
     bool isArcadeON = false;              ///< an arcade game is being played
     ModeCode ArcadeMode = ModeCode::ASlt; ///< the next or current game
     int ArcadeTheme = 1;

@@ -1,0 +1,103 @@
+#include "gameplay/actors/actions.hpp"
+
+#include "gameplay/actors/animation.hpp"
+#include "gameplay/effects/particles.hpp"
+#include "gameplay/play.hpp"
+#include "gameplay/steps/steps.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr double fadedAlpha = 0.1;
+constexpr double fadedScale = 0.85;
+constexpr double skidSmokeAngle = -75;
+
+Direction reelingWay(const Actor& actor, Random& random) {
+    switch (actor.p.characterType) {
+    case CharacterType::playerSheep: return actor.shownFacing();
+    case CharacterType::wolf: return random.pick(std::array{Direction::l, Direction::r});
+    default: return random.pick(tabFacing);
+    }
+}
+
+void knockBack(Actor& actor, const Hit& hit, Random& random) {
+    const Cell offset =
+        hit.push + Cell{random.whole(-hit.range.x, hit.range.x), random.whole(-hit.range.y, hit.range.y)};
+    const Move move{.time = hit.time, .easing = Easing::outQuad};
+    if (hit.byCells) {
+        actor.moveTo(actor.cell() + offset, move);
+        return;
+    }
+    const auto partOf = [&random](int cells) -> double { return cells * random.upTo(tileBaseSize); };
+    actor.moveToPosition(actor.position() + Vec2{partOf(offset.x), partOf(offset.y)}, move);
+}
+
+} // namespace
+
+void objHit(Play& play, Actor& actor, const Hit& hit) {
+    ActorRecord& record = actor.p;
+    if (!record.isHitten || hit.rehit) {
+        objAnimate(actor, play.sequences.hit(reelingWay(actor, play.random)), Animate::force);
+        play.taud.play("smoke");
+    }
+    record.isHitten = true;
+    record.cntHit = 0;
+    record.hp -= hit.dmg;
+    record.isFollowing = false;
+    record.trailCell.reset();
+    if (hit.rehit)
+        actor.cancelMove();
+    knockBack(actor, hit, play.random);
+}
+
+Millis knockTime(Play& play, int least, int most, Millis unit) {
+    return unit * play.random.whole(least, most);
+}
+
+void objFadeOut(Play& play, Actor& actor) {
+    const bool isWolf = actor.p.characterType == CharacterType::wolf;
+    const auto remove = [&play, &actor] {
+        if (!play.isOver())
+            actor.remove();
+    };
+    play.timeline.to(handleOf(actor), {.time = isWolf ? 1500ms : 300ms,
+                                       .delay = isWolf ? 500ms : 150ms,
+                                       .alpha = fadedAlpha,
+                                       .xScale = actor.xScale * fadedScale,
+                                       .yScale = actor.yScale * fadedScale,
+                                       .onComplete = remove});
+}
+
+void objFadeIn(Play& play, Actor& actor) {
+    actor.alpha = 0.5;
+    play.timeline.to(handleOf(actor), {.time = 1200ms, .alpha = 1});
+}
+
+void objSlide(Play& play, Actor& actor, const Slide& slide) {
+    objAnimate(actor, play.sequences.fall(actor.shownFacing()), Animate::setframe);
+    actor.cancelMove();
+    actor.moveToPosition(actor.position() + slide.by, {.time = slide.time, .easing = Easing::outQuad});
+    play.taud.play("smoke");
+    if (!slide.emitter)
+        return;
+    play.particles.emitter(*slide.emitter)->rotation = skidSmokeAngle;
+    particleStart(play, *slide.emitter, "smoke", {.rate = 25, .duration = 1200ms, .once = false, .detach = true});
+}
+
+void objWalk(Play& play, Actor& actor, std::optional<Direction> direction) {
+    ActorRecord& record = actor.p;
+    if (record.moveStep == 0) {
+        record.moveStep = -1;
+        actor.setSequence(play.sequences.sleep(Direction::d));
+        actor.play();
+    } else if (record.moveStep > 0 && record.cntMove > 0) {
+        --record.cntMove;
+    } else if (record.moveStep > 0) {
+        --record.moveStep;
+        record.cntMove = record.cdMove;
+        const Direction way = direction ? *direction : play.random.pick(tabFacing);
+        objMove(play, actor, way, record.mvspd, {.chklyr = {play.layers.walls}});
+    }
+}
+
+} // namespace qdl

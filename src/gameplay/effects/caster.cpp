@@ -1,0 +1,152 @@
+#include "gameplay/effects/caster.hpp"
+
+#include "framework/ui/images.hpp"
+#include "framework/ui/theme.hpp"
+#include "gameplay/play.hpp"
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+constexpr SheetCell firstMelon{"_eff1", 42, 42, 109, SheetSet::gameplay};
+constexpr SheetCell dashingPuncher{"_chr3", 42, 42, 2, SheetSet::gameplay};
+constexpr SheetCell chanceToken{"_acd_itm1", 42, 42, 133, SheetSet::gameplay};
+constexpr int framesOfPuncher = 12; ///< Each edition has its own strip.
+
+constexpr double returningAlpha = 0.35;
+constexpr double seedScale = 0.1; ///< From which a `growFly` icon grows.
+
+struct Look {
+    SheetCell image;
+    IconScales scales;
+    IconTiming timing;
+};
+
+Look lookOfPattern(Play& play, const CastSpec& spec) {
+    switch (spec.oPattern) {
+    case IconPattern::melon: return {firstMelon.plus(play.platform.cosmetic.whole(0, 1)), {}, {100ms}};
+    case IconPattern::YlaqSheep:
+        return {dashingPuncher.plus(play.context.build.APP_PLUS * framesOfPuncher), {1, 0.85}, {125ms, 50ms}};
+    case IconPattern::coin: return {theme::coin, {0.6, 0.6}, {250ms, 100ms}};
+    case IconPattern::token: return {theme::token, {}, {125ms, 1200ms}};
+    case IconPattern::gem: return {theme::gem, {}, {125ms, 1200ms}};
+    case IconPattern::chancetoken: return {chanceToken, {}, {125ms, 480ms}};
+    case IconPattern::custom: break;
+    }
+    return {spec.custom, {}, {125ms, 480ms}};
+}
+
+Vec2 trembled(Vec2 point, int width, Random& random) {
+    const auto jitter = [&] { return random.upTo(width) - width / 2.0; };
+    return point + Vec2{jitter(), jitter()};
+}
+
+/// The icons of one cast.
+class Flight {
+public:
+    Flight(Play& play, const CastSpec& spec) : play_(play), spec_(spec), look_(lookOfPattern(play, spec)) {
+        look_.scales = spec.scl.value_or(look_.scales);
+        look_.timing = spec.trns.value_or(look_.timing);
+        if (spec.tremble) {
+            spec_.from = trembled(spec.from, spec.tremble->start, play.platform.cosmetic);
+            spec_.to = trembled(spec.to, spec.tremble->end, play.platform.cosmetic);
+        }
+    }
+
+    void launch(int number) {
+        const Millis time = look_.timing.unit * number;
+        switch (spec_.oType) {
+        case CastStyle::mass: return hurl(makeIcon(play_.dispGroups.fx), time);
+        case CastStyle::popGet: return popAndReturn(makeIcon(play_.dispGroups.fx), time);
+        case CastStyle::popGetLeft: return popAndReturn(makeIcon(play_.dispGroups.pc), time);
+        case CastStyle::popFollow: return fly(makeIcon(play_.dispGroups.pc), time);
+        case CastStyle::growFly: return growAndFly(makeIcon(play_.dispGroups.fx), time);
+        }
+    }
+
+private:
+    Handle<Node> makeIcon(const Handle<Group>& layer) const {
+        return genImageQDL(play_.context, layer, look_.image, {.at = spec_.from, .scale = look_.scales.start});
+    }
+
+    double mirror() const { return spec_.flip ? -1 : 1; }
+
+    Transition way(Millis time, Millis delay, Callback onArrival) const {
+        return {.time = time,
+                .delay = delay,
+                .x = spec_.to.x,
+                .y = spec_.to.y,
+                .xScale = look_.scales.end * mirror(),
+                .yScale = look_.scales.end,
+                .onComplete = std::move(onArrival)};
+    }
+
+    Callback landing(const Handle<Node>& icon, Callback then = {}) const {
+        return [&play = play_, icon, then = std::move(then)] {
+            if (play.isOver())
+                return;
+            icon->remove();
+            if (then)
+                then();
+        };
+    }
+
+    void fly(const Handle<Node>& icon, Millis time) const { play_.timeline.to(icon, way(time, 0ms, landing(icon))); }
+
+    void popAndReturn(const Handle<Node>& icon, Millis time) const {
+        const Transition back{.time = time,
+                              .delay = look_.timing.delay,
+                              .x = spec_.from.x,
+                              .y = spec_.from.y,
+                              .alpha = returningAlpha,
+                              .onComplete = landing(icon)};
+        play_.timeline.to(icon, way(time, 0ms, [&timeline = play_.timeline, icon, back] { timeline.to(icon, back); }));
+    }
+
+    void growAndFly(const Handle<Node>& icon, Millis time) const {
+        const Millis growing = std::max<Millis>(look_.timing.delay - 25ms, 0ms);
+        icon->xScale = seedScale * mirror();
+        icon->yScale = seedScale;
+        play_.timeline.to(icon,
+                          {.time = growing, .xScale = look_.scales.start * mirror(), .yScale = look_.scales.start});
+        play_.timeline.to(icon, way(time, look_.timing.delay, landing(icon, spec_.callback)));
+    }
+
+    void hurl(const Handle<Node>& icon, Millis time) const {
+        const Handle<Actor> caster = spec_.caster;
+        caster->setSequence("act");
+        caster->play();
+        Transition flight = way(time, look_.timing.delay, landing(icon, [caster] { caster->setFrame(1); }));
+        flight.alpha = 0.3;
+        play_.timeline.to(icon, flight);
+        play_.particles.attach("E20", "melon1", {.rate = 8});
+        play_.particles.attach("E20", "melon2", {.rate = 3});
+        play_.particles.emitter("E20")->start(true);
+    }
+
+    Play& play_;
+    CastSpec spec_;
+    Look look_;
+};
+
+} // namespace
+
+void Cast(Play& play, const CastSpec& spec) {
+    Flight flight(play, spec);
+    for (int number = 1; number <= spec.oNum; ++number)
+        flight.launch(number);
+}
+
+Callback addcoin(Play& play) {
+    return [&play] { ++play.GM.cur_currency.coins; };
+}
+
+Callback addtoken(Play& play) {
+    return [&play] {
+        ++play.GM.cur_currency.tokens;
+        play.platform.audio.play(play.taud["gem1"], {.channel = landingChannel});
+    };
+}
+
+} // namespace qdl

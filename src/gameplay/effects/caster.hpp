@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/ui/sheet_cell.hpp"
+#include "gameplay/actors/actor.hpp"
+#include "platform/display/handle.hpp"
+#include "platform/time/timeline.hpp"
+
+#include <optional>
+
+namespace qdl {
+
+class Play;
+
+enum class CastStyle {
+    mass,       ///< The caster throws one icon, which splashes from the emitter "E20".
+    popGet,     ///< There and back again.
+    popGetLeft, ///< The same in the layer that scrolls with the map.
+    popFollow,  ///< One way, in that layer.
+    growFly,    ///< Grows where it starts, and then flies.
+};
+
+enum class IconPattern { custom, melon, YlaqSheep, coin, token, gem, chancetoken };
+
+struct IconScales {
+    double start = 1;
+    double end = 1;
+};
+
+struct IconTiming {
+    Millis unit = 0ms; ///< The k-th icon of a cast takes k of these for its way.
+    Millis delay = 0ms;
+};
+
+/// The widths, in points, of the boxes about the two ends within which they are drawn at random.
+struct Tremble {
+    int start = 0;
+    int end = 0;
+};
+
+struct CastSpec {
+    CastStyle oType = CastStyle::popGet;
+    IconPattern oPattern = IconPattern::custom;
+    SheetCell custom; ///< Of the pattern `custom`.
+    int oNum = 1;     ///< Icons.
+    Vec2 from;        ///< Screen points, or those of `dispGroups.pc` for the styles that scroll with the map.
+    Vec2 to;
+    std::optional<IconScales> scl;  ///< In place of the pattern's.
+    std::optional<IconTiming> trns; ///< In place of the pattern's.
+
+    // Of `growFly`.
+    bool flip = false; ///< Mirrors the icon.
+    std::optional<Tremble> tremble;
+    Callback callback; ///< Runs for each icon that lands.
+
+    Handle<Actor> caster; ///< Of `mass`.
+};
+
+/// Sends icons flying. Once the game is over, those that arrive stay where they are and run no callback.
+void Cast(Play& play, const CastSpec& spec);
+
+/// Callbacks that put a landed icon into the purse.
+Callback addcoin(Play& play);
+Callback addtoken(Play& play);
+
+/// The channel of the sounds of landing icons, where one that comes too soon after another is dropped.
+inline constexpr int landingChannel = 4;
+
+} // namespace qdl

@@ -1,0 +1,114 @@
+#include "gameplay/hud/texts.hpp"
+
+#include "framework/ui/effects.hpp"
+#include "gameplay/play.hpp"
+
+#include <utility>
+
+namespace qdl {
+namespace {
+
+constexpr double shrunkScale = 0.25;
+constexpr double faintAlpha = 0.85;
+
+Vec2 above(Vec2 position, double points) {
+    return {position.x, position.y - points};
+}
+
+} // namespace
+
+Announcement::Announcement(Play& game, std::string text, TextStyle style) : Text(std::move(text), style), play(game) {
+    isVisible = false;
+    setPosition(game.screen.centre());
+}
+
+void Announcement::showAt(Vec2 position) {
+    isVisible = true;
+    setPosition(position);
+}
+
+void Announcement::animate(Transition transition) {
+    play.timeline.to(handleOf(*this), std::move(transition));
+}
+
+FloatingText::FloatingText(Play& game, TextStyle style, Manner manner)
+    : Announcement(game, "0", style), manner_(std::move(manner)) {}
+
+void FloatingText::elastic() {
+    objEase(play.timeline, handleOf(*this), ButtonEffect::elastic);
+}
+
+void FloatingText::followPlayer() {
+    setPosition(above(play.p1Pos, manner_.height));
+}
+
+void FloatingText::activate() {
+    showAt(above(play.p1Pos, manner_.parting));
+    animate({.time = manner_.shrinkTime,
+             .delay = 500ms,
+             .alpha = faintAlpha,
+             .xScale = shrunkScale,
+             .yScale = shrunkScale,
+             .onComplete = [this] { deactivate(); }});
+}
+
+void FloatingText::deactivate() {
+    isVisible = false;
+    setScale(1);
+    alpha = 1;
+    if (manner_.onHidden)
+        manner_.onHidden();
+}
+
+void BonusText::activate() {
+    constexpr Millis riseTime = 1000ms;
+    const Vec2 score = play.hudTexts.textScore->position();
+    showAt(above(play.p1Pos, 50));
+    setScale(1);
+    alpha = faintAlpha;
+    animate({.time = riseTime, .y = play.screen.DCY - 70, .alpha = 1});
+    animate({.time = 500ms,
+             .delay = riseTime,
+             .x = score.x,
+             .y = score.y,
+             .alpha = faintAlpha,
+             .xScale = shrunkScale,
+             .yScale = shrunkScale,
+             .onComplete = [this] { deactivate(); }});
+}
+
+void BonusText::deactivate() {
+    isVisible = false;
+    play.gpState.curScore += std::exchange(play.gpState.addBonus, 0);
+    play.globals.score = play.gpState.curScore;
+    play.showScore();
+}
+
+void TimeUpText::activate() {
+    showAt({play.screen.DCX, -play.screen.DCY});
+    alpha = 1;
+    animate({.time = 1000ms, .y = play.screen.DCY});
+}
+
+Prompt::Prompt(Play& game, std::string text, TextStyle style, double restingY)
+    : Announcement(game, std::move(text), style), restingY_(restingY) {}
+
+void Prompt::activate() {
+    slideIn(handleOf(*this), {play.screen.DCX, restingY_});
+    slideIn(picture, play.screen.centre() + Vec2{160, 32});
+}
+
+void Prompt::deactivate() {
+    const Transition floatOut{.time = 750ms, .x = play.screen.DCX, .y = -play.screen.DCY, .alpha = 0};
+    animate(floatOut);
+    play.timeline.to(picture, floatOut);
+}
+
+void Prompt::slideIn(const Handle<Node>& node, Vec2 goal) const {
+    node->isVisible = true;
+    node->alpha = 1;
+    node->setPosition(goal - Vec2{play.screen.DCW, 0});
+    play.timeline.to(node, {.time = slideTime, .x = goal.x});
+}
+
+} // namespace qdl

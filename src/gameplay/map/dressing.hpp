@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gameplay/map/cells.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace qdl {
+
+class Play;
+
+struct Scatter {
+    std::optional<CellRect> area;            ///< By default the whole map. The map's border is taken off it.
+    std::optional<std::string_view> keepKey; ///< Spares the decorations that have this property.
+    bool coversOthers = true;                ///< With a `keepKey`: whether those with other properties may be replaced.
+};
+
+/// Gives each cell a random decoration with the chance `probability`.
+void genDoodads(Play& play, double probability, const Scatter& scatter = {});
+
+/// Writes the maker's logo among the decorations, right of and below `corner`.
+void stampLogo(Play& play, Cell corner);
+
+/// Puts a junction tile on the layer `udtlyr` wherever three or four free ways meet on the layer `chklyr`.
+/// The ways wrap round within `area`.
+void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr);
+
+/// One frame of the clouds' drift.
+void fgfxDrift(Play& play);
+
+} // namespace qdl

@@ -1,0 +1,45 @@
+#include "gameplay/play.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+GpState initialState(const BuildSwitches& build, const TileMap& map) {
+    GpState state;
+    state.chr_main = std::max(1, build.APP_PLUS);
+    state.chr_isht = build.isPaid() ? 2 : 1;
+    state.mosx = map.properties().whole("offX").value_or(0);
+    state.mosy = map.properties().whole("offY").value_or(0);
+    return state;
+}
+
+} // namespace
+
+Play::Play(const Context& app, const PlayProfile& family, const ModeRow& row, Handle<Group> view, TileMap& map)
+    : context(app), profile(family), tuning(row.tuning), sceneView(std::move(view)), tileEngine(map),
+      gpState(initialState(app.build, map)) {
+    for (Handle<Group>* group : {&dispGroups.pc, &dispGroups.pcf, &dispGroups.HUD, &dispGroups.fx})
+        *group = sceneView->make<Group>();
+    gpState.curTime = tuning.TabTime;
+    hudTexts = createHud(*this);
+    mode_ = row.make(*this);
+}
+
+void Play::endGame() {
+    if (!isOver())
+        gpState.gameover = GameOver::requested;
+}
+
+CellRect Play::insideBorder(const std::optional<CellRect>& area) const {
+    return area.value_or(wholeMap(tileEngine)).inset({gpState.mosx, gpState.mosy});
+}
+
+Sheet Play::sheet(std::string_view suffix, Vec2 frameSize) const {
+    return {fmt::format("{}{}.png", profile.sheetPrefix, suffix), static_cast<int>(frameSize.x),
+            static_cast<int>(frameSize.y)};
+}
+
+} // namespace qdl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gameplay/direction.hpp"
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qdl {
+
+class Play;
+struct Context;
+struct ModeRow;
+struct TileThemes;
+
+/// What the layers of a family's maps hold, by number.
+struct Layers {
+    int decoration = 0;
+    int walls = 0;   ///< Also grass and items: the layer that steps test.
+    int sprites = 0; ///< The first sprite layer; its tiles are a second layer of walls.
+    int raised = 0;  ///< Sprites in front of the others.
+    int upperProps = 0;
+    int propMarkers = 0; ///< Also the clouds.
+    int spawnMarkers = 0;
+    int checkpoints = 0;
+};
+
+/// The sequences of one action: `walk(Direction::l)` is "mvl" in the sheep family.
+struct SequenceFamily {
+    std::string_view prefix;
+
+    std::string operator()(Direction facing) const { return std::string(prefix) + letterOf(facing); }
+};
+
+struct SequenceNames {
+    SequenceFamily walk;
+    SequenceFamily eat;
+    SequenceFamily hit;
+    SequenceFamily sleep;
+    SequenceFamily jump;
+    SequenceFamily fall;
+};
+
+/// What a family of apps brings to the play scene.
+struct PlayProfile {
+    std::span<const ModeRow> modes;
+    std::string_view sheetPrefix; ///< The folder and the start of the file name of every game-play sheet.
+    Layers layers;
+    SequenceNames sequences;
+    /// The images that stand in for those which a map names, by tile set.
+    std::map<std::string, std::string> (*tileSetImages)(const TileThemes&);
+    /// Hands the result of a game over, and leads on to the next screen.
+    void (*activategameover)(Play&);
+    /// Undoes what the player paid for a game whose level cannot be played.
+    void (*refund)(const Context&);
+};
+
+} // namespace qdl

@@ -1,0 +1,132 @@
+#include "gameplay/scene/game_loop.hpp"
+
+#include "gameplay/effects/particles.hpp"
+#include "gameplay/effects/scoring.hpp"
+#include "gameplay/play.hpp"
+
+namespace qdl {
+namespace {
+
+void animate(const Actors& actors) {
+    for (const auto& actor : actors)
+        if (!actor->isPlaying() && !actor->p.frmbased)
+            actor->play();
+}
+
+/// Those whose animations stand still during a pause.
+std::array<const Actors*, 4> walkers(const Pool& pool) {
+    return {&pool.player, &pool.flwr, &pool.sheep, &pool.wolf};
+}
+
+void clearOpening(Play& play) {
+    play.hudTexts.textStart->deactivate();
+    play.hudTexts.textHint->deactivate();
+    play.particles.emitter("E20")->detachAll();
+    play.particles.emitter("E20")->stop();
+}
+
+void startPlay(Play& play) {
+    GameModel& GM = play.GM;
+    play.context.log.logEvent("game_start");
+    play.context.framework.ads.removeHouseBanner();
+    GM.playing = true;
+    play.gpState.gamestart = GameStart::playing;
+    // Appending areas has overwritten the name of the level's file, so only the menu can start it again.
+    if (GM.MapType == MapKind::combined && !GM.isArcadeON)
+        GM.quickStart = QuickStart{play.globals.gamemode, GM.indexLevel};
+    play.dispGroups.ui->isVisible = !GM.isArcadeON;
+    clearOpening(play);
+    changeMusic(play, GM.isArcadeON ? Music::acd : Music::gp, GM.isArcadeON ? "acd" : "gp");
+    animate(play.pool.player);
+    play.mode().onStart();
+}
+
+void runRule(Play& play) {
+    ++play.gpState.Timer;
+    play.mode().rule();
+    if (!play.pool.player.empty())
+        play.p1Pos = play.onScreen(play.player());
+    if (play.tuning.combo)
+        comboUpdate(play);
+}
+
+void freeze(Play& play) {
+    play.tileEngine.setFrozen(true);
+    play.gpState.FPS = 0;
+    for (const Actors* actors : walkers(play.pool))
+        for (const auto& actor : *actors)
+            actor->pause();
+}
+
+void showOpening(Play& play) {
+    const OpeningTuning& opening = play.tuning.opening;
+    if (opening.showsPrompt)
+        play.hudTexts.textStart->activate();
+    if (opening.aimTime > 0ms)
+        aimAtPlayer(play, opening.aimTime);
+    if (opening.startsAtOnce)
+        play.gpState.gamestart = GameStart::requested;
+}
+
+void thaw(Play& play) {
+    play.GM.resuming = false;
+    play.tileEngine.setFrozen(false);
+    if (play.gpState.gamestart == GameStart::playing) {
+        play.GM.playing = !play.isOver();
+        for (const Actors* actors : walkers(play.pool))
+            animate(*actors);
+    }
+    if (play.isWaiting())
+        showOpening(play);
+    play.mode().onResume();
+}
+
+/// No pause may begin from here on: its menu would be hidden, and would hold the hand-over for ever.
+void handOver(Play& play) {
+    play.dispGroups.ui->isVisible = false;
+    play.GM.playing = false;
+    play.GM.doShowPause = false;
+    play.gpState.gameover = GameOver::handedOver;
+    play.context.log.logEvent("game_over");
+    play.profile.activategameover(play);
+}
+
+} // namespace
+
+void gameLoop(Play& play) {
+    GpState& state = play.gpState;
+    const GameModel& GM = play.GM;
+    play.particles.update();
+    state.FPS = play.context.clock.FPS;
+    ++state.curFrame;
+
+    if (state.gamestart == GameStart::requested)
+        startPlay(play);
+    else if (state.gamestart == GameStart::playing && !play.isOver() && !GM.pausing)
+        runRule(play);
+
+    if (GM.pausing && !GM.isNoPauseModeON)
+        freeze(play);
+    else if (GM.resuming)
+        thaw(play);
+
+    if (state.gameover == GameOver::requested)
+        handOver(play);
+    updateWorld(play);
+}
+
+void updateWorld(Play& play) {
+    play.tileEngine.update();
+    play.dispGroups.pc->setPosition(-play.tileEngine.camera().position() * play.camRatio());
+    if (!play.pool.player.empty())
+        play.dispGroups.pcf->setPosition(play.onScreen(play.player()));
+}
+
+void changeMusic(Play& play, Music music, std::string_view stem) {
+    play.platform.audio.stop(musicChannel);
+    play.GM.bgmplaying = music;
+    if (!play.context.build.debug.DEBUG_NoMusic)
+        play.taud.playMusic(play.taud.variant(stem));
+}
+
+} // namespace qdl

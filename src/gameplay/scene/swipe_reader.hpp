@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/input/touch.hpp"
+
+namespace qdl {
+
+struct GpState;
+struct UiState;
+
+/// Turns the touches on the play field into the swipe state. The first one that ends also starts play.
+class SwipeReader {
+public:
+    void onTouch(const Touch& touch, GpState& state);
+
+private:
+    Vec2 start_; ///< Of the latest touch, whichever finger made it.
+};
+
+/// Steers by the button pad, for a mode that shows one (see `genController`).
+void padControl(const UiState& ui, GpState& state);
+
+} // namespace qdl

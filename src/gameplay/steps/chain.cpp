@@ -1,0 +1,33 @@
+#include "gameplay/steps/chain.hpp"
+
+#include "gameplay/play.hpp"
+#include "gameplay/steps/steps.hpp"
+
+namespace qdl {
+
+void Chain::chainFollow(const Actor& head, Direction direction) {
+    Actors& followers = play_.pool.flwr;
+    trail_.push_front({head.cell(), direction});
+    if (trail_.size() > followers.size() + 1)
+        trail_.pop_back();
+    std::erase_if(followers, [](const auto& follower) { return !follower->p.isFollowing; });
+    for (std::size_t place = 1; place <= followers.size() && place < trail_.size(); ++place)
+        repeat(*followers[place - 1], trail_[place]);
+}
+
+void Chain::stop() {
+    for (const auto& follower : play_.pool.flwr)
+        if (follower->p.isFollowing)
+            follower->pause();
+    play_.pool.flwr.clear();
+}
+
+/// The step is aimed from the trail and not from where the follower stands, which pulls a newcomer into line.
+void Chain::repeat(Actor& follower, const Step& step) {
+    follower.locX = step.from.x;
+    follower.locY = step.from.y;
+    AIMove(play_, follower, step.direction, follower.p.mvspd);
+    follower.p.trailCell = step.from;
+}
+
+} // namespace qdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gameplay/state.hpp"
+
+#include <optional>
+
+namespace qdl {
+
+class Play;
+
+/// Actors meet by cells, not by shapes.
+enum class Collision {
+    forward,  ///< The target is on the cell `Probe::ahead` of self.
+    colipass, ///< Self dashes through the target and knocks it aside.
+    coliflwr, ///< The head runs into the cell that a follower is leaving.
+    coliall,  ///< Two on one cell knock each other apart.
+    colieat,  ///< Self bites the target.
+};
+
+enum class Reaction { stop, hitTarget, hitBoth, hitSelf };
+
+/// Where a `forward` test looks, and what follows when it finds the target.
+struct Probe {
+    Cell ahead; ///< From self's cell, such as `mvAtlas(facing)`.
+    Reaction reaction = Reaction::stop;
+    Cell range{1, 1}; ///< Of a knock-back.
+    int dmg = 0;
+};
+
+/// Tests for one kind of meeting and lets its consequences happen. Returns whether the two met.
+bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, const Probe& probe = {});
+
+/// Shows an explosion and adds it to `pool.expld`.
+void objExplode(Play& play, const Explosion& explosion);
+
+/// Lets every explosion hit the `actors` within its reach, with `dmg` in place of its own, and counts it down.
+void applyExplosions(Play& play, const Actors& actors, std::optional<int> dmg = {});
+
+} // namespace qdl

@@ -1,0 +1,46 @@
+#include "modes/mode_table.hpp"
+
+#include "modes/snake.hpp"
+
+namespace qdl {
+namespace {
+
+/// A mode that is announced but has no rules: it shows its map until the pause menu leaves it.
+constexpr ModeRow withoutRules(ModeCode code, ModeTuning tuning = {}) {
+    return {code, tuning, makeMode<Mode>};
+}
+
+constexpr ModeTuning plannedRabbitMode{.TabPopCoinRate = 10, .TabSpeedPlayer = 250ms, .TabCDEat = 250};
+
+constexpr ModeTuning plannedRabbitHunt{
+    .world = {.sortResolution = 1, .wrapsX = true, .wrapsY = true},
+    .TabPopCoinRate = 8,
+    .TabStartSheep = 12,
+    .TabSpeedPlayer = 250ms,
+    .TabCDEat = 250,
+    .TabCDHit = 100,
+    .combo = ComboTuning{.cdCombo = 120, .comboThreshold = 2, .bonusThreshold = 2},
+};
+
+constexpr std::array modes{
+    modeRow<Snake>(ModeCode::Ydov),
+
+    withoutRules(ModeCode::Yhix, plannedRabbitMode),
+    withoutRules(ModeCode::Ygeb, plannedRabbitHunt),
+    withoutRules(ModeCode::Yfum, plannedRabbitMode),
+    withoutRules(ModeCode::Yvaz, {.TabPopCoinRate = 9}),
+    withoutRules(ModeCode::Yrin, {.TabPopCoinRate = 10}),
+    withoutRules(ModeCode::Ycep, {.TabPopCoinRate = 10}),
+    withoutRules(ModeCode::ACnn),
+    withoutRules(ModeCode::ARlt),
+    withoutRules(ModeCode::ADic),
+    withoutRules(ModeCode::AGsr),
+};
+
+} // namespace
+
+std::span<const ModeRow> sheepModeTable() {
+    return modes;
+}
+
+} // namespace qdl

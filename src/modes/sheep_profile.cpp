@@ -1,0 +1,65 @@
+#include "modes/sheep_profile.hpp"
+
+#include "framework/rewards/rewards.hpp"
+#include "gameplay/play.hpp"
+#include "modes/mode_table.hpp"
+
+#include <fmt/format.h>
+
+namespace qdl {
+namespace {
+
+/// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
+constexpr Millis handOverTime = 2500ms;
+
+std::map<std::string, std::string> tileSetImages(const TileThemes& themes) {
+    return {
+        {"wld1", fmt::format("_imgYRBlia/YRBliashWD_wld{}.png", themes.world)},
+        {"pp1", fmt::format("_imgYRBlia/YRBliashWD_pp{}.png", themes.props)},
+        {"itm1", fmt::format("_imgYRBlia/YRBliashGP_itm{}.png", themes.items)},
+    };
+}
+
+void recordResult(Play& play) {
+    const int score = play.gpState.curScore;
+    play.context.saveBox.ybd.tlvscore.raise(play.globals.gamemode, play.GM.indexLevel, score);
+    play.globals.score = score;
+    play.globals.gptimer = play.gpState.Timer / framesPerSecond;
+}
+
+/// An arcade game has no score, and has paid its prizes already.
+void activategameover(Play& play) {
+    const GameModel& GM = play.GM;
+    if (!GM.isArcadeON)
+        recordResult(play);
+    play.timeline.after(play, handOverTime,
+                        [&scenes = play.platform.scenes, next = GM.isArcadeON ? GM.scnmnu : GM.scngov] {
+                            scenes.gotoScene(next, {.effect = SceneEffect::crossFade, .time = 250ms});
+                        });
+}
+
+void refund(const Context& context) {
+    if (context.GM.isArcadeON)
+        payReward(context, {Currency::token, ArcadeChoice::arcadePrice});
+}
+
+} // namespace
+
+const PlayProfile sheepProfile{
+    .modes = sheepModeTable(),
+    .sheetPrefix = "_imgYRBlia/YRBliashGP",
+    .layers = {.decoration = 2,
+               .walls = 3,
+               .sprites = 4,
+               .raised = 5,
+               .upperProps = 6,
+               .propMarkers = 7,
+               .spawnMarkers = 8,
+               .checkpoints = 9},
+    .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
+    .tileSetImages = tileSetImages,
+    .activategameover = activategameover,
+    .refund = refund,
+};
+
+} // namespace qdl

@@ -1,0 +1,133 @@
+#include "modes/snake.hpp"
+
+#include "framework/random_tables.hpp"
+#include "gameplay/actors/actions.hpp"
+#include "gameplay/actors/factory.hpp"
+#include "gameplay/effects/crash.hpp"
+#include "gameplay/effects/particles.hpp"
+#include "gameplay/effects/scoring.hpp"
+#include "gameplay/map/dressing.hpp"
+#include "gameplay/play.hpp"
+#include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/steps.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr double blockSize = 32; ///< Of a cell on the screen, in points.
+constexpr Vec2 headSize{48, 48};
+constexpr double doodadChance = 0.075;
+constexpr Cell logoCorner{12, 11};
+constexpr int guests = 4;
+constexpr int framesBetweenChainTests = 5;
+
+/// All but the outermost ring of cells.
+CellRect field(const Play& play) {
+    return wholeMap(play.tileEngine).inset({1, 1});
+}
+
+void aimCamera(Play& play) {
+    TileMap& map = play.tileEngine;
+    map.camera().setBlockSize(blockSize);
+    map.camera().constrain({.columns = CellSpan{1, map.width()}, .rows = CellSpan{1, map.height()}});
+    map.camera().follow(handleOf(play.player()));
+}
+
+} // namespace
+
+void Snake::setUp() {
+    play.hudTexts.textTime->isVisible = false;
+    play.GM.uipasoy = 32;
+    placeHead();
+    for (int count = 0; count < tuning.TabStartSheep; ++count)
+        placeLooseSheep();
+    genDoodads(play, doodadChance, {.area = field(play), .keepKey = "logo"});
+    stampLogo(play, logoCorner);
+    placeGuests();
+    aimCamera(play);
+}
+
+void Snake::rule() {
+    Actor& head = play.player();
+    if (head.p.isHitten)
+        crashShake(play);
+    if (!head.isMoving())
+        steer(head);
+    if (head.p.isStopped)
+        objHit(play, head);
+    if (head.p.isHitten) {
+        chain_.stop();
+        pileUp();
+    } else {
+        catchSheep(head);
+        testChain(head);
+    }
+    play.showScore();
+}
+
+void Snake::placeHead() {
+    const auto head =
+        genMapObject(play, ObjectKind::player, field(play).pick(play.random), mainCharacter(play, headSize));
+    head->setSequence(play.sequences.walk(Direction::d));
+    head->p.characterType = CharacterType::playerSheep;
+}
+
+/// Whatever is on the cell: a sheep that lands on a wall is lost.
+Actor& Snake::placeLooseSheep() {
+    const int set = play.context.build.isPaid() ? sheepSet::random : sheepSet::white;
+    return *allflwr_.emplace_back(genMapObject(play, ObjectKind::sheep, field(play).pick(play.random), {.set = set}));
+}
+
+void Snake::placeGuests() {
+    const TileMap& map = play.tileEngine;
+    int set = 0;
+    for (const int column : randomTable(play.random, guests, map.width()))
+        genMapObject(play, ObjectKind::kdrGuest, {column, map.height()}, {.set = ++set});
+}
+
+void Snake::steer(Actor& head) {
+    SwipeState& swipe = play.gpState;
+    if (!swipe.dswp || !followsSwipe(play, head))
+        return;
+    objMove(play, head, swipe.dswp, head.p.mvspd, {.chklyr = {play.layers.walls}});
+    chain_.chainFollow(head, *swipe.dswp);
+    swipe.nswp = false;
+}
+
+/// A new sheep that lands under the head is caught in the next frame.
+void Snake::catchSheep(const Actor& head) {
+    for (const auto& sheep : Actors(play.pool.sheep))
+        if (sheep->cell() == head.cell()) {
+            join(sheep);
+            reward(head);
+        }
+}
+
+void Snake::join(const Handle<Actor>& sheep) {
+    sheep->p.isFollowing = true;
+    sheep->p.isHitten = false;
+    std::erase(play.pool.sheep, sheep);
+    play.pool.flwr.push_back(sheep);
+}
+
+void Snake::reward(const Actor& head) {
+    ++play.gpState.curScore;
+    rewardCheck(play, head);
+    particleStart(play, "E10", "aim1", {.at = play.inCameraLayer(placeLooseSheep()), .detach = true});
+    play.taud.play("score");
+}
+
+void Snake::testChain(Actor& head) {
+    if (play.gpState.curFrame % framesBetweenChainTests == 0)
+        for (const auto& follower : play.pool.flwr)
+            checkCollision(play, head, *follower, Collision::coliflwr);
+}
+
+void Snake::pileUp() {
+    for (const auto& sheep : allflwr_)
+        for (const auto& other : allflwr_)
+            if (sheep != other)
+                checkCollision(play, *sheep, *other, Collision::coliall);
+}
+
+} // namespace qdl

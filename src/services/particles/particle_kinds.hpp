@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+namespace qdl {
+
+class ParticleSystem;
+
+/// A type is named after its kind. Where a comment gives variants, the number follows: "wool3".
+enum class ParticleKind {
+    party,
+    clash,
+    air_pushout,
+    shine_blue,
+    shine_yellow,
+    debris_board, ///< 1 to 8
+    confetti,     ///< 1 or 2
+    grass,        ///< 1 or 2
+    melon,        ///< 1 the pieces, 2 the juice
+    slash,
+    wool, ///< 1 to 8, a sheep's pattern
+    bellwave,
+    explosion,
+    impact, ///< any or none
+    aim,    ///< any or none
+    fail,   ///< any or none
+    dash,   ///< any or none
+    smoke,  ///< any or none
+};
+
+struct ParticleChoice {
+    std::optional<int> variant;
+    int itemTheme = 1; ///< Whose grass it is.
+};
+
+/// Makes a particle type from the sheets of the sheep family. A melon of any other variant makes none.
+void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
+
+/// Makes the climbing game's type "party".
+void genKfarParty(ParticleSystem& particles);
+/// Makes its type "prtc" + `skin`, for a tile skin from 1 to 8.
+void genKfarParticle(ParticleSystem& particles, int skin);
+
+} // namespace qdl

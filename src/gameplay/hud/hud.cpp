@@ -19,6 +19,8 @@ constexpr Color cream{1, 1, 0.65};
 constexpr int tapGesture = 10;
 constexpr int swipeGesture = 11;
 constexpr int failCross = 34;
+/// Two points short of square, which makes the third row end above the particles that lie right below it.
+constexpr Vec2 gestureSize{128, 126};
 
 constexpr int failsShown = 3;
 constexpr double promptMargin = 16; ///< Points that a long prompt keeps clear on each side.
@@ -60,7 +62,7 @@ void addAnnouncements(Play& play, Hud& hud) {
                                       promptStyle(play, 42, yellow), screen.DCY - 60);
     hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, yellow));
     hud.textHint = view.make<Prompt>(play, "Hint Here!", promptStyle(play, 28, Color::white()), screen.DB - 32);
-    hud.imgStart = view.make<Image>(play.sheet("_eff1", {128, 128}), swipeGesture);
+    hud.imgStart = view.make<Image>(play.sheet("_eff1", gestureSize), swipeGesture);
     hud.imgStart->isVisible = false;
     hud.textStart->picture = hud.imgStart;
     hud.textBonus = view.make<BonusText>(play, "0", embossed(play, 25, paleYellow));

@@ -15,6 +15,7 @@ struct Choice {
 
 constexpr std::array choices{Choice{Language::en, "English"}, Choice{Language::zhHans, "简体中文"},
                              Choice{Language::zhHant, "繁體中文"}, Choice{Language::ja, "日本語"}};
+constexpr SheetCell backdrop{"_lng", 512, 288, 1, SheetSet::common};
 constexpr double firstButtonY = 80;
 constexpr double buttonPitch = 48;
 constexpr double labelSize = 28;
@@ -30,7 +31,10 @@ void LanguageScene::create() {
     context_.platform.scenes.removePrevious();
     if (!asksForLanguage_)
         return;
-    Vec2 place{context_.platform.screen.DCX, firstButtonY};
+    const Screen& screen = context_.platform.screen;
+    const double covering = std::max(screen.DDW / backdrop.width, screen.DDH / backdrop.height);
+    genImageQDL(context_, view(), backdrop, {.at = screen.centre(), .scale = covering});
+    Vec2 place{screen.DCX, firstButtonY};
     for (const Choice& choice : choices) {
         genCaptionButton(
             context_, view(), theme::blank, choice.label, {.size = labelSize, .script = scriptOf(choice.language)},

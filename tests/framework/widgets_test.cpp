@@ -1,0 +1,71 @@
+#include "framework/dialogs/clear_menu.hpp"
+#include "framework/stand_in_app.hpp"
+#include "framework/ui/button.hpp"
+#include "framework/ui/pie_chart.hpp"
+#include "framework/ui/theme.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qdl::test {
+namespace {
+
+TEST(Button, ActsOnceOnALiftOrASlideOffButNotOnACancel) {
+    constexpr Vec2 middle{240, 160};
+    const std::tuple<TouchPhase, Vec2, int> cases[]{
+        {TouchPhase::ended, middle, 1}, {TouchPhase::moved, {240, 220}, 1}, {TouchPhase::cancelled, middle, 0}};
+    StandInApp app;
+    for (const auto& [phase, position, expected] : cases) {
+        int actions = 0;
+        const auto button = genButtonQDL(app.context(), sceneView(app.context()), theme::retry,
+                                         {.at = middle, .scale = 0.5, .touchEnded = [&] { ++actions; }});
+        app.down(middle);
+        app.down(middle, 1);
+        app.up(middle, 1);
+        EXPECT_NEAR(button->xScale, 0.3, 1e-9);
+        app.platform().input.touch(phase, position);
+        EXPECT_EQ(actions, expected);
+        app.up(position);
+        EXPECT_EQ(actions, expected);
+        EXPECT_NEAR(button->xScale, 0.5, 1e-9);
+        EXPECT_EQ(button->fill, Color::white());
+        button->remove();
+    }
+}
+
+TEST(PieChart, KeepsOneSliceUnderItsCover) {
+    StandInApp app;
+    const auto view = sceneView(app.context());
+    const auto cover = view->make<Group>();
+    const auto chart = createPieChart(view, {.values = {{0, {}}, {50, {}}}, .radius = 10, .cover = cover});
+    const Rect rightHalf = chart->pieSlice()->localBounds();
+    EXPECT_NEAR(rightHalf.left, 0, 1e-9);
+    EXPECT_NEAR(rightHalf.height(), 16, 1e-9);
+
+    chart->updatePieChartSlice(60, {});
+    EXPECT_LT(chart->pieSlice()->localBounds().left, -10);
+    EXPECT_FALSE(chart->reveals({11, 0}));
+    ASSERT_EQ(chart->children().size(), 2U);
+    EXPECT_TRUE(chart->children().back() == cover);
+
+    chart->updatePieChartSlice(0, {});
+    EXPECT_FALSE(chart->pieSlice());
+}
+
+TEST(ClearMenu, NextRaisesBothLevelNumbersUpToTheEndOfTheTheme) {
+    StandInApp app;
+    GameModel& GM = app.GM();
+    GM.nThemeLevels = 5;
+    GM.indexMap = 4;
+    GM.indexLevel = 9;
+    app.enter(GM.scngp);
+    for (const std::string& scene : {GM.scngp, GM.scnmnu}) {
+        genClearMenu(app.context(), sceneView(app.context()));
+        app.tap("next");
+        app.wait(1100ms);
+        EXPECT_EQ(app.scene(), scene);
+        EXPECT_EQ(std::tuple(GM.indexMap, GM.indexLevel, GM.mapNext), std::tuple(5, 10, "mapYdov5.tmx"));
+    }
+}
+
+} // namespace
+} // namespace qdl::test

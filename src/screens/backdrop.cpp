@@ -1,0 +1,96 @@
+#include "screens/backdrop.hpp"
+
+#include "framework/context.hpp"
+#include "framework/level_map.hpp"
+#include "framework/map_paths.hpp"
+#include "screens/mode_table.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr const char* boardMap = "mapLdb1.tmx";
+constexpr int firstDoodad = 145; ///< tile id
+constexpr int trackColumnsShown = 14;
+
+/// Decoration tiles strewn over a rectangle of cells, edges included.
+struct Doodads {
+    double probability = 0;
+    Cell first;
+    Cell last;
+    int layer = 1;
+    int ddnum = 1;            ///< kinds of tile to draw from
+    std::string_view keepKey; ///< a tile with this property stays
+};
+
+void menuDoodads(TileMap& map, Random& random, const Doodads& doodads) {
+    for (int x = doodads.first.x; x <= doodads.last.x; ++x)
+        for (int y = doodads.first.y; y <= doodads.last.y; ++y)
+            if (random.chance(doodads.probability) && !map.has({x, y}, doodads.layer, doodads.keepKey))
+                map.setTile({x, y}, doodads.layer, firstDoodad + random.whole(0, doodads.ddnum - 1));
+}
+
+Doodads pastureDoodads(const TileMap& map) {
+    return {.probability = 0.075, .first = {4, 4}, .last = {map.width() - 3, map.height() - 3}, .layer = 3, .ddnum = 12};
+}
+
+Doodads trackDoodads(const TileMap& map, bool isPaid) {
+    const Cell margins = marginsOf(map);
+    return {.probability = 0.15,
+            .first = Cell{1, 2} + margins,
+            .last = Cell{16, 13} - margins,
+            .layer = 2,
+            .ddnum = isPaid ? 14 : 8,
+            .keepKey = "logo"};
+}
+
+void showLeftPart(TileMap& map, int lastColumn) {
+    map.camera().constrain({.columns = CellSpan{1, lastColumn}, .rows = CellSpan{1, map.height()}});
+}
+
+void dress(const Context& context, TileMap& map, ModeCode mode) {
+    switch (mode) {
+    case ModeCode::Ypol:
+    case ModeCode::Ydov:
+        menuDoodads(map, context.platform.cosmetic, pastureDoodads(map));
+        break;
+    case ModeCode::Yket:
+        showLeftPart(map, map.width() - marginsOf(map).x);
+        break;
+    case ModeCode::Ytiv:
+    case ModeCode::Ywob:
+    case ModeCode::Ynuf:
+    case ModeCode::Ylaq:
+        showLeftPart(map, trackColumnsShown);
+        menuDoodads(map, context.platform.cosmetic, trackDoodads(map, context.build.isPaid()));
+        break;
+    default:
+        break;
+    }
+}
+
+void lookAnywhere(TileMap& map, Random& random) {
+    map.camera().setBlockSize(usualBlockSize);
+    map.camera().placeOn({random.upTo(map.width()), random.upTo(map.height())});
+    map.camera().constrain(innerBounds(map));
+}
+
+} // namespace
+
+void genLevelBackdrop(const Context& context, const Handle<Group>& parent, ModeCode mode) {
+    const GameModel& GM = context.GM;
+    const int number = menuMode(mode).tModeMapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap;
+    const std::array files{GM.pthim + mapFileName(mode, number), GM.pthim + mapFileName(mode, 1), GM.pthim + boardMap};
+    const TileMapOptions options{.tileSetImages = themedTileSets(GM, context.globals.tileSet)};
+    if (const auto map = loadFirstMap(context, parent, files, options)) {
+        lookAnywhere(*map, context.platform.cosmetic);
+        dress(context, *map, mode);
+    }
+}
+
+void genBoardBackdrop(const Context& context, const Handle<Group>& parent) {
+    context.GM.mapNext = boardMap;
+    if (const auto map = loadFirstMap(context, parent, std::array{context.GM.pthim + boardMap}, {}))
+        lookAnywhere(*map, context.platform.cosmetic);
+}
+
+} // namespace qdl

@@ -1,0 +1,112 @@
+#include "screens/game_over/game_over_scene.hpp"
+
+#include "framework/context.hpp"
+#include "framework/dialogs/rate_request.hpp"
+#include "framework/rewards/rewards.hpp"
+#include "framework/text_format.hpp"
+#include "framework/ui/button.hpp"
+#include "framework/ui/theme.hpp"
+#include "screens/backdrop.hpp"
+#include "screens/game_over/result_view.hpp"
+
+#include <cmath>
+
+namespace qdl {
+namespace {
+
+constexpr Emission confettiEmission{.rate = 6, .duration = 3000ms, .delay = 100ms};
+constexpr double downwards = 180;     ///< degrees
+constexpr double confettiSway = 25;   ///< degrees to either side
+constexpr Millis swayPace = 300ms;    ///< for one radian of the swing
+
+} // namespace
+
+GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context)
+    : SheepScreen(entry, context), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
+
+void GameOverScene::create() {
+    enter(SceneKind::govr);
+    const bool isNewBest = recordScore(context_);
+
+    genLevelBackdrop(context_, view(), context_.globals.gamemode);
+    genLayerBlack(context_, view());
+    if (isNewBest)
+        celebrate();
+    genResultView(context_, view(), result_);
+    addButtons();
+    context_.platform.enterFrame.add(*this, [this] { gameOverLogic(); });
+}
+
+void GameOverScene::show(ScenePhase phase) {
+    if (phase == ScenePhase::did) {
+        showRateRequest(context_);
+        return;
+    }
+    const Globals& globals = context_.globals;
+    context_.log.logEvent("enter_menuGameOver", {{"mode", globals.gamemode},
+                                                 {"curScore", globals.score},
+                                                 {"bestScore", globals.hscore},
+                                                 {"secondUsed", globals.gptimer},
+                                                 {"star", result_.stars},
+                                                 {"earnCoins", result_.pickedUp.coins},
+                                                 {"earnTokens", result_.pickedUp.tokens},
+                                                 {"gamePlays", context_.GM.gplays},
+                                                 {"allTimePlays", context_.saveBox.r_ttlplay}});
+}
+
+void GameOverScene::celebrate() {
+    const Screen& screen = context_.platform.screen;
+    context_.GM.taud.play("applause");
+    confetti_ = particles_.createEmitter("E1", view());
+    confetti_->setPosition({screen.DCX, screen.DT});
+    confetti_->rotation = downwards;
+    particles_.attach("E1", "party", confettiEmission);
+    confetti_->start(false);
+}
+
+void GameOverScene::addButtons() const {
+    const Screen& screen = context_.platform.screen;
+    const double row = screen.DB - 36;
+    const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action) {
+        genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
+    };
+    add("menu", theme::back, {screen.DL + 60, row}, [this] { goToMenuWith(std::nullopt); });
+    add("retry.random", theme::randomRetry, {screen.DCX - 56, row},
+        [this] { retryRandom("gameStart_retryRandomTheme", context_.globals.gamemode); });
+    add("retry", theme::retry, {screen.DCX + 56, row}, [this] { retry(); });
+    add("share", theme::share, {screen.DR - 76, row}, [this] { share(); });
+    if (context_.build.isMasterApp())
+        add("random", theme::random, {screen.DL + 64, screen.DCY},
+            [this] { retryRandom("gameStart_retryRandomAll", std::nullopt); });
+    genBottonBonusReward(context_, view(), {screen.DL + 32, screen.DB - 88});
+}
+
+void GameOverScene::goToMenuWith(std::optional<QuickStart> wish) const {
+    context_.GM.quickStart = wish;
+    crossFadeTo(context_, context_.GM.scnmnu);
+}
+
+/// A combined level has left word that it must be set up by the menu again.
+void GameOverScene::retry() const {
+    context_.log.logEvent("gameStart_retry");
+    crossFadeTo(context_, context_.GM.quickStart ? context_.GM.scnmnu : context_.GM.scngp);
+}
+
+void GameOverScene::retryRandom(std::string_view event, std::optional<ModeCode> mode) const {
+    context_.log.logEvent(event);
+    goToMenuWith(QuickStart{.AQStartMode = mode});
+}
+
+void GameOverScene::share() const {
+    const Globals& globals = context_.globals;
+    context_.log.logEvent("tap_share");
+    const std::string text = replaceText(context_.GM.shrmsg[globals.gamemode], "SCORE", std::to_string(globals.score));
+    context_.framework.share.openPanel(view(), text);
+}
+
+void GameOverScene::gameOverLogic() {
+    confetti_->rotation = downwards + confettiSway * std::cos(context_.platform.now() / swayPace);
+    particles_.update();
+}
+
+} // namespace qdl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/particles/particle_system.hpp"
+#include "screens/game_over/game_result.hpp"
+#include "screens/sheep_screen.hpp"
+
+namespace qdl {
+
+/// `YRBlia_govr`: pays and records a finished game, shows the result and offers the ways on.
+class GameOverScene : public SheepScreen {
+public:
+    GameOverScene(const SceneEntry& entry, const Context& context);
+
+    void create() override;
+    void show(ScenePhase phase) override;
+
+private:
+    void celebrate();
+    void addButtons() const;
+
+    void goToMenuWith(std::optional<QuickStart> wish) const;
+    void retry() const;
+    void retryRandom(std::string_view event, std::optional<ModeCode> mode) const;
+    void share() const;
+
+    void gameOverLogic();
+
+    const GameResult result_;
+    ParticleSystem particles_;
+    Handle<Emitter> confetti_; ///< only after a new best
+};
+
+} // namespace qdl

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qdl {
+
+struct Context;
+
+/// Draws the game, the theme and the room that the arcade button will lead to.
+void drawNextArcadeGame(const Context& context);
+
+/// Pays for that game and goes there. With too few tokens there is only a thud.
+void enterArcade(const Context& context);
+
+} // namespace qdl

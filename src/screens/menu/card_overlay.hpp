@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/widgets/scroll_view.hpp"
+#include "screens/menu/card.hpp"
+
+namespace qdl {
+
+struct MenuMode;
+
+/// A modal page with a row of cards that scrolls sideways, and a back button.
+class CardOverlay : public Group {
+public:
+    /// The page of the modes has the app's banner above its cards; the pages of one `mode` have its title below.
+    CardOverlay(const Context& context, const MenuMode* mode, Callback onBack)
+        : context_(context), mode_(mode), onBack_(std::move(onBack)) {}
+
+    /// Right of the others.
+    Handle<Card> addCard(const SheetCell& face);
+
+private:
+    void onAdded() override;
+    void addStrip(double y, double height, std::optional<Color> background);
+    void addModeTitle(const MenuMode& mode);
+
+    const Context& context_;
+    const MenuMode* mode_;
+    Callback onBack_;
+    Handle<ScrollView> strip_;
+    int cardCount_ = 0;
+};
+
+} // namespace qdl

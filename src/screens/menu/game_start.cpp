@@ -1,0 +1,84 @@
+#include "screens/menu/game_start.hpp"
+
+#include "framework/context.hpp"
+#include "framework/map_paths.hpp"
+#include "screens/menu/shop.hpp"
+#include "screens/mode_table.hpp"
+#include "screens/sheep_screen.hpp"
+
+namespace qdl {
+namespace {
+
+void publishStarThresholds(GameModel& GM) {
+    for (const MenuMode& mode : tModeList())
+        if (mode.tModeStars)
+            GM.tModeStars.try_emplace(mode.code, *mode.tModeStars);
+}
+
+void gotoGame(const Context& context) {
+    context.saveFile.setChosenBoard(context.build.APP_MODE, context.build.APP_MASTER);
+    crossFadeTo(context, context.GM.scngp);
+}
+
+std::optional<ModeCode> drawUnlockedMode(const Context& context) {
+    std::vector<ModeCode> unlocked;
+    for (const MenuMode& mode : tModeList())
+        if (mode.isOffered && context.saveBox.ybd.tmdulk.contains(mode.code))
+            unlocked.push_back(mode.code);
+    if (unlocked.empty())
+        return std::nullopt;
+    return context.platform.random.pick(unlocked);
+}
+
+} // namespace
+
+void resetHandOver(const Context& context) {
+    GameModel& GM = context.GM;
+    Globals& globals = context.globals;
+    publishStarThresholds(GM);
+    GM.cur_currency = context.saveBox.purse();
+    GM.isArcadeON = false;
+    GM.LevelGot.clear();
+    GM.ThemeLevelGot.clear();
+
+    chooseMode(context, menuMode(globals.gamemode == ModeCode::Arcade ? globals.prevGamemode : globals.gamemode));
+    globals.hscore = context.saveFile.bestScore(globals.gamemode);
+    globals.score = 0;
+    globals.gptimer = 0;
+    globals.Ads_VideoCompleted = false;
+}
+
+void chooseMode(const Context& context, const MenuMode& mode) {
+    context.globals.gamemode = context.globals.prevGamemode = mode.code;
+    context.globals.lldbid = mode.tModeIcon;
+}
+
+void setLevel(const Context& context, int level, const MenuMode& mode) {
+    GameModel& GM = context.GM;
+    const LevelLayout& layout = mode.tLevelLayout;
+    const int theme = layout.themeOf(level);
+    context.globals.tileSet = {theme, theme, theme};
+    GM.indexMap = layout.placeInTheme(level);
+    GM.indexLevel = level;
+    GM.Mode_Levels = layout.slots;
+    GM.Theme_Levels = layout.perTheme;
+    GM.MapType = mode.tModeMapType;
+    setMap(GM, context.build.APP_MASTER, mode.code, GM.MapType);
+    gotoGame(context);
+}
+
+void randomStart(const Context& context, const QuickStart& wish) {
+    const std::optional<ModeCode> code = wish.AQStartMode ? wish.AQStartMode : drawUnlockedMode(context);
+    if (!code)
+        return;
+    const MenuMode& mode = menuMode(*code);
+    chooseMode(context, mode);
+    if (openLevels(context, mode).empty())
+        unlockFirstLevel(context, mode);
+    context.GM.LevelGot = openLevels(context, mode);
+    const int level = wish.AQStartLevel ? *wish.AQStartLevel : context.platform.random.pick(context.GM.LevelGot);
+    context.log.logEvent("gameStart_levelInfo", {{"mode", mode.code}, {"iLevel", level}});
+    setLevel(context, level, mode);
+}
+
+} // namespace qdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/ui/button.hpp"
+#include "screens/menu/selection.hpp"
+#include "screens/sheep_screen.hpp"
+
+namespace qdl {
+
+/// `YRBlia_menu`: the main menu of the master app and of every single-mode app.
+class MenuScene : public SheepScreen {
+public:
+    MenuScene(const SceneEntry& entry, const Context& context);
+
+    void create() override;
+    void show(ScenePhase phase) override;
+
+private:
+    void playMusic() const;
+    void addHeading() const;
+    void addGameButtons();
+    void addBestScore(Vec2 at) const;
+    void addArcadeCorner(Vec2 at);
+    void addBottomRow() const;
+    void addCoinCount();
+
+    void play();
+    void showMainMenu(bool isShown) const;
+    void menuFrame();
+
+    // Back to front.
+    Handle<Group> backdrop_ = view()->make<Group>();
+    Handle<Group> main_ = view()->make<Group>();
+    Handle<Group> sharedUi_ = view()->make<Group>();
+    Handle<Group> overlays_ = view()->make<Group>();
+    Handle<Group> purse_ = view()->make<Group>();
+
+    Selection selection_{context_, overlays_, [this] { showMainMenu(true); }};
+    Handle<Button> bqck_; ///< starts a random level of a random mode
+    Handle<Text> coinCount_;
+    Handle<Text> tokenCount_;
+};
+
+} // namespace qdl

@@ -1,0 +1,60 @@
+#include "screens/menu/name_plate.hpp"
+
+#include "framework/context.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
+#include "screens/plate.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr std::size_t longestName = 20; ///< bytes
+constexpr Vec2 plateSize{232, 32};
+constexpr Vec2 textSize{212, 28};
+constexpr TextStyle nameStyle{.size = 20, .color = theme::paleYellow};
+
+} // namespace
+
+void NamePlate::onAdded() {
+    genPlate(handleOf(*this), Rect::around({}, plateSize));
+    field_ = make<TextField>(TextFieldOptions{.size = plateSize, .style = nameStyle, .background = std::nullopt});
+    field_->name = "name";
+    field_->setText(context_.GM.usr_name);
+    field_->onInput = [this](EditPhase phase) { onNameInput(phase); };
+    context_.GM.txtfld = field_;
+    showName(context_.GM.usr_name);
+}
+
+void NamePlate::onNameInput(EditPhase phase) {
+    const std::string typed = field_->text();
+    if (phase == EditPhase::began) {
+        beginTyping();
+    } else if (phase == EditPhase::editing) {
+        storeName(typed);
+    } else {
+        context_.log.logEvent("change_name", {{"name", typed}});
+        showName(typed.empty() ? context_.GM.usr_dnm : typed);
+    }
+}
+
+/// While it has the keyboard the field itself shows, for the sake of its caret. The default name is only a prompt.
+void NamePlate::beginTyping() {
+    if (field_->text() == context_.GM.usr_dnm)
+        field_->setText("");
+    field_->alpha = 1;
+    nameText_->remove();
+}
+
+void NamePlate::storeName(const std::string& typed) {
+    if (typed.size() > longestName)
+        return;
+    context_.GM.usr_name = typed.empty() ? context_.GM.usr_dnm : typed;
+    context_.saveFile.setTypedName(context_.build.APP_MODE, typed);
+}
+
+void NamePlate::showName(const std::string& shown) {
+    field_->alpha = 0;
+    nameText_ = genFittedLabel(handleOf(*this), shown, Rect::around({}, textSize), nameStyle);
+}
+
+} // namespace qdl

@@ -5,7 +5,10 @@
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/sheep_profile.hpp"
 #include "platform/base/error.hpp"
+#include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
+#include "screens/leaderboard_scene.hpp"
+#include "screens/menu/menu_scene.hpp"
 #include "screens/sheep_data.hpp"
 
 #include <fmt/format.h>
@@ -28,6 +31,9 @@ void addSheepScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<PlayScene>(app, app.GM.scngp, sheepProfile);
+    addScene<MenuScene>(app, app.GM.scnmnu);
+    addScene<GameOverScene>(app, app.GM.scngov);
+    addScene<LeaderboardScene>(app, app.GM.scnldb);
 }
 
 constexpr std::array families{

@@ -30,7 +30,8 @@ void menuDoodads(TileMap& map, Random& random, const Doodads& doodads) {
 }
 
 Doodads pastureDoodads(const TileMap& map) {
-    return {.probability = 0.075, .first = {4, 4}, .last = {map.width() - 3, map.height() - 3}, .layer = 3, .ddnum = 12};
+    return {
+        .probability = 0.075, .first = {4, 4}, .last = {map.width() - 3, map.height() - 3}, .layer = 3, .ddnum = 12};
 }
 
 Doodads trackDoodads(const TileMap& map, bool isPaid) {
@@ -50,12 +51,8 @@ void showLeftPart(TileMap& map, int lastColumn) {
 void dress(const Context& context, TileMap& map, ModeCode mode) {
     switch (mode) {
     case ModeCode::Ypol:
-    case ModeCode::Ydov:
-        menuDoodads(map, context.platform.cosmetic, pastureDoodads(map));
-        break;
-    case ModeCode::Yket:
-        showLeftPart(map, map.width() - marginsOf(map).x);
-        break;
+    case ModeCode::Ydov: menuDoodads(map, context.platform.cosmetic, pastureDoodads(map)); break;
+    case ModeCode::Yket: showLeftPart(map, map.width() - marginsOf(map).x); break;
     case ModeCode::Ytiv:
     case ModeCode::Ywob:
     case ModeCode::Ynuf:
@@ -63,8 +60,7 @@ void dress(const Context& context, TileMap& map, ModeCode mode) {
         showLeftPart(map, trackColumnsShown);
         menuDoodads(map, context.platform.cosmetic, trackDoodads(map, context.build.isPaid()));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

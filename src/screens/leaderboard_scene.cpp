@@ -26,10 +26,9 @@ void LeaderboardScene::create() {
     else
         genButtonQDL(context_, view(), theme::videoReward,
                      {.name = "online", .at = {screen.DR - 65, screen.DB - buttonRise}});
-    genButtonQDL(context_, view(), theme::back,
-                 {.name = "back", .at = {screen.DL + 50, screen.DB - buttonRise}, .touchEnded = [this] {
-                      goToMenu(context_);
-                  }});
+    genButtonQDL(
+        context_, view(), theme::back,
+        {.name = "back", .at = {screen.DL + 50, screen.DB - buttonRise}, .touchEnded = [this] { goToMenu(context_); }});
 }
 
 void LeaderboardScene::addLocalBoard() {
@@ -48,11 +47,11 @@ void LeaderboardScene::addBoardSwitch() {
     const Screen& screen = context_.platform.screen;
     const SheetCell firstTitle = picture::modeTitle(1);
     const Vec2 at{screen.DR - firstTitle.width / 2.0 - 12, screen.DB - buttonRise};
-    boardSwitch_ = genButtonQDL(context_, view(), firstTitle,
-                                {.name = "board",
-                                 .at = at,
-                                 .animation = {.count = context_.GM.ldb_lldbs},
-                                 .touchEnded = [this] { showNextBoard(); }});
+    boardSwitch_ =
+        genButtonQDL(context_, view(), firstTitle,
+                     {.name = "board", .at = at, .animation = {.count = context_.GM.ldb_lldbs}, .touchEnded = [this] {
+                          showNextBoard();
+                      }});
     boardSwitch_->setFrame(context_.globals.lldbid);
     genImageQDL(context_, view(), theme::right, {.at = {screen.DR - 22, at.y}, .scale = 0.85});
 }
@@ -68,7 +67,8 @@ void LeaderboardScene::showNextBoard() {
 
 void LeaderboardScene::fillList() const {
     list_->removeChildren();
-    formLocalLeaderboard(context_, genScrollView(context_, list_), context_.globals.gamemaster, context_.globals.lldbid);
+    formLocalLeaderboard(context_, genScrollView(context_, list_), context_.globals.gamemaster,
+                         context_.globals.lldbid);
 }
 
 } // namespace qdl

@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
+#include "platform/widgets/scroll_view.hpp"
 
 namespace qdl {
 namespace {
@@ -35,9 +36,14 @@ bool Button::handle(const Touch& touch) {
     }
     if (!hasFocus(touch))
         return false;
-    if (touch.phase != TouchPhase::moved || !contentBounds().contains(touch.position))
-        release(touch.phase != TouchPhase::cancelled);
+    if (touch.phase != TouchPhase::moved || (actsOnSlideOff() && !contentBounds().contains(touch.position)))
+        release(touch);
     return true;
+}
+
+/// In a scroll view, a finger that slides off is starting a drag.
+bool Button::actsOnSlideOff() {
+    return !scrollViewAround(handleOf(*this));
 }
 
 void Button::press(const Touch& touch) {
@@ -47,11 +53,11 @@ void Button::press(const Touch& touch) {
     showPressed(hasHandler);
 }
 
-void Button::release(bool acts) {
+void Button::release(const Touch& touch) {
     releaseFocus();
     // First, so that the action finds the button at its own scale and may change that.
     showPressed(false);
-    if (acts)
+    if (touch.phase != TouchPhase::cancelled && (actsOnSlideOff() || contentBounds().contains(touch.position)))
         run(touchEnded);
 }
 

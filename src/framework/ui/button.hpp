@@ -7,7 +7,8 @@
 namespace qdl {
 
 /// A picture with the one touch protocol of all our screens: it darkens, shrinks and clicks under the finger, and
-/// acts when the finger lifts or slides off. One with no handler swallows its touches and shows nothing.
+/// acts when the finger lifts or slides off; in a scroll view, only when it lifts on the button. One with no handler
+/// swallows its touches and shows nothing.
 class Button : public Sprite {
 public:
     using Sprite::Sprite;
@@ -22,7 +23,8 @@ private:
     void onFreed() override;
     bool handle(const Touch& touch);
     void press(const Touch& touch);
-    void release(bool acts);
+    void release(const Touch& touch);
+    bool actsOnSlideOff();
     void showPressed(bool isPressed);
 
     bool isShownPressed_ = false;

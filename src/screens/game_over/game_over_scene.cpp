@@ -8,6 +8,7 @@
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
+#include "services/particles/particle_kinds.hpp"
 
 #include <cmath>
 
@@ -15,9 +16,9 @@ namespace qdl {
 namespace {
 
 constexpr Emission confettiEmission{.rate = 6, .duration = 3000ms, .delay = 100ms};
-constexpr double downwards = 180;     ///< degrees
-constexpr double confettiSway = 25;   ///< degrees to either side
-constexpr Millis swayPace = 300ms;    ///< for one radian of the swing
+constexpr double downwards = 180;   ///< degrees
+constexpr double confettiSway = 25; ///< degrees to either side
+constexpr Millis swayPace = 300ms;  ///< for one radian of the swing
 
 } // namespace
 
@@ -57,6 +58,7 @@ void GameOverScene::show(ScenePhase phase) {
 void GameOverScene::celebrate() {
     const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
+    genYRBliaParticle(particles_, ParticleKind::party);
     confetti_ = particles_.createEmitter("E1", view());
     confetti_->setPosition({screen.DCX, screen.DT});
     confetti_->rotation = downwards;

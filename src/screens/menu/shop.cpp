@@ -6,8 +6,6 @@
 namespace qdl {
 namespace {
 
-constexpr int acdPrice = 5; ///< tokens for one arcade game
-
 /// Takes the price from the saved purse, and brings the live one in step.
 bool spend(const Context& context, Currency currency, int price) {
     Purse& purse = context.saveBox.purse();
@@ -71,7 +69,7 @@ bool buyLevel(const Context& context, const MenuMode& mode, int level) {
 }
 
 bool buyArcadeGame(const Context& context) {
-    if (!spend(context, Currency::token, acdPrice))
+    if (!spend(context, Currency::token, ArcadeChoice::arcadePrice))
         return false;
     context.saveBox.save();
     return true;

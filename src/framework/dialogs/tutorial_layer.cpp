@@ -23,10 +23,11 @@ struct Layout {
 
 Layout layoutFor(const Context& context) {
     const Screen& screen = context.platform.screen;
-    const Vec2 back{screen.DL + 58, screen.DCY + 125 - screen.OY / 2};
+    const Vec2 back{screen.DL + 58, screen.DB - 35};
     if (context.build.isLandscape())
         return {screen.DT + 80, screen.DCY - 42, screen.DCY + 54, {screen.DR - 64, screen.DB - 56}, back};
-    return {screen.DT + 95, screen.DCY - 100, screen.DCY + 60, {screen.DCX, screen.DCY + 120 - screen.OY / 2}, back};
+    return {
+        screen.DT / 2 + 95, screen.DCY - 100, screen.DCY + 60, {screen.DCX, screen.DCY + 120 - screen.OY / 2}, back};
 }
 
 } // namespace

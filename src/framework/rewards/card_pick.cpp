@@ -12,9 +12,9 @@ namespace {
 constexpr int cardCount = 6;
 constexpr RewardGrid landscapeCards{.columns = 3, .pitch = {160, 128}, .firstRowY = 120};
 constexpr RewardGrid portraitCards{.columns = 2, .pitch = {160, 128}, .firstRowY = 120};
-constexpr double landscapeTitleSize = 44;
+constexpr double landscapeTitleSize = 38;
 constexpr double portraitTitleSize = 32;
-constexpr double titleY = 28;
+constexpr double titleY = 30;
 
 constexpr Vec2 iconPlace{0, -20};
 constexpr Vec2 amountPlace{0, 24};

@@ -11,8 +11,8 @@
 namespace qdl {
 namespace {
 
-constexpr double titleSize = 42;
-constexpr double titleY = 26;
+constexpr double titleSize = 36;
+constexpr double titleY = 27;
 constexpr RewardGrid landscapeChart{.columns = 7, .pitch = {64, 52}, .firstRowY = 76};
 constexpr RewardGrid portraitChart{.columns = 4, .pitch = {80, 52}, .firstRowY = 76};
 constexpr Vec2 okInset{60, 36}; ///< from the bottom right corner

@@ -35,7 +35,7 @@ constexpr RewardTable usualRewards{
               coins(55), coins(80), tokens(12), coins(125), coins(150), coins(175), tokens(16)},
     .card = {6.0 / 9, usualCardCoins, cardTokens},
     .bonus = {0.08, usualBonusCoins, usualBonusTokens},
-    .tokenColor = theme::tokenRed};
+    .tokenColor = {1, 0.45, 0.45}}; // Light enough to be read on the dark cards.
 
 constexpr RewardTable flyingRewards{
     .chart = {coins(100), coins(125), tokens(2),  coins(150), coins(200), coins(300),  tokens(5),

@@ -19,9 +19,9 @@ constexpr Vec2 largeCreativePlace{0, -34};
 constexpr Vec2 bannerCreativePlace{0, 90};
 constexpr Vec2 closePlace{172, -142};
 
-constexpr Vec2 helpTitlePlace{0, -112};
+constexpr Vec2 helpTitlePlace{0, -96};
 constexpr TextStyle helpTitleStyle{.size = 40, .color = theme::yellow};
-constexpr Rect helpTextBox{-156, -80, 156, 132};
+constexpr Rect helpTextBox{-156, -66, 156, 116};
 constexpr TextStyle helpTextStyle{.size = 20, .color = theme::paleYellow, .align = Align::left};
 constexpr SheetCell flyingHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
 constexpr Vec2 flyingPicturePlace{0, -36};

@@ -23,10 +23,12 @@ struct Slot {
 
 constexpr std::array slots{Slot{UiButtonId::rst, -34}, Slot{UiButtonId::nxt, -34}, Slot{UiButtonId::rtn, 17},
                            Slot{UiButtonId::hlp, 68},  Slot{UiButtonId::stn, 119}, Slot{UiButtonId::rsm, -94}};
-constexpr double labelAlong = -138;
+constexpr double labelAlong = -136;  ///< in landscape, where the label heads the column
+constexpr double portraitShift = -8; ///< centres the row, which has no label at its head
+constexpr Vec2 labelAboveRow{0, -36};
+constexpr Vec2 labelBelowDrawer{0, 80};
 constexpr double labelSize = 24;
-constexpr double landscapeLabelWidth = 72;
-constexpr double portraitLabelWidth = 28;
+constexpr double labelWidth = 72;
 
 } // namespace
 
@@ -39,8 +41,7 @@ void SideMenu::build(const Handle<Group>& parent, UiButtons& buttons) {
         buttons.add(drawer_, id, slot(along));
     buttons[UiButtonId::nxt]->isVisible = false;
     buttons[UiButtonId::hlp]->isVisible = context_.build.APP_MODE != AppCode::Kfar;
-    label_ = genLine(drawer_, "", slot(labelAlong), isLandscape ? landscapeLabelWidth : portraitLabelWidth,
-                     {.size = labelSize});
+    label_ = genLine(drawer_, "", labelPlace(), labelWidth, {.size = labelSize});
 }
 
 void SideMenu::slideMenuIn() {
@@ -69,7 +70,13 @@ double SideMenu::shownDepth() const {
 Vec2 SideMenu::slot(double along) const {
     const double offScreen = std::max(0.0, theme::strip.width / 2.0 - shownDepth());
     const double across = offScreen * 0.4; // A little less than half, as the far side has a rim.
-    return context_.build.isLandscape() ? Vec2{across, along} : Vec2{along, across};
+    return context_.build.isLandscape() ? Vec2{across, along} : Vec2{along + portraitShift, across};
+}
+
+Vec2 SideMenu::labelPlace() const {
+    if (context_.build.isLandscape())
+        return slot(labelAlong);
+    return context_.build.isPaid() ? labelBelowDrawer : labelAboveRow;
 }
 
 void SideMenu::slideTo(double depth) {

@@ -23,6 +23,7 @@ private:
     [[nodiscard]] Vec2 place(double depth) const;
     [[nodiscard]] double shownDepth() const;
     [[nodiscard]] Vec2 slot(double along) const;
+    [[nodiscard]] Vec2 labelPlace() const;
     void slideTo(double depth);
 
     const Context& context_;

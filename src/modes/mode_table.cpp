@@ -1,5 +1,9 @@
 #include "modes/mode_table.hpp"
 
+#include "modes/escape.hpp"
+#include "modes/fields/grazing.hpp"
+#include "modes/fields/hunting.hpp"
+#include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 
 namespace qdl {
@@ -24,6 +28,10 @@ constexpr ModeTuning plannedRabbitHunt{
 
 constexpr std::array modes{
     modeRow<Snake>(ModeCode::Ydov),
+    modeRow<Grazing>(ModeCode::Ypol),
+    modeRow<Hunting>(ModeCode::Yzam),
+    modeRow<Shearing>(ModeCode::Yjod),
+    modeRow<Escape>(ModeCode::Yuct),
 
     withoutRules(ModeCode::Yhix, plannedRabbitMode),
     withoutRules(ModeCode::Ygeb, plannedRabbitHunt),

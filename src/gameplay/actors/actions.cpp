@@ -32,6 +32,23 @@ void knockBack(Actor& actor, const Hit& hit, Random& random) {
     actor.moveToPosition(actor.position() + Vec2{partOf(offset.x), partOf(offset.y)}, move);
 }
 
+void slideOut(Play& play, Actor& target, Vec2 way) {
+    const double distance = tileBaseSize + 4 * play.random.upTo(16);
+    play.timeline.to(handleOf(target), {.time = 600ms, .alpha = 0.6});
+    target.moveToPosition(target.position() + way * distance,
+                          {.time = 650ms, .easing = Easing::outQuad, .onComplete = [&target] { target.p.ko = true; }});
+}
+
+void hop(Actor& target, Vec2 offset, std::function<void()> onBack) {
+    constexpr Millis halfTime = 45ms;
+    const auto comeBack = [&target, onBack = std::move(onBack)] {
+        target.moveToPosition(target.p.pos_prev, {.time = halfTime, .easing = Easing::inQuad, .onComplete = onBack});
+    };
+    target.p.pos_prev = target.position();
+    target.moveToPosition(target.position() + offset,
+                          {.time = halfTime, .easing = Easing::outQuad, .onComplete = comeBack});
+}
+
 } // namespace
 
 void objHit(Play& play, Actor& actor, const Hit& hit) {
@@ -48,6 +65,17 @@ void objHit(Play& play, Actor& actor, const Hit& hit) {
     if (hit.rehit)
         actor.cancelMove();
     knockBack(actor, hit, play.random);
+}
+
+void objPunch(Play& play, Actor& target, Direction side, std::function<void()> onBack) {
+    const Vec2 way{static_cast<double>(mvAtlas(side).x), 0};
+    target.p.isHitten = true;
+    target.p.cntHit = 0;
+    target.cancelMove();
+    if (target.p.hp <= 0)
+        slideOut(play, target, way);
+    else
+        hop(target, way * play.random.whole(7, 18), std::move(onBack));
 }
 
 Millis knockTime(Play& play, int least, int most, Millis unit) {

@@ -3,6 +3,7 @@
 #include "gameplay/direction.hpp"
 #include "platform/time/millis.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ struct Hit {
 
 /// Hits `actor` and knocks it back, through walls too. With the defaults it reels where it stands.
 void objHit(Play& play, Actor& actor, const Hit& hit = {});
+
+/// Shows a punch towards `side`, whose damage the caller has dealt. A target without hit points slides away and is
+/// then knocked out; any other hops aside and back, and then `onBack` runs.
+void objPunch(Play& play, Actor& target, Direction side, std::function<void()> onBack = {});
 
 /// `unit` times a random whole number from `least` to `most`: the length of most knock-backs.
 Millis knockTime(Play& play, int least, int most, Millis unit = 150ms);

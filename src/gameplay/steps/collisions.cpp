@@ -11,6 +11,8 @@ namespace qdl {
 namespace {
 
 constexpr int biteDamage = 6;
+constexpr int bombDamage = 30;
+constexpr int bombLife = 20; ///< Calls of `applyExplosions`.
 
 void bleat(Play& play) {
     play.taud.playAny("sheep");
@@ -118,6 +120,23 @@ void objExplode(Play& play, const Explosion& explosion) {
     play.taud.play("explosion2");
     play.taud.play("smoke");
     play.pool.expld.push_back(explosion);
+}
+
+void detonate(Play& play, Actor& bombSheep) {
+    if (!bombSheep.p.epldrng || bombSheep.p.isRemoving)
+        return;
+    bombSheep.p.isRemoving = true;
+    objExplode(play, {.cell = bombSheep.cell(), .range = *bombSheep.p.epldrng, .dmg = bombDamage, .counter = bombLife});
+}
+
+void objMeet(Play& play, Actor& wolf, Actor& sheep) {
+    if (wolf.cell() != sheep.cell())
+        return;
+    const bool isWithinReach = sheep.p.isFleeing ? sheep.p.isHitten : !sheep.p.isScored;
+    if (sheep.p.epldrng)
+        detonate(play, sheep);
+    else if (isWithinReach && !wolf.p.isHitten)
+        checkCollision(play, wolf, sheep, Collision::colieat);
 }
 
 void applyExplosions(Play& play, const Actors& actors, std::optional<int> dmg) {

@@ -51,11 +51,11 @@ def require_open_area(tile_map):
     solid = walls(tile_map)
     require_none(rim(tile_map, 1) & solid, "a wall on the rim")
     free = set(tile_map.cells()) - solid
-    require_none(free - _reachable((1, 1), free), "a cell that cannot be reached")
+    require_none(free - reachable((1, 1), free), "a cell that cannot be reached")
     require_none({cell for cell in solid if free.isdisjoint(neighbours(cell))}, "a wall with no way off it")
 
 
-def _reachable(start, free):
+def reachable(start, free):
     reached, frontier = set(), {start}
     while frontier:
         reached |= frontier

@@ -4,76 +4,58 @@ A tile plays the same part in all four themes. Ids marked "fixed" are written or
 """
 
 from .joins import AREA_JOINS, CORNER_JOINS, LINE_JOINS
-from .tmx import COLUMNS, TileSet
-
-
-def _run(first, count):
-    return tuple(range(first, first + count))
-
-
-def _keyed(first, keys):
-    return {key: tile for tile, key in enumerate(keys, first)}
-
-
-def _block(first, width, height):
-    """A picture that spans several tiles, as {(columns, rows) from its top left: id}."""
-    return {(x, y): first + x + y * COLUMNS for y in range(height) for x in range(width)}
-
+from .numbering import all_with, block, keyed, run
+from .tmx import TileSet
 
 # World.
-GROUND = _run(1, 4)
-MOWN = _run(5, 4)
+GROUND = run(1, 4)
+MOWN = run(5, 4)
 PAVING = 9
 FINISH_LINE = 10
-LUSH = _keyed(13, CORNER_JOINS)
-PATH = _keyed(37, AREA_JOINS)
-WATER = _keyed(85, AREA_JOINS)
+LUSH = keyed(13, CORNER_JOINS)
+PATH = keyed(37, AREA_JOINS)
+WATER = keyed(85, AREA_JOINS)
 OPAQUE = frozenset((*GROUND, *MOWN, PAVING, *LUSH.values(), *PATH.values()))
 
 # Props.
-DECORATIONS = _run(145, 14)  # Fixed.
-FLOWER_BEDS = _run(159, 2)
-OBSTACLES = _run(161, 6)
+DECORATIONS = run(145, 14)  # Fixed.
+FLOWER_BEDS = run(159, 2)
+OBSTACLES = run(161, 6)
 FLAG = 167
-HEDGE = _keyed(169, AREA_JOINS)
-FENCE = _keyed(217, LINE_JOINS)
-TREE = _block(241, 2, 2)
-HOUSE = _block(243, 2, 2)
-LOGO = {place: tile for place, tile in _block(265, 7, 2).items() if place[0] < 2 or place[1] == 1}  # Fixed.
+HEDGE = keyed(169, AREA_JOINS)
+FENCE = keyed(217, LINE_JOINS)
+TREE = block(241, 2, 2)
+HOUSE = block(243, 2, 2)
+LOGO = {place: tile for place, tile in block(265, 7, 2).items() if place[0] < 2 or place[1] == 1}  # Fixed.
 
 # Items. All but the grass are fixed.
-GRASS = _run(289, 4)
-GRAZED = _run(295, 4)
-HARVESTED = _run(301, 8)
-HOLES = _run(321, 4)
-CROPS = _run(325, 8)
-FRUIT_PLANT = _keyed(336, range(5))  # By the fruits left.
+GRASS = run(289, 4)
+GRAZED = run(295, 4)
+HARVESTED = run(301, 8)
+HOLES = run(321, 4)
+CROPS = run(325, 8)
+FRUIT_PLANT = keyed(336, range(5))  # By the fruits left.
 
 # Special tiles. All but the markers are fixed.
-KEYS = _keyed(437, range(1, 7))  # By pair.
-GATES = _keyed(493, range(1, 7))
+KEYS = keyed(437, range(1, 7))  # By pair.
+GATES = keyed(493, range(1, 7))
 CHARGE_READY, CHARGE_SPENT = 469, 470
-FORCE = _keyed(477, "urdl")
+FORCE = keyed(477, "urdl")
 JUNCTIONS = (481, 482, 483, 484, 489)  # These have no picture.
-MARKERS = _keyed(541, (
+MARKERS = keyed(541, (
     ("keep", "prop"), ("random", "prop"), ("none", "prop"), ("none", "npc"),
     ("respawn", "wolf"), ("respawn", "sheep"), ("respawn", "bomb"), ("respawn", "molepunch"), ("guard", "1"),
     ("cmdmv", "goal"), ("cmdmv", "r"),
 ))  # By property and value. They lie on hidden layers.
 
-
-def _all(tiles, **properties):
-    return {tile: properties for tile in tiles}
-
-
-WORLD = TileSet("wld1", 1, "YRBliashWD_wld1.png", _all(WATER.values(), solid="true"))
+WORLD = TileSet("wld1", 1, "YRBliashWD_wld1.png", all_with(WATER.values(), solid="true"))
 PROPS = TileSet("pp1", 145, "YRBliashWD_pp1.png", {
-    **_all((*OBSTACLES, FLAG, *HEDGE.values(), *FENCE.values(), *TREE.values(), *HOUSE.values()), solid="true"),
-    **_all((*LOGO.values(), *FLOWER_BEDS), logo="true"),  # The game scatters no decoration over these.
+    **all_with((*OBSTACLES, FLAG, *HEDGE.values(), *FENCE.values(), *TREE.values(), *HOUSE.values()), solid="true"),
+    **all_with((*LOGO.values(), *FLOWER_BEDS), logo="true"),  # The game scatters no decoration over these.
 })
 ITEMS = TileSet("itm1", 289, "YRBliashGP_itm1.png", {
-    **_all(GRASS, grass="true"),
-    **_all(CROPS, crop="normal"),
+    **all_with(GRASS, grass="true"),
+    **all_with(CROPS, crop="normal"),
     **{tile: {"crop": "multi", "fruits": str(fruits)} for fruits, tile in FRUIT_PLANT.items() if fruits},
 })
 SPECIALS = TileSet("itmEX1", 433, "YRBliashGP_itmEX1.png", {
@@ -81,7 +63,7 @@ SPECIALS = TileSet("itmEX1", 433, "YRBliashGP_itmEX1.png", {
     **{tile: {"obstacle": "getGate", "pair": str(pair)} for pair, tile in GATES.items()},
     CHARGE_READY: {"ptile": "getCharge"},
     **{tile: {"ptile": "rotForce", "dir": way} for way, tile in FORCE.items()},
-    **_all(JUNCTIONS, cmdmv="turn"),
+    **all_with(JUNCTIONS, cmdmv="turn"),
     **{tile: {name: value} for (name, value), tile in MARKERS.items()},
 })
 

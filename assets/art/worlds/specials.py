@@ -24,7 +24,7 @@ def drawings():
         tiles.CHARGE_SPENT: _pad(STONE, path(_BOLT, STONE.shadow)),
         **{tile: _pad(ORANGE, at(0, 0, path(_ARROW, WHITE, **THIN), turn=_TURNS[way]))
            for way, tile in tiles.FORCE.items()},
-        **{tile: _marker(name, value) for (name, value), tile in tiles.MARKERS.items()},
+        **{tile: marker(name, value) for (name, value), tile in tiles.MARKERS.items()},
     }
 
 
@@ -43,7 +43,7 @@ def _pad(tone, sign):
     return mass(rounded(36, 36, 9), tone) + at(0, -1.5, sign)
 
 
-def _marker(name, value):
+def marker(name, value):
     plate = rect(-19, -19, 38, 38, _MARKER_TONES[name].shadow, 6, opacity=0.7)
     words = (name, value) if value.isalpha() else (name,)
     return plate + "".join(at(0, y, small_print(word, WHITE, min(8, 34 / len(word)), outline=None))

@@ -7,6 +7,8 @@ namespace {
 
 void onStart(Modules& app) {
     app.log.logEvent("app_start");
+    if (!app.build.debug.DEBUG_NoNetworkLogin)
+        app.services.network.init();
 }
 
 void onSuspend(Modules& app) {
@@ -32,10 +34,18 @@ void onSystemEvent(Modules& app, SystemEvent event) {
     }
 }
 
+void reloadBanner(Modules& app) {
+    if (!app.GM.countBannerFrame())
+        return;
+    app.services.ads.removeBannerAd();
+    app.services.ads.showRandomBannerAd(app.GM.ads_posbn);
+}
+
 } // namespace
 
 void addAppListeners(Modules& app) {
     app.platform.systemListeners.add(app.owner, [&app](SystemEvent event) { onSystemEvent(app, event); });
+    app.platform.enterFrame.add(app.owner, [&app] { reloadBanner(app); });
 }
 
 } // namespace qdl

@@ -4,6 +4,7 @@
 #include "app/families.hpp"
 #include "framework/context.hpp"
 #include "platform/storage/folder_lock.hpp"
+#include "services/services.hpp"
 
 namespace qdl {
 
@@ -28,6 +29,7 @@ struct Modules {
     QDLmng framework;
 
     Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
+    Services services{context};
 
     Owner owner; ///< of the app-wide listeners
 };

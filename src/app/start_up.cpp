@@ -51,6 +51,13 @@ void playJingle(Modules& app) {
         app.platform.audio.play({fmt::format("sfx_qdlvocal{}.mp3", app.platform.cosmetic.upTo(makerJingles))});
 }
 
+void startAds(Modules& app) {
+    if (!app.build.ADS_ON)
+        return;
+    app.services.ads.init();
+    app.services.ads.initVideoAds();
+}
+
 void applyDebugAids(Modules& app) {
     const DebugSwitches& debug = app.build.debug;
     if (debug.DEBUG_BlueBackground)
@@ -93,6 +100,7 @@ void startUp(Modules& app) {
     startAnalytics(app);
     startClock(app);
     playJingle(app);
+    startAds(app);
     seedChance(app.platform);
     applyDebugAids(app);
     restorePlayer(app);

@@ -110,6 +110,12 @@ void takeFields(Members& members, Settings::StorePages& pages) {
     members.take("amazon", pages.amazon);
 }
 
+void takeFields(Members& members, Settings::NetworkIds& ids) {
+    members.take("boards", ids.boards);
+    members.take("achievements", ids.achievements);
+    members.take("allPlaysBoard", ids.allPlaysBoard);
+}
+
 void takeFields(Members& members, Settings::Product& product) {
     members.take("iosId", product.iosId);
     members.take("androidPackage", product.androidPackage);
@@ -118,6 +124,8 @@ void takeFields(Members& members, Settings::Product& product) {
     members.take("androidShortLink", product.androidShortLink);
     members.take("socialAppId", product.socialAppId);
     members.take("wallPostPicture", product.wallPostPicture);
+    members.take("iosNetwork", product.iosNetwork);
+    members.take("androidNetwork", product.androidNetwork);
 }
 
 void takeFields(Members& members, Settings::Account& account) {
@@ -146,6 +154,17 @@ void takeFields(Members& members, Settings::Microblog& microblog) {
     members.take("consumerKey", microblog.consumerKey);
     members.take("consumerSecret", microblog.consumerSecret);
     members.take("callback", microblog.callback);
+    members.take("nonceKey", microblog.nonceKey);
+    members.take("webHost", microblog.webHost);
+    members.take("apiHost", microblog.apiHost);
+    members.take("uploadHost", microblog.uploadHost);
+}
+
+void takeFields(Members& members, Settings::SocialNetwork& network) {
+    members.take("loginPage", network.loginPage);
+    members.take("callback", network.callback);
+    members.take("graphHost", network.graphHost);
+    members.take("learnMore", network.learnMore);
 }
 
 void takeFields(Members& members, Settings& settings) {
@@ -155,6 +174,7 @@ void takeFields(Members& members, Settings& settings) {
     members.take("accounts", settings.accounts);
     members.take("analytics", settings.analytics);
     members.take("microblog", settings.microblog);
+    members.take("socialNetwork", settings.socialNetwork);
     members.take("probeHosts", settings.probeHosts);
     members.take("pushSender", settings.pushSender);
 }

@@ -38,6 +38,13 @@ struct Settings {
         std::string amazon;
     };
 
+    /// The game network's ids of one master app on one platform, by place.
+    struct NetworkIds {
+        std::vector<std::string> boards;
+        std::vector<std::string> achievements;
+        std::string allPlaysBoard;
+    };
+
     struct Product {
         std::string iosId;
         std::string androidPackage;
@@ -46,6 +53,8 @@ struct Settings {
         std::string androidShortLink;
         std::string socialAppId;
         std::string wallPostPicture;
+        NetworkIds iosNetwork;
+        NetworkIds androidNetwork;
     };
 
     /// The service accounts of one product on one platform.
@@ -75,6 +84,18 @@ struct Settings {
         std::string consumerKey;    ///< secret
         std::string consumerSecret; ///< secret
         std::string callback;
+        std::string nonceKey; ///< secret
+        // Each with its scheme, such as "https://api.microblog.example".
+        std::string webHost;
+        std::string apiHost;
+        std::string uploadHost;
+    };
+
+    struct SocialNetwork {
+        std::string loginPage; ///< the link of its log-in dialog
+        std::string callback;  ///< where that dialog sends the player
+        std::string graphHost; ///< with its scheme
+        std::string learnMore; ///< the link below a wall post
     };
 
     static constexpr std::string_view desktopAccounts = "Simulator"; ///< the account row off the phones
@@ -85,6 +106,7 @@ struct Settings {
     std::map<std::string, AccountRow> accounts; ///< by product code
     Analytics analytics;
     Microblog microblog;
+    SocialNetwork socialNetwork;
     std::vector<std::string> probeHosts; ///< asked in turn by the connection check
     std::string pushSender;              ///< the sender number of push notifications on Android
 

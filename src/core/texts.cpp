@@ -26,7 +26,7 @@ void collect(const json& node, const std::string& path, Texts::Entries& entries)
 
 Texts::Texts(Assets& assets, AppCode master, const Language& lng)
     : assets_(assets), master_(spelling(master)), lng_(lng) {
-    for (const std::string_view group : {"System", "Ads", "Rate", "Notif", "GamePlay"})
+    for (const std::string_view group : {"System", "Ads", "Rate", "Notif", "GamePlay", "Network"})
         loadGroup(group);
     loadGroup(master_);
 }

@@ -14,6 +14,7 @@ class Services {
     std::unique_ptr<StandIns> standIns_;
 
 public:
+    /// Plugs them into the scene framework.
     explicit Services(const Context& context);
     ~Services();
 

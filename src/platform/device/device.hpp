@@ -27,7 +27,7 @@ struct Mail {
     std::string to;
     std::string subject;
     std::string body;
-    std::optional<std::string> attachment; ///< An asset name.
+    std::vector<std::string> attachments; ///< Asset names.
 };
 
 struct SocialPost {

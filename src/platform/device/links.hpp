@@ -11,7 +11,7 @@ struct Mail;
 bool isSafeLink(std::string_view link);
 /// Escapes every byte but letters, digits and "-._~".
 std::string percentEncoded(std::string_view text);
-/// A mailto link cannot carry the attachment.
+/// A mailto link cannot carry the attachments.
 std::string mailtoLink(const Mail& mail);
 
 } // namespace qdl

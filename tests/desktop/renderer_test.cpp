@@ -1,0 +1,107 @@
+#include "drawn_platform.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/display/text.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    *result_listener << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return distance(arg, {Uint8(red), Uint8(green), Uint8(blue)}) <= 3;
+}
+
+/// Every test runs on each of SDL's renderers that the game may get.
+struct RendererTest : testing::TestWithParam<const char*>, DrawnPlatform {
+    RendererTest() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
+    ~RendererTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+    Handle<Image> addImage(SDL_Color color) {
+        Bitmap bitmap(40, 40);
+        std::ranges::fill(bitmap.pixels(), color);
+        bitmap.save(files.path() / "plain.png");
+        return root->makeAt<Image>({100, 100}, "plain.png", 40, 40);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(RendererTest, AlphaAndFillMultiplyIntoTheGround) {
+    platform.stage.background = {0, 0, 1};
+    const auto image = addImage({255, 255, 0, 128});
+    image->alpha = 0.5;
+    image->fill = {1, 0.5, 1};
+    root->makeAt<Shape>({200, 100}, rectOutline({40, 40}), Color{1, 0, 0, 0.5});
+
+    const Bitmap photo = photograph();
+    EXPECT_THAT(photo.at(100, 100), IsColor(64, 32, 191));
+    EXPECT_THAT(photo.at(200, 100), IsColor(128, 0, 127));
+}
+
+TEST_P(RendererTest, ASnapshotLooksLikeWhatWasCaptured) {
+    platform.stage.background = {0, 0.5, 0};
+    addImage({255, 0, 0, 200});
+    const Bitmap original = photograph();
+
+    for (int depth = 0; depth < 2; ++depth) {
+        const auto picture = platform.stage.capture(*root);
+        root->removeChildren();
+        root->makeAt<Snapshot>(platform.screen.centre(), picture);
+    }
+    EXPECT_EQ(differences(photograph(), original), 0);
+}
+
+TEST_P(RendererTest, AWindowOfAnotherShapeGetsBars) {
+    platform.stage.background = Color::white();
+    root->makeAt<Shape>({0, 160}, rectOutline({100, 100}), Color{1, 0, 0});
+
+    const Bitmap photo = photograph({1160, 640});
+    EXPECT_THAT(photo.at(98, 320), IsColor(0, 0, 0));
+    EXPECT_THAT(photo.at(101, 320), IsColor(255, 0, 0));
+    EXPECT_THAT(photo.at(202, 320), IsColor(255, 255, 255));
+}
+
+TEST_P(RendererTest, ABrokenImageIsNamedOnceAndLeftOut) {
+    files.write("torn.png", "\x89PNG\r\n\x1a\n and no more");
+    root->makeAt<Image>({100, 100}, "torn.png", 40, 40);
+
+    photograph();
+    EXPECT_THAT(photograph().at(100, 100), IsColor(0, 0, 0));
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("cannot read"), HasSubstr("torn.png"))));
+}
+
+TEST_P(RendererTest, LettersAddedLaterJoinThoseAlreadyDrawn) {
+    const TextStyle style{.size = 40, .emboss = Color{1, 0, 0}};
+    root->makeAt<Text>({100, 100}, "Baa", style);
+    const Bitmap first = photograph();
+    const auto later = root->makeAt<Text>({300, 100}, "羊", style);
+    EXPECT_GT(differences(photograph(), first), 500);
+
+    later->remove();
+    EXPECT_EQ(differences(photograph(), first), 0);
+}
+
+TEST(GlyphTest, ARimSwellsALetterEvenlyAboutItsPlaceOnTheBaseline) {
+    DrawnPlatform drawn;
+    for (const Font font : {Font::system, Font::game}) {
+        for (const char32_t letter : std::u32string_view(U"HjÅ羊")) {
+            const Rect body = drawn.graphics.glyph({font}, letter, 50, 0).box;
+            const Rect rim = drawn.graphics.glyph({font}, letter, 50, 4).box;
+            EXPECT_LE(length(rim.centre() - body.centre()), 1);
+            EXPECT_LE(length(rim.size() - body.size() - Vec2{8, 8}), 1.5);
+        }
+        EXPECT_NEAR(drawn.graphics.glyph({font}, 'H', 50, 0).box.bottom, 1, 1);
+    }
+    EXPECT_EQ(drawn.graphics.advance({}, U'羊'), 1.0);
+    EXPECT_EQ(drawn.graphics.advance({}, U'\U0001F411'), std::nullopt);
+}
+
+} // namespace
+} // namespace qdl::test

@@ -1,0 +1,85 @@
+#include "desktop/sdl.hpp"
+#include "desktop/sound/mp3_length.hpp"
+#include "desktop/sound/speakers.hpp"
+#include "fakes/fake_platform.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace qdl::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SoundTest : testing::Test, FakePlatform {
+    ~SoundTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    /// A tone of one and a half seconds.
+    std::filesystem::path encode(std::string_view lameOptions) {
+        const std::filesystem::path file = files.path() / "tone.mp3";
+        const std::string command = fmt::format(
+            "sox -V1 -n -r 44100 -b 16 -c 2 -t wav '{0}.wav' synth 1.5 sine 440 && lame --quiet {1} '{0}.wav' '{0}'",
+            file.string(), lameOptions);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return file;
+    }
+
+    /// SDL's disk driver writes what would reach the sound card into a file.
+    std::unique_ptr<Mixer> openRecorder() {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        setenv("SDL_DISKAUDIOFILE", (data.path() / "out.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        return openSpeakers(console);
+    }
+
+    /// The seconds of sound among the next `seconds` that are put out, and those before.
+    double audibleAfter(double seconds) {
+        constexpr double bytesPerSecond = 44100 * 4;
+        const auto size = [this] { return std::filesystem::file_size(data.path() / "out.raw"); };
+        for (const auto start = size(); size() < start + seconds * bytesPerSecond;)
+            std::this_thread::sleep_for(1ms);
+        return std::ranges::count_if(data.read("out.raw"), [](char byte) { return byte != 0; }) / bytesPerSecond;
+    }
+};
+
+TEST_F(SoundTest, TheLengthIsKnownWithoutDecoding) {
+    for (const char* options : {"", "-V 4", "-m m", "--resample 22.05", "--add-id3v2 --tt Tone"})
+        EXPECT_NEAR(mp3Length(encode(options)).count(), 1500, 1) << options;
+    EXPECT_NEAR(mp3Length(encode("-t")).count(), 1500, 60) << "without a summary";
+}
+
+TEST_F(SoundTest, AnEffectPlaysOnceAndMusicGoesOn) {
+    const auto tone = encode("");
+    const auto speakers = openRecorder();
+    speakers->play(5, tone, false);
+    EXPECT_NEAR(audibleAfter(2), 1.5, 0.05);
+    speakers->play(1, tone, true);
+    EXPECT_GT(audibleAfter(4), 5);
+}
+
+TEST_F(SoundTest, MusicTakesTheVolumeThatItsChannelHadBefore) {
+    const auto tone = encode("");
+    const auto speakers = openRecorder();
+    speakers->setVolume(1, 0);
+    speakers->play(1, tone, true);
+    EXPECT_EQ(audibleAfter(0.5), 0);
+    speakers->setVolume(1, 1);
+    EXPECT_GT(audibleAfter(0.5), 0);
+}
+
+TEST_F(SoundTest, NoSoundCardAndABrokenFileAreEachToldOnce) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
+    files.write("noise.mp3", "ID3 and nothing else");
+    const auto speakers = openSpeakers(console);
+
+    EXPECT_TRUE(speakers->play(1, encode(""), false));
+    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
+    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound card"), HasSubstr("noise.mp3: it is not an MP3 file")));
+}
+
+} // namespace
+} // namespace qdl::test

@@ -22,7 +22,7 @@ struct AppOptions {
 class App {
 public:
     /// Runs the start-up sequence; the first scene appears with the platform's next frame. Whoever drives the
-    /// platform then sends `applicationStart`. Throws an Error on bad options or a data folder that cannot be used.
+    /// platform then sends `applicationStart`. Throws an Error on bad options or a data folder that is in use.
     App(Platform& platform, AppOptions options);
     ~App();
     App(const App&) = delete;

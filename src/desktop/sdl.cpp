@@ -20,3 +20,11 @@ Subsystem::~Subsystem() {
 }
 
 } // namespace qdl
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa keeps a few tables for good, which look leaked once it has been unloaded. So nothing is unloaded under the
+/// sanitizer, and no report has to be suppressed.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

@@ -1,7 +1,6 @@
 #include "fakes/fake_platform.hpp"
 
 #include <gmock/gmock.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -15,10 +14,10 @@ using testing::StartsWith;
 /// Runs the real programs, in a home folder of their own and without a display.
 struct CommandLineTest : testing::Test {
     int run(std::string_view command) {
-        const std::string line = fmt::format(
-            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME && "
-            "export HOME=$PWD XDG_RUNTIME_DIR=$PWD PATH='{}':$PATH && ({}) >out 2>err",
-            home.path().string(), (bakedAssets() / "../../bin").string(), command);
+        const std::string line =
+            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME && "
+                        "export HOME=$PWD XDG_RUNTIME_DIR=$PWD PATH='{}':$PATH && ({}) >out 2>err",
+                        home.path().string(), (bakedAssets() / "../../bin").string(), command);
         const int status = std::system(line.c_str());
         return WEXITSTATUS(status);
     }
@@ -57,6 +56,12 @@ TEST_F(CommandLineTest, AFailedCommandEndsAScriptButNotAConversation) {
     EXPECT_EQ(run("quendral-drive script"), 1);
     EXPECT_EQ(run("quendral-drive <script"), 0);
     EXPECT_THAT(home.read("out"), HasSubstr(R"(= {"ok":true,"frame":1})"));
+}
+
+TEST_F(CommandLineTest, WithADataFolderThatCannotBeWrittenTheGameSaysSoAndGoesOn) {
+    home.write("file", "");
+    EXPECT_EQ(run("echo 'tap language.en' | quendral-drive --data-dir file/saves"), 0);
+    EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("will not be saved"), HasSubstr(R"("ok":true)")));
 }
 
 TEST_F(CommandLineTest, ASignalIsTheExitEventAndTheSavesLieInTheEditionsFolder) {

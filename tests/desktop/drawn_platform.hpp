@@ -36,12 +36,12 @@ inline int distance(SDL_Color a, SDL_Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-/// The number of pixels that differ by more than rounding.
-inline int differences(const Bitmap& a, const Bitmap& b) {
+/// The number of pixels that differ by more than `tolerance`.
+inline int differences(const Bitmap& a, const Bitmap& b, int tolerance = 0) {
     int count = 0;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            count += distance(a.at(x, y), b.at(x, y)) > 2 ? 1 : 0;
+            count += distance(a.at(x, y), b.at(x, y)) > tolerance ? 1 : 0;
     return count;
 }
 

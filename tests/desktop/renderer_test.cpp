@@ -55,7 +55,7 @@ TEST_P(RendererTest, ASnapshotLooksLikeWhatWasCaptured) {
         root->removeChildren();
         root->makeAt<Snapshot>(platform.screen.centre(), picture);
     }
-    EXPECT_EQ(differences(photograph(), original), 0);
+    EXPECT_EQ(differences(photograph(), original, 6), 0) << "beyond the rounding of three blends";
 }
 
 TEST_P(RendererTest, AWindowOfAnotherShapeGetsBars) {

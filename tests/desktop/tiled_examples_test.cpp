@@ -39,8 +39,8 @@ TEST_F(TiledExamplesTest, FlippedTilesInSeveralLayersDrawAsTheEditorDrawsThem) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const auto map = drawn.root->make<TileMap>(drawn.assets, "rpg/island.tmx");
-    ASSERT_TRUE(std::ranges::any_of(map->data().layers[0].tiles,
-                                    [](Tile tile) { return tile.has(Tile::flippedDiagonally); }));
+    ASSERT_TRUE(
+        std::ranges::any_of(map->data().layers[0].tiles, [](Tile tile) { return tile.has(Tile::flippedDiagonally); }));
     map->camera().setBlockSize(map->grid().tileSize.x / drawn.platform.screen.pixelScale);
     map->camera().placeAt(drawn.pixels / 2); // A texel a pixel, with the map in the top left corner.
 

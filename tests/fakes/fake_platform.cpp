@@ -1,31 +1,18 @@
 #include "fake_platform.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace qdl::test {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "quendral-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr)
-        throw std::runtime_error("cannot make " + name);
-    path_ = name;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 void TemporaryFolder::write(const std::string& name, std::string_view content) const {
-    std::filesystem::create_directories((path_ / name).parent_path());
-    std::ofstream(path_ / name, std::ios::binary) << content;
+    std::filesystem::create_directories((path() / name).parent_path());
+    std::ofstream(path() / name, std::ios::binary) << content;
 }
 
 std::string TemporaryFolder::read(const std::string& name) const {
     std::ostringstream content;
-    content << std::ifstream(path_ / name, std::ios::binary).rdbuf();
+    content << std::ifstream(path() / name, std::ios::binary).rdbuf();
     return content.str();
 }
 

@@ -2,23 +2,15 @@
 
 #include "platform/audio/mixer.hpp"
 #include "platform/platform.hpp"
+#include "platform/storage/scratch_folder.hpp"
 
 namespace qdl::test {
 
-/// A folder of its own that is deleted with this object.
-class TemporaryFolder {
+/// A scratch folder whose files are written and read by name.
+class TemporaryFolder : public ScratchFolder {
 public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
     void write(const std::string& name, std::string_view content) const;
     std::string read(const std::string& name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 /// Every character is half as wide as the font is high.

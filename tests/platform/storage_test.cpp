@@ -82,10 +82,11 @@ TEST_F(Storage, BrokenUtf8DoesNotCostTheSave) {
 TEST_F(Storage, AFolderServesOneAppAtATime) {
     const auto data = folder.path() / "new/data";
     {
-        const FolderLock first(data);
-        EXPECT_THAT([&] { FolderLock second(data); }, testing::ThrowsMessage<Error>(HasSubstr("another copy")));
+        const FolderLock first(data, console);
+        EXPECT_THAT([&] { FolderLock second(data, console); },
+                    testing::ThrowsMessage<Error>(HasSubstr("another copy")));
     }
-    EXPECT_NO_THROW(FolderLock{data});
+    EXPECT_NO_THROW(FolderLock(data, console));
 }
 
 } // namespace

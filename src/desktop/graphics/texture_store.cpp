@@ -12,6 +12,11 @@
 namespace qdl {
 namespace {
 
+/// SDL frees what it holds for a thread only if it has started that thread itself.
+struct ThreadCleanUp {
+    ~ThreadCleanUp() { SDL_TLSCleanup(); }
+};
+
 /// Also sets the mode for plain colour.
 SDL_BlendMode chooseBlendMode(SDL_Renderer* renderer) {
     const SDL_BlendMode premultiplied =
@@ -48,7 +53,10 @@ void TextureStore::prepare(const DrawList& list) {
         if (auto* page = std::get_if<GlyphPage>(&source))
             patch(entry->second, *page);
         else if (isNew)
-            decoding[batch.texture] = std::async(&TextureStore::decode, this, std::get<ImageSource>(source));
+            decoding[batch.texture] = std::async(std::launch::async, [this, &source] {
+                const ThreadCleanUp cleanUp;
+                return decode(std::get<ImageSource>(source));
+            });
     }
     for (auto& [id, bitmap] : decoding) {
         try {

@@ -11,8 +11,8 @@ from .paint import CANVAS, PALE, PAW, flood, repeated, stripes
 _BIRDS = path("M-12-4q4-4 7 1q3-5 7-1M4 8q3-3 5 1q2-4 5-1", **stroke(WHITE, 1.4), opacity=0.8)
 _STARS = sparkle(-8, -7, 4.5, "#fff6c8") + circle(10, 3, 1.2, WHITE) + circle(-2, 13, 0.9, WHITE)
 # Overhead, at the horizon, and what is seen in it. A sky's tint is faint, so it brings its own colour.
-_SKIES = (("#84d0ff", "#d2f4ff", _BIRDS), ("#ffa6bd", "#ffe6ae", _BIRDS),
-          ("#948cf2", "#ffc2e2", _STARS), ("#5258b8", "#948ae6", _STARS))
+_SKIES = (("#7cc4ff", "#c4e4ff", _BIRDS), ("#ff8fcf", "#ffbcc0", _BIRDS),
+          ("#948cf2", "#ffc2e2", _STARS), ("#6068cc", "#a094f0", _STARS))
 _CLOUDS = (((-14, 3, 18, 7), (8, -1, 21, 11)), ((-10, -1, 22, 10), (20, 6, 13, 5)),
            ((-22, -7, 12, 4), (14, 6, 19, 6)), ((0, 4, 32, 6), (-3, -3, 15, 9)))
 _DUSK = "#584790"

@@ -49,7 +49,8 @@ def _string(tone):
 
 
 def _balloon(tone, sign):
-    return _string(tone) + mass(_BALLOON, tone, depth=3.5) + gleam(-8, -13, 0.85) + at(0, -4, sign)
+    label = circle(0, -4, 10.6, WHITE, opacity=0.6)
+    return _string(tone) + mass(_BALLOON, tone, label, depth=3.5) + gleam(-9, -13.5, 0.7) + at(0, -4, sign)
 
 
 def _smiling(outline, tone, y):
@@ -60,7 +61,6 @@ def _smiling(outline, tone, y):
 def balloons():
     """The six plain kinds, then the four fancy ones."""
     signs = [at(0, 0, sign, scale=0.56) for sign in _signs(prizes.COIN, prizes.dart())]
-    signs[-1] = at(0, 0, prizes.small_bomb(), scale=0.62)
     return [*(_balloon(tone, sign) for tone, sign in zip(CONTENT_TONES, signs, strict=True)),
             _smiling(_HEART, PINK, -6), _smiling(_STAR, ORANGE, -5),
             _string(PINK) + at(0, -1, sheep.head(sheep.BLUE_BREED), scale=0.95),

@@ -11,7 +11,7 @@ from ..kit.shapes import cloud, mass, oval, rounded, star
 from ..kit.svg import at, circle, glow, path, stroke
 from .paint import PALE
 
-_DIM = "#8f8aa0"
+_DIM = "#a39eb4"
 _BEND = 10  # The radius of a frame's corner.
 
 
@@ -50,7 +50,7 @@ def borders():
 
 
 def neon_borders():
-    styles = (lambda join: _tube(_course(join), 5),
+    styles = (lambda join: _tube(_course(join), 7),
               lambda join: _coats(_course(join), (INK, 14), (_DIM, 11.5)) + _studs(join, _lit(oval(3.8, 3.8), 7)),
               lambda join: _tube(_course(join), 11) + _coats(_course(join), (_DIM, 2.6)),
               lambda join: _tube(_course(join), 2) + _studs(join, _lit(star(6.2, 3.2), 7)))
@@ -59,9 +59,9 @@ def neon_borders():
 
 def festoons():
     """Lamps on a wire that sags from the top corners of the cell."""
-    shades = (oval(4.4, 4.4), "M0-5C6 0 4 7 0 7S-6 0 0-5Z", star(6.6, 3.4), rounded(9, 11, 3.6))
+    shades = (oval(5.6, 5.6), "M0-6C8 0 5 8 0 8S-8 0 0-6Z", star(8, 4.2), rounded(11, 13, 4.4))
     wire = path("M-21-18Q0-6 21-18", **stroke(INK, 1.3))
-    return [wire + "".join(at(x, -6, path("M0-7V-3", **stroke(INK, 3)), _lit(shade, 10.5)) for x in (-10.5, 10.5))
+    return [wire + "".join(at(x, -4, path("M0-9V-3", **stroke(INK, 3)), _lit(shade, 10.5)) for x in (-10.5, 10.5))
             for shade in shades]
 
 
@@ -83,7 +83,7 @@ def tinies():
 def trees():
     """Each is two cells by two: a tree of lamps, a neon fir and a lamp post."""
     trunk = mass("M-4 0H4L6 43H-6Z", PALE._replace(light=_DIM, base=_DIM, shadow=_DIM), line=THIN)
-    crown = PALE._replace(light=PALE.shadow, base="#aaa5ba", shadow=_DIM)
+    crown = PALE._replace(light=PALE.shadow, base="#b8b3c7", shadow=_DIM)
     bulb = _lit(oval(2.8, 2.8), 7)
     spiral = "".join(at(7.2 * math.sqrt(index) * math.cos(index * 2.4), 6.2 * math.sqrt(index) * math.sin(index * 2.4),
                         bulb) for index in range(12))

@@ -65,7 +65,7 @@ def extra(chance):
 
 
 def small_bomb():
-    return at(0, -2, bomb(), scale=0.72)
+    return at(0, -1, bomb(), scale=0.7)
 
 
 CHANCES = (slot_chance(), capsule_chance(), dart(), paw())

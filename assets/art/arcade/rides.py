@@ -6,7 +6,7 @@ from ..characters import sheep
 from ..characters.marks import cord, little_star
 from ..kit.palette import BLUE, GOLD, GREEN, INK, LINE, ORANGE, PINK, RED, TEAL, THIN, VIOLET, WOOD
 from ..kit.shapes import mass, oval, polygon, rounded
-from ..kit.svg import at, circle, clipped, define, element, group, path, rect, stroke
+from ..kit.svg import at, circle, clipped, define, element, group, path, rect
 from .paint import CANVAS, HOLLOW, lamp, pennant, stripes
 
 _CARS = (RED, GOLD, TEAL, PINK, BLUE, ORANGE, GREEN, VIOLET)
@@ -14,7 +14,7 @@ _CARS = (RED, GOLD, TEAL, PINK, BLUE, ORANGE, GREEN, VIOLET)
 
 def hazy(ride):
     """Lifts the darks, so that a ride stays behind whatever is in play."""
-    matrix = ".74 0 0 0 .22 0 .74 0 0 .21 0 0 .7 0 .29 0 0 0 1 0"
+    matrix = ".64 0 0 0 .28 0 .64 0 0 .27 0 0 .6 0 .38 0 0 0 1 0"
     return group(ride, filter=define("filter", element("feColorMatrix", values=matrix),
                                      color_interpolation_filters="sRGB"))
 

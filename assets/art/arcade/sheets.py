@@ -72,7 +72,7 @@ def _editor_marks():
 
 
 def _items():
-    return particles.drawing() + _cells(tiles.ITEMS, {
+    return particles.drawing() + _block(tiles.ITEMS, tiles.TRAY, stalls.tray()) + _cells(tiles.ITEMS, {
         **_paired(tiles.PRIZES, prizes.ROWS),
         **_paired(tiles.CHANCES.values(), prizes.CHANCES),
         **_paired(tiles.CAPSULES, holders.capsules()),

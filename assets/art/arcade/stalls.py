@@ -30,9 +30,9 @@ def _booth(tone):
     twist = "".join(path(f"M-8 {y}l16-9v10l-16 9Z", tone.base) for y in range(-42, 64, 21))
     post = mass(rounded(12, 90, 0, y=15), CANVAS, twist, rect(2.5, -40, 4, 110, HOLLOW, opacity=0.18), depth=0)
     front = mass(rounded(72, 30, 2, y=64), CANVAS, stripes(tone.base, 21), rect(-40, 50, 80, 6, HOLLOW, opacity=0.25))
-    counter = path(rounded(84, 9, 4, y=79), HOLLOW, opacity=0.2) + front + mass(rounded(82, 10, 3, y=47), WOOD)
-    return (at(-27, 0, post) + at(27, 0, post) + counter + pennant(-34, -55, GOLD) + pennant(34, -55, GOLD)
-            + _awning(tone))
+    counter = path(rounded(84, 9, 4, y=79), HOLLOW, opacity=0.2) + front + mass(rounded(82, 10, 3, y=47.8), WOOD)
+    flags = "".join(at(0, 0, pennant(34, -55, GOLD), scale=(side, 1)) for side in (-1, 1))
+    return at(-27, 0, post) + at(27, 0, post) + counter + flags + _awning(tone)
 
 
 def booths():
@@ -46,9 +46,9 @@ def sign(game):
     return plate + stars + word(_SIGN_WORDS[game], GOLD, PINK, TEAL, ORANGE, BLUE, height=18, width=112, halo=None)
 
 
-def _tray(y, tone):
+def tray(y=0, tone=RED):
     """The foot of a machine, where prizes line up."""
-    return (mass(rounded(124, 41, 7, y=y), tone, depth=3) + path(rounded(114, 31, 6, y=y - 1), HOLLOW, **THIN)
+    return (mass(rounded(124, 40, 7, y=y), tone, depth=3) + path(rounded(114, 31, 6, y=y - 1), HOLLOW, **THIN)
             + path(rounded(111, 9, 3, y=y + 9), mix(HOLLOW, tone.shadow, 0.55)))
 
 
@@ -59,7 +59,7 @@ def _cabinet(tone, mascot):
     lamps = "".join(lamp(side * x, y) for side in (-1, 1) for x, y in ((50, -31), (41, -46), (25, -54)))
     return (mass(arch, GOLD._replace(light=GOLD.base, base=ORANGE.base), rays, depth=0)
             + cord(arch[:-1], tone.base, 6) + lamps + mass(rounded(122, 58, 9, y=4), tone)
-            + at(0, -38, mascot, scale=1.08) + _tray(41.5, tone) + path(rounded(48, 46, 8), GOLD.base, **LINE))
+            + at(0, -38, mascot, scale=1.08) + tray(41.5, tone) + path(rounded(48, 46, 8), GOLD.base, **LINE))
 
 
 def cabinets():
@@ -74,9 +74,9 @@ def _jar(tone):
     chute = path(rounded(40, 150, 0, y=-39), WHITE, fill_opacity=0.6, **stroke(tone.base, 1.6))
     shine = path("M-54-40V-80Q-54-95-40-96", **stroke(WHITE, 3.4))
     badges = "".join(at(x, 43, path(star(10, 5), GOLD.base, **THIN), turn=x / 3) for x in (-39, 39))
-    return (path(glass, mix(GLASS, tone.light, 0.25), fill_opacity=0.85) + clipped(glass, chute) + shine
+    return (path(glass, mix(GLASS, TEAL.light, 0.3), fill_opacity=0.9) + clipped(glass, chute) + shine
             + path(glass, **LINE) + mass(rounded(84, 6, 3, y=-101), tone, depth=1.6)
-            + mass("M-54 21H54L59 68H-59Z", tone) + cord("M-55 22H55", GOLD.base, 3) + badges + _tray(83.5, tone))
+            + mass("M-54 21H54L59 68H-59Z", tone) + cord("M-55 22H55", GOLD.base, 3) + badges + tray(83.5, tone))
 
 
 def jars():
@@ -99,6 +99,6 @@ def trinkets():
     return [corn + mass("M-12-3H12L9 20H-9Z", CANVAS, stripes(RED.base, 8, 16), depth=0),
             mass(rounded(30, 20, 3, y=9), BLUE, zigzag) + mass(oval(15, 4.6, y=-1), CANVAS, depth=1.4),
             at(0, 6, ball),
-            mass("M-4 0H4L0 20Z", CANVAS, depth=0) + mass(floss, PINK),
+            mass("M-4 0H4L0 20Z", CANVAS, depth=0) + mass(floss, PINK) + mass(rounded(15, 8, 2, y=16), TEAL, depth=2),
             at(0, 4, sheep.sheep(sheep.PINK_BREED, shadow=False), scale=0.68),
             at(0, 4, sheep.sheep(sheep.YELLOW, shadow=False), scale=(-0.68, 0.68))]

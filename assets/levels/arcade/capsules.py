@@ -11,12 +11,12 @@ from .capsule_lines import can_be_emptied, ray
 from .room import FILL_LETTERS, gadgets, require_in_view, room_jobs
 
 KNOBS = dict(zip("^v<>", "udlr"))
-HATCHES = dict(zip("UDLR", tiles.WAYS))
+HATCHES = {"L": "left", "R": "right"}
 CAPSULES = FILL_LETTERS | {"o": None}
 JAR, BURST = "J", "x"
 JAR_CORNER = (0, -3)  # From its letter.
 LEAST_CAPSULES = 7  # The most chances that a game can start with.
-QUEUE = 2  # Cells kept clear beyond a hatch.
+QUEUE = 2  # Cells kept clear beyond a hatch: the rest of its tray.
 FILL_RATES = (0, 0.33, 0.33, 0.65, 0.65, 1)  # Of the trial games.
 
 
@@ -29,6 +29,7 @@ def furnish(room):
         room.mark(cell, "cmdmv", KNOBS[letter])
     for cell, letter in room.cells(HATCHES):
         room.map.put(Layer.ACTORS, cell, tiles.HATCHES[HATCHES[letter]])
+        room.stamp(Layer.WALLS, cell if letter == "R" else step(cell, (-QUEUE, 0)), tiles.TRAY)
     for cell, _ in room.cells(BURST):
         room.mark(cell, "respawn", "bomb")
     for cell, _ in room.cells((*CAPSULES, BURST)):

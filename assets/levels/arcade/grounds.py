@@ -16,16 +16,16 @@ _SPECKS, _TRINKETS = 0.13, 0.3  # Shares of the high sky and of the lawn.
 _CLOUDS, _FIREWORKS = 14, 12  # Tries: a place that is taken is passed over.
 
 
-def lay_out(room, left, right):
-    """The rides spread outwards from the columns `left` and `right`."""
+def lay_out(room, left, right, taken):
+    """The rides spread outwards from the columns `left` and `right`. Clouds keep off the cells `taken`."""
     _sky(room)
     _ground(room)
     rides = room.dice.sample(_LARGE_RIDES, len(_LARGE_RIDES))
     _skyline(room, left, -1, rides[:2])
     _skyline(room, right, 1, rides[2:])
     _fence(room)
-    _scatter(room, _CLOUDS, [tiles.CLOUD])
-    _scatter(room, _FIREWORKS, [{(0, 0): tiny} for tiny, in tiles.NEON_TINIES])
+    _scatter(room, taken, _CLOUDS, [tiles.CLOUD])
+    _scatter(room, taken, _FIREWORKS, [{(0, 0): tiny} for tiny, in tiles.NEON_TINIES])
 
 
 def _sky(room):
@@ -54,7 +54,7 @@ def _skyline(room, column, way, large_rides):
     first, second = large_rides
     small = room.dice.choice(_SMALL_RIDES)
     tree = room.dice.choice(_NEON_TREES)
-    for ride in cycle((small, first, tree, second) if room.dice.random() < 0.4 else (first, tree, small, second)):
+    for ride in cycle(room.dice.choice(((small, first, tree, second), (first, tree, small, second)))):
         if (column, 1) not in room.map:
             return
         columns, rows = extent(ride)
@@ -72,9 +72,8 @@ def _fence(room):
         room.map.put(Layer.WALLS, cell, tiles.EDGES[-2][0])
 
 
-def _scatter(room, tries, blocks):
-    """Puts some of `blocks` where the sky is clear, and none where a booth would cut it in two."""
-    taken = {step(cell, (x, y)) for cell in room.letters for x in (-1, 0, 1) for y in (-1, 0)}
+def _scatter(room, taken, tries, blocks):
+    """Puts some of `blocks` where the sky is clear."""
     for _ in range(tries):
         block = room.dice.choice(blocks)
         corner = room.dice.randrange(1, room.map.width), room.dice.randrange(3, room.shot.horizon - _LOW_SKY_ROWS)

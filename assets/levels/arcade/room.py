@@ -10,7 +10,7 @@ from typing import NamedTuple
 from baker.job import Refused
 
 from .. import rules, sketch
-from ..joins import SIDES, step
+from ..joins import SIDES, UP, step
 from ..numbering import extent
 from ..tmx import Layer, TileMap, box, map_job
 from . import grounds, tiles
@@ -36,10 +36,12 @@ class Shot(NamedTuple):
     horizon: int  # The first row of ground.
 
 
-_SHOTS = (Shot(40, 9, 5, 13), Shot(36, 11, 6, 13), Shot(32, 13, 7, 14), Shot(28, 17, 9, 14))
+_SHOTS = (Shot(40, 9, 5, 13), Shot(35, 11, 6, 13), Shot(32, 13, 7, 14), Shot(28, 17, 9, 14))
 
 
 class Room:
+    """A map in the making. `letters` is the sketch by cell, without its sky."""
+
     def __init__(self, game, number, rows):
         self.game, self.number = game, number
         self.dice = random.Random(f"{game} {number}")
@@ -74,13 +76,14 @@ class Room:
         for cell in box(1, top, WIDTH, top):
             self.letters.setdefault(cell, BUNTING)
         middle = CAMERA[0] + self.dice.randint(-3, 2)
-        grounds.lay_out(self, middle, middle + 1)
+        grounds.lay_out(self, middle, middle + 1, taken=set(box(1, top, WIDTH, top)))
         self._put_sign((CAMERA[0], top))
         self._decorate()
 
     def build_booths(self):
         columns = [x for x, _ in self.letters]
-        grounds.lay_out(self, min(columns) - 1, max(columns) + 1)
+        walls = {step(cell, way) for cell in self.letters for way in ((0, 0), UP)}
+        grounds.lay_out(self, min(columns) - 1, max(columns) + 1, taken=walls)
         booths = self._booths()
         for index, booth in enumerate(booths):
             self._put_booth(index, *booth)
@@ -144,11 +147,11 @@ def gadgets(tile_map, kind):
 def require_in_view(tile_map, cells):
     """The camera never moves, so what must be tapped has to be on every screen."""
     block = tile_map.properties["tsfix"]
+    reach_across, reach_down = ((side - block) / 2 for side in SCREEN)
 
     def is_in_view(cell):
         across, down = ((place - centre) * block for place, centre in zip(cell, CAMERA))
-        return abs(across) + block / 2 <= SCREEN[0] / 2 and -SCREEN[1] / 2 <= down - block / 2 \
-            and down + block / 2 <= SCREEN[1] / 2 - CHANCES_STRIP
+        return abs(across) <= reach_across and -reach_down <= down <= reach_down - CHANCES_STRIP
 
     rules.require_none({cell for cell in cells if not is_in_view(cell)}, "a gadget out of view")
 

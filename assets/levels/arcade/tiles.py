@@ -66,6 +66,7 @@ WALL_VEILS = run(589, 4)  # See-through: they calm a base of any tint.
 PAVING_VEIL = 593
 SOCKET, CUSHION, KNOB_BOX, SHELF, BUNTING = run(594, 5)
 TRINKETS = run(613, 6)
+TRAY = block(619, 3, 1)
 TUBES = keyed(673, LINE_JOINS)
 
 # Stalls. A booth's middle column and its third row repeat.

@@ -1,5 +1,7 @@
 #include "gameplay/play.hpp"
 
+#include "framework/level_map.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,8 +13,8 @@ GpState initialState(const BuildSwitches& build, const TileMap& map) {
     GpState state;
     state.chr_main = std::max(1, build.APP_PLUS);
     state.chr_isht = build.isPaid() ? 2 : 1;
-    state.mosx = map.properties().whole("offX").value_or(0);
-    state.mosy = map.properties().whole("offY").value_or(0);
+    state.mosx = marginsOf(map).x;
+    state.mosy = marginsOf(map).y;
     return state;
 }
 

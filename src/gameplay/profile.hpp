@@ -11,6 +11,7 @@ namespace qdl {
 
 class Play;
 struct Context;
+struct ImagePaths;
 struct ModeRow;
 struct TileThemes;
 
@@ -49,7 +50,7 @@ struct PlayProfile {
     Layers layers;
     SequenceNames sequences;
     /// The images that stand in for those which a map names, by tile set.
-    std::map<std::string, std::string> (*tileSetImages)(const TileThemes&);
+    std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.
     void (*activategameover)(Play&);
     /// Undoes what the player paid for a game whose level cannot be played.

@@ -1,24 +1,15 @@
 #include "modes/sheep_profile.hpp"
 
+#include "framework/level_map.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
-
-#include <fmt/format.h>
 
 namespace qdl {
 namespace {
 
 /// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
 constexpr Millis handOverTime = 2500ms;
-
-std::map<std::string, std::string> tileSetImages(const TileThemes& themes) {
-    return {
-        {"wld1", fmt::format("_imgYRBlia/YRBliashWD_wld{}.png", themes.world)},
-        {"pp1", fmt::format("_imgYRBlia/YRBliashWD_pp{}.png", themes.props)},
-        {"itm1", fmt::format("_imgYRBlia/YRBliashGP_itm{}.png", themes.items)},
-    };
-}
 
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
@@ -57,7 +48,7 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
-    .tileSetImages = tileSetImages,
+    .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,
 };

@@ -3,36 +3,31 @@
 #include "framework/map_paths.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
-
-#include <algorithm>
+#include "screens/menu/game_start.hpp"
+#include "screens/mode_table.hpp"
 
 namespace qdl {
 namespace {
-
-constexpr int slotsOfTheme = 64;
 
 bool isArcadeGame(ModeCode mode) {
     return mode > ModeCode::Arcade;
 }
 
-MapKind mapKindOf(ModeCode mode) {
-    return mode == ModeCode::Ydov || mode == ModeCode::Yket ? MapKind::onepiece : MapKind::combined;
-}
-
 void chooseRoom(const Context& context, const GameChoice& choice) {
-    context.globals.prevGamemode = std::exchange(context.globals.gamemode, ModeCode::Arcade);
-    context.GM.ArcadeMode = choice.mode;
-    context.GM.ArcadeTheme = choice.theme;
-    context.GM.indexArcadeMap = choice.level;
+    GameModel& GM = context.GM;
+    GM.isArcadeON = true;
+    GM.ArcadeMode = choice.mode;
+    GM.ArcadeTheme = choice.theme;
+    GM.indexArcadeMap = choice.level;
+    setMap(GM, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
+    context.globals.tileSet = {choice.theme, choice.theme, choice.theme};
+    context.globals.gamemode = ModeCode::Arcade;
 }
 
 void chooseLevel(const Context& context, const GameChoice& choice) {
-    context.globals.gamemode = choice.mode;
-    context.globals.lldbid = static_cast<int>(std::ranges::find(sheepModes, choice.mode) - sheepModes.begin()) + 1;
-    context.GM.Theme_Levels = slotsOfTheme;
-    context.GM.indexLevel = (choice.theme - 1) * slotsOfTheme + choice.level;
-    context.GM.indexMap = choice.level;
-    context.GM.MapType = mapKindOf(choice.mode);
+    const MenuMode& mode = menuMode(choice.mode);
+    chooseMode(context, mode);
+    setLevel(context, (choice.theme - 1) * mode.tLevelLayout.perTheme + choice.level, mode);
 }
 
 } // namespace
@@ -41,10 +36,8 @@ void enterPlayScene(drive::Driver& driver, const GameChoice& choice) {
     const Context& context = driver.context();
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
-    context.globals.tileSet = {choice.theme, choice.theme, choice.theme};
-    context.GM.isArcadeON = isArcadeGame(choice.mode);
-    (context.GM.isArcadeON ? chooseRoom : chooseLevel)(context, choice);
-    setMap(context.GM, AppCode::YRBlia, context.globals.gamemode, context.GM.MapType);
+    resetHandOver(context);
+    (isArcadeGame(choice.mode) ? chooseRoom : chooseLevel)(context, choice);
 
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);

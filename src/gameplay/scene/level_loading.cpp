@@ -1,6 +1,7 @@
 #include "gameplay/scene/level_loading.hpp"
 
 #include "framework/context.hpp"
+#include "framework/level_map.hpp"
 #include "framework/map_paths.hpp"
 #include "gameplay/profile.hpp"
 #include "gameplay/tuning.hpp"
@@ -16,24 +17,22 @@ Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, con
     const TileMapOptions options{.wrapsX = world.wrapsX,
                                  .wrapsY = world.wrapsY,
                                  .sortResolution = world.sortResolution,
-                                 .tileSetImages = profile.tileSetImages(context.globals.tileSet)};
+                                 .tileSetImages = profile.tileSetImages(GM, context.globals.tileSet)};
     const auto load = [&](const std::string& file) {
-        return view->make<TileMap>(context.platform.assets, GM.mapPath + file, options);
+        return loadFirstMap(context, view, std::array{GM.mapPath + file}, options);
     };
 
     console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
     console.print("mapNext: {}", GM.mapNext);
-    if (GM.isArcadeON)
-        return load(GM.arcadeNext);
-    try {
-        if (context.platform.assets.exists(GM.mapPath + GM.mapNext))
-            return load(GM.mapNext);
-    } catch (const Error& error) {
-        console.line(error.what());
+    auto map = load(GM.isArcadeON ? GM.arcadeNext : GM.mapNext);
+    if (!map && !GM.isArcadeON) {
+        GM.mapNext = mapFileName(context.globals.gamemode, 1);
+        console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
+        map = load(GM.mapNext);
     }
-    GM.mapNext = mapFileName(context.globals.gamemode, 1);
-    console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
-    return load(GM.mapNext);
+    if (!map)
+        throw Error("it has no map");
+    return map;
 }
 
 } // namespace qdl

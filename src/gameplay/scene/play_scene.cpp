@@ -21,6 +21,8 @@ void forgetLastGame(Globals& globals, GameModel& GM) {
     globals.scoreorder = ScoreOrder::large;
     globals.coinGot = 0;
     globals.tokenGot = 0;
+    GM.resuming = false;
+    GM.doShowPause = false;
     GM.uipasoy = 0;
     GM.curIncident = 1;
     GM.ctrl_single.reset();

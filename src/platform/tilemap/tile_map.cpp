@@ -56,6 +56,15 @@ void TileMap::appendColumn(const std::string& file, int column, Cell at) {
     }
 }
 
+void TileMap::animateTile(int id, std::vector<TileFrame> frames) {
+    const PlacedTileSet* set = data_.tileSetOf(id);
+    if (set == nullptr)
+        return;
+    auto changed = std::make_shared<TileSet>(*set->tiles); // The areas share the set as it was read.
+    changed->animations[id - set->firstId] = std::move(frames);
+    data_.tileSets[set - data_.tileSets.data()].tiles = std::move(changed);
+}
+
 void TileMap::tintTile(Cell cell, int layer, Color color, Millis time) {
     if (const auto index = indexOf(cell, layer))
         tints_.fade({layer, *index}, color, animationTime_, time);

@@ -46,6 +46,9 @@ public:
     /// The map in `file`, read once. Throws Error as the constructor does.
     const MapData& area(const std::string& file) { return loader_.load(file); }
 
+    /// Shows the tile `id` as these tiles of its own set in turn, without end, in place of what its set says.
+    void animateTile(int id, std::vector<TileFrame> frames);
+
     /// Fades the colour that multiplies the cell's tile.
     void tintTile(Cell cell, int layer, Color color, Millis time = 0ms);
     Color tintAt(Cell cell, int layer) const;

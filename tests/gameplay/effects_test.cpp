@@ -1,0 +1,96 @@
+#include "gameplay/effects/caster.hpp"
+#include "gameplay/effects/scoring.hpp"
+#include "gameplay/sandbox.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+void runCombo(Play& play, int length) {
+    for (int step = 0; step < length; ++step)
+        comboStep(play);
+}
+
+TEST(Combo, ASecondBonusIsAddedToOneStillInFlight) {
+    Sandbox game({.combo = ComboTuning{.comboThreshold = 5, .bonusThreshold = 8}});
+    runCombo(game.play, 12);
+    comboDone(game.play);
+    game.driver.wait(500ms);
+    runCombo(game.play, 11);
+    comboDone(game.play);
+    EXPECT_EQ(game.play.gpState.curScore, 0);
+
+    game.driver.wait(1600ms);
+    EXPECT_EQ(game.play.gpState.curScore, 4 + 3);
+}
+
+TEST(Combo, EndsWhenIdleAndItsBonusStillLandsAfterTheGame) {
+    Sandbox game({.combo = ComboTuning{.cdCombo = 30, .comboThreshold = 2, .bonusThreshold = 2}});
+    game.make(ObjectKind::player, game.map.screenToCell(game.play.screen.centre()));
+    runCombo(game.play, 5);
+    game.driver.frames(30);
+    EXPECT_TRUE(game.driver.shows("Combo 5"));
+    EXPECT_FALSE(game.driver.shows("Bonus"));
+    game.driver.frames(1);
+    EXPECT_TRUE(game.driver.shows("Bonus: 3"));
+
+    game.play.endGame();
+    game.driver.wait(1600ms);
+    EXPECT_EQ(game.play.globals.score, 3);
+    EXPECT_EQ(game.play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 0);
+}
+
+TEST(Reward, PaysByTheModesChance) {
+    const struct {
+        double rate;
+        double coins;
+        double tokens;
+    } cases[]{{0, 0, 0}, {2, 980, 40}};
+    for (const auto [rate, coins, tokens] : cases) {
+        Sandbox game({.TabPopCoinRate = rate});
+        const Actor& player = game.make(ObjectKind::player, {5, 5});
+        for (int check = 0; check < 2000; ++check)
+            rewardCheck(game.play, player);
+        EXPECT_NEAR(game.play.globals.coinGot, coins, coins * 0.1);
+        EXPECT_NEAR(game.play.globals.tokenGot, tokens, tokens * 0.5);
+    }
+}
+
+TEST(Caster, EachIconPaysAsItLandsButNoneAfterTheGame) {
+    Sandbox game;
+    const int& coins = game.play.GM.cur_currency.coins;
+    const int before = coins;
+    Cast(game.play, {.oType = CastStyle::growFly,
+                     .oPattern = IconPattern::coin,
+                     .oNum = 3,
+                     .trns = IconTiming{.unit = 400ms, .delay = 200ms},
+                     .callback = addcoin(game.play)});
+    game.driver.wait(550ms);
+    EXPECT_EQ(coins, before);
+    game.driver.wait(500ms);
+    EXPECT_EQ(coins, before + 2);
+
+    game.play.endGame();
+    game.driver.wait(500ms);
+    EXPECT_EQ(coins, before + 2);
+    EXPECT_EQ(game.play.dispGroups.fx->children().size(), 1U);
+}
+
+TEST(Clock, CutsOffAndNeverShowsLessThanZero) {
+    Sandbox game;
+    game.play.gpState.FPS = 0;
+    const struct {
+        double time;
+        bool showDecimals;
+        const char* text;
+    } cases[]{{59.999, false, "59"}, {-0.5, false, "0"}, {12.3, true, "12.30"}, {4.35, true, "4.35"}};
+    for (const auto [time, showDecimals, text] : cases) {
+        game.play.gpState.curTime = time;
+        clockUpdate(game.play, {.showDecimals = showDecimals});
+        EXPECT_EQ(game.play.hudTexts.textTime->text(), text);
+    }
+}
+
+} // namespace
+} // namespace qdl

@@ -1,0 +1,79 @@
+#include "gameplay/map/areas.hpp"
+#include "gameplay/map/dressing.hpp"
+#include "gameplay/map/tile_edits.hpp"
+#include "gameplay/sandbox.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(LevelLists, GoRoundWithoutReachingZero) {
+    EXPECT_THAT(setMapBase(9, 8, {5, -1}), ElementsAre(5, 4, 3, 2, 1, 8, 7, 6, 5));
+    const auto areas = genMapCombo(64, 64, {{{1, 1}, {2, -3}, {3, 5}, {4, -7}}});
+    EXPECT_THAT(areas[1], ElementsAre(2, 63, 8, 61));
+    EXPECT_THAT(areas[63], ElementsAre(64, 5, 62, 11));
+}
+
+TEST(Junctions, AreMarkedByTheirFreeWaysAcrossTheEdgesToo) {
+    Sandbox game;
+    game.lay({3, 4}, 3, "solid");
+    game.lay({6, 6}, 3, "solid");
+    genCommandMove(game.map, {{3, 3}, {7, 7}}, 3, 8);
+
+    const std::pair<Cell, int> expected[]{{{3, 3}, 481}, {{3, 5}, 482}, {{7, 4}, 483},
+                                          {{4, 4}, 484}, {{5, 3}, 489}, {{3, 4}, 0}};
+    for (const auto& [cell, tile] : expected)
+        EXPECT_EQ(game.map.tileAt(cell, 8), tile) << cell.x << ", " << cell.y;
+}
+
+TEST(Doodads, SpareTheLogoAndTheBorder) {
+    Sandbox game;
+    game.play.gpState.mosx = 1;
+    stampLogo(game.play, {2, 2});
+    genDoodads(game.play, 1, {.keepKey = "logo"});
+
+    EXPECT_EQ(findTiles(game.map, {.property = "logo", .layer = 2, .area = CellRect{{3, 3}, {9, 4}}}).size(), 9U);
+    EXPECT_THAT(game.map.tileAt({2, 4}, 2), testing::AllOf(testing::Ge(145), testing::Le(158)));
+    EXPECT_EQ(game.map.tileAt({1, 4}, 2), 0);
+}
+
+TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
+    const struct {
+        TileEdit edit;
+        std::vector<int> columnsLeft; ///< Of props marked keep (3), none (4), random (5) and not at all (6).
+    } cases[]{
+        {TileEdit::removeAll, {3}},          {TileEdit::removeAllExcept, {3, 4}}, {TileEdit::removeNone, {3, 5, 6}},
+        {TileEdit::removeRandom, {3, 4, 6}}, {TileEdit::asMarked, {3, 6}},
+    };
+    Sandbox game;
+    const CellRect row{{3, 3}, {6, 3}};
+    game.lay({3, 3}, 7, "keep", "prop");
+    game.lay({4, 3}, 7, "none", "prop");
+    game.lay({5, 3}, 7, "random", "prop");
+    for (const auto& [edit, columnsLeft] : cases) {
+        for (const Cell cell : row.cells())
+            game.lay(cell, 3, "solid");
+        editTiles(game.play, edit, {.what = "none", .area = row});
+        std::vector<int> left;
+        for (const Cell cell : findTiles(game.map, {.property = "solid", .layer = 3, .area = row}))
+            left.push_back(cell.x);
+        EXPECT_EQ(left, columnsLeft) << static_cast<int>(edit);
+    }
+}
+
+TEST(TileEdits, SpawnOnlyTheTagAskedFor) {
+    Sandbox game;
+    game.lay({3, 3}, 8, "respawn", "wolf");
+    game.lay({4, 3}, 8, "respawn", "bomb");
+    editTiles(game.play, TileEdit::respawnAssign, {.what = "wolf", .chkLayer = 8});
+
+    ASSERT_EQ(game.play.pool.wolf.size(), 1U);
+    EXPECT_EQ(game.play.pool.wolf.front()->cell(), (Cell{3, 3}));
+    EXPECT_TRUE(game.play.pool.sheep.empty() && game.play.pool.player.empty());
+}
+
+} // namespace
+} // namespace qdl

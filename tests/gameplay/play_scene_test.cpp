@@ -1,0 +1,108 @@
+#include "fakes/fake_platform.hpp"
+#include "gameplay/scene/swipe_reader.hpp"
+#include "support/start_game.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+using drive::Driver;
+using drive::Swipe;
+
+bool reaches(Driver& driver, const std::string& scene, Millis limit) {
+    return driver.runUntil([&] { return driver.scene() == scene; }, limit);
+}
+
+TEST(Swipe, NeedsMoreThan32PointsAndTakesTheLongerAxis) {
+    const std::pair<Vec2, std::optional<Direction>> cases[]{
+        {{32, -32}, std::nullopt}, {{33, 0}, Direction::r},    {{0, -33}, Direction::u},
+        {{40, 40}, Direction::d},  {{-50, -20}, Direction::l},
+    };
+    for (const auto& [stroke, direction] : cases) {
+        GpState state;
+        SwipeReader reader;
+        reader.onTouch({TouchPhase::began, {100, 100}}, state);
+        reader.onTouch({TouchPhase::ended, Vec2{100, 100} + stroke}, state);
+        EXPECT_EQ(state.dswp, direction);
+        EXPECT_EQ(state.gamestart, GameStart::requested);
+    }
+}
+
+TEST(PlayScene, FallsBackToLevelOneWhenALevelIsMissingOrBroken) {
+    const test::TemporaryFolder assets;
+    assets.write("_imgYRBlia/mapYdov2.tmx", "<map");
+    for (const int level : {2, 40}) {
+        Driver driver({.assetFolder = assets.path()});
+        startGame(driver, {.level = level});
+        EXPECT_TRUE(driver.hasPrinted("mapNext not found, replaced to level1: mapYdov1.tmx"));
+        EXPECT_EQ(driver.sprites("player").size(), 1U);
+    }
+}
+
+TEST(PlayScene, GoesBackToTheMenuWithoutAMapAndGivesAnArcadeFeeBack) {
+    const test::TemporaryFolder assets;
+    assets.write("_imgYRBlia/mapYdov1.tmx", "<map");
+    for (const auto& [mode, refund] : {std::pair{ModeCode::Ydov, 0}, {ModeCode::ACnn, 5}}) {
+        Driver driver({.assetFolder = assets.path()});
+        const int tokens = driver.context().saveBox.purse().tokens;
+        enterPlayScene(driver, {.mode = mode});
+
+        EXPECT_EQ(driver.scene(), driver.context().GM.scnmnu);
+        EXPECT_TRUE(driver.hasPrinted("the level cannot be played"));
+        EXPECT_EQ(driver.context().saveBox.purse().tokens, tokens + refund);
+    }
+}
+
+TEST(PlayScene, APauseHoldsTheWorldAndItsClockUntilPlayGoesOn) {
+    Driver driver;
+    Play& play = startGame(driver);
+    play.player().placeOn({3, 5});
+    driver.swipe(Swipe::right);
+    driver.frames(5);
+    driver.tap("pas");
+    const Vec2 position = play.player().position();
+    const int playedFrames = play.gpState.Timer;
+
+    driver.wait(3s);
+    EXPECT_EQ(play.player().position(), position);
+    EXPECT_EQ(play.gpState.Timer, playedFrames);
+    EXPECT_FALSE(play.player().isPlaying());
+
+    driver.tap("rsm");
+    EXPECT_TRUE(driver.runUntil([&] { return play.player().locX == 6 && play.player().isPlaying(); }, 8s));
+}
+
+TEST(PlayScene, ARestartForfeitsTheGameAndStartsAWholeNewOne) {
+    Driver driver;
+    Play& play = startGame(driver);
+    driver.tap(play.screen.centre());
+    play.gpState.curScore = play.globals.coinGot = 9;
+    driver.tap("pas");
+    driver.tap("rst");
+    driver.wait(1500ms);
+    driver.tap("ok");
+
+    EXPECT_EQ(driver.timesLogged("game_over"), 0);
+    EXPECT_EQ(driver.context().globals.coinGot, 0);
+    EXPECT_EQ(driver.context().saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 0);
+    driver.swipe(Swipe::up);
+    EXPECT_TRUE(reaches(driver, driver.context().GM.scngov, 15s));
+}
+
+TEST(PlayScene, ASuspendAroundTheEndOfAGameDoesNotHoldTheHandOver) {
+    for (const int framesAfterTheEnd : {0, 1, 60}) {
+        Driver driver;
+        Play& play = startGame(driver);
+        driver.tap(play.screen.centre());
+        driver.frames(2);
+        play.endGame();
+        driver.frames(framesAfterTheEnd);
+        driver.suspend();
+        driver.resume();
+        EXPECT_TRUE(reaches(driver, driver.context().GM.scngov, 2600ms)) << framesAfterTheEnd;
+    }
+}
+
+} // namespace
+} // namespace qdl

@@ -1,0 +1,92 @@
+#include "support/start_game.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+using drive::Swipe;
+
+class SnakeMode : public testing::Test {
+protected:
+    /// Walks right along row 5 from column 3 over three sheep, and on until they are all in line.
+    void gatherThreeSheep() {
+        head.placeOn({3, 5});
+        for (int index = 0; index < 3; ++index)
+            play.pool.sheep[index]->placeOn({4 + index, 5});
+        driver.swipe(Swipe::right);
+        walkTo({9, 5});
+    }
+
+    /// Keeps the new sheep out of the way.
+    void walkTo(Cell cell) {
+        ASSERT_TRUE(driver.runUntil([&] {
+            for (const auto& sheep : play.pool.sheep)
+                if (sheep->locY != 5 || sheep->locX > 6 || play.pool.flwr.size() == 3)
+                    sheep->placeOn({2, 2});
+            return head.cell() == cell;
+        }));
+    }
+
+    std::vector<Cell> chainAtRest() {
+        EXPECT_TRUE(driver.runUntil([&] { return !head.isMoving(); }));
+        std::vector<Cell> cells;
+        for (const auto& follower : play.pool.flwr)
+            cells.push_back(follower->cell());
+        return cells;
+    }
+
+    drive::Driver driver;
+    Play& play = startGame(driver);
+    Actor& head = play.player();
+};
+
+TEST_F(SnakeMode, ATapStartsPlayButOnlyASwipeMovesTheHead) {
+    const Cell cell = head.cell();
+    driver.tap(play.screen.centre());
+    driver.wait(5s);
+    EXPECT_EQ(driver.timesLogged("game_start"), 1);
+    EXPECT_EQ(head.cell(), cell);
+}
+
+TEST_F(SnakeMode, CaughtSheepScoreAreReplacedAndFollowRoundCorners) {
+    gatherThreeSheep();
+    EXPECT_EQ(play.hudTexts.textScore->text(), "3");
+    EXPECT_EQ(play.pool.sheep.size(), 3U);
+
+    driver.swipe(Swipe::down);
+    walkTo({9, 7});
+    EXPECT_THAT(chainAtRest(), testing::ElementsAre(Cell{9, 6}, Cell{9, 5}, Cell{8, 5}));
+}
+
+TEST_F(SnakeMode, TheChainClosesUpBehindASheepThatDropsOut) {
+    gatherThreeSheep();
+    play.pool.flwr.front()->p.isFollowing = false;
+    walkTo({10, 5});
+    EXPECT_THAT(chainAtRest(), testing::ElementsAre(Cell{9, 5}, Cell{8, 5}));
+}
+
+TEST_F(SnakeMode, TurningBackIntoTheChainEndsTheRun) {
+    gatherThreeSheep();
+    driver.swipe(Swipe::left);
+    driver.until("game_over", 1500ms);
+    EXPECT_TRUE(play.pool.flwr.empty());
+    EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 3);
+}
+
+TEST_F(SnakeMode, AWallEndsTheRunAfterTheCrashAndALowScoreLeavesTheBestAlone) {
+    play.context.saveBox.ybd.tlvscore.set(ModeCode::Ydov, 1, 50);
+    gatherThreeSheep();
+    ASSERT_TRUE(driver.runUntil([&] { return head.p.isHitten; }));
+    EXPECT_EQ(head.sequence(), "htr");
+
+    driver.frames(30);
+    EXPECT_EQ(driver.timesLogged("game_over"), 0);
+    driver.frames(1);
+    EXPECT_EQ(driver.timesLogged("game_over"), 1);
+    EXPECT_EQ(play.globals.score, 3);
+    EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 50);
+}
+
+} // namespace
+} // namespace qdl

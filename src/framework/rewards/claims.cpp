@@ -11,6 +11,7 @@ namespace qdl {
 namespace {
 
 constexpr double titleMargin = 12;
+constexpr double veilAlpha = 0.88; ///< darker than usual, as no frame hides the menu behind the rewards
 
 } // namespace
 
@@ -36,7 +37,8 @@ void playRewardSound(const Context& context, Reward reward) {
 Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleSize, double titleY) {
     const Screen& screen = context.platform.screen;
     context.GM.txtfld->isVisible = false;
-    const auto layer = genModalLayer(context, sceneView(context));
+    const auto layer = sceneView(context)->make<Group>();
+    genLayerBlack(context, layer, veilAlpha);
     genLine(layer, context.texts.get("System", titleKey), {screen.DCX, titleY}, screen.DDW - 2 * titleMargin,
             {.size = titleSize, .color = theme::yellow});
     return layer;

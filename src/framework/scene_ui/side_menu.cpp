@@ -23,9 +23,10 @@ struct Slot {
 
 constexpr std::array slots{Slot{UiButtonId::rst, -34}, Slot{UiButtonId::nxt, -34}, Slot{UiButtonId::rtn, 17},
                            Slot{UiButtonId::hlp, 68},  Slot{UiButtonId::stn, 119}, Slot{UiButtonId::rsm, -94}};
+constexpr double across = 15;        ///< towards the middle of the screen, as most drawers stay partly off it
 constexpr double labelAlong = -136;  ///< in landscape, where the label heads the column
 constexpr double portraitShift = -8; ///< centres the row, which has no label at its head
-constexpr Vec2 labelAboveRow{0, -36};
+constexpr Vec2 labelAboveRow{0, -32};
 constexpr Vec2 labelBelowDrawer{0, 80};
 constexpr double labelSize = 24;
 constexpr double labelWidth = 72;
@@ -66,10 +67,7 @@ double SideMenu::shownDepth() const {
     return context_.build.isPaid() ? portraitDepth : portraitDepthBelowBanner;
 }
 
-/// The buttons stand in the middle of as much of the drawer as comes onto the screen.
 Vec2 SideMenu::slot(double along) const {
-    const double offScreen = std::max(0.0, theme::strip.width / 2.0 - shownDepth());
-    const double across = offScreen * 0.4; // A little less than half, as the far side has a rim.
     return context_.build.isLandscape() ? Vec2{across, along} : Vec2{along + portraitShift, across};
 }
 

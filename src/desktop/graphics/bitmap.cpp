@@ -20,11 +20,13 @@ unsigned rgbOf(SDL_Color pixel) {
 Bitmap::Bitmap(int width, int height)
     : surface_(made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, pixelFormat), noRoom)) {}
 
-Bitmap::Bitmap(SDL_Surface& anyFormat) : surface_(made(SDL_ConvertSurfaceFormat(&anyFormat, pixelFormat, 0), noRoom)) {}
+Bitmap::Bitmap(Surface anyFormat) : surface_(std::move(anyFormat)) {
+    if (surface_->format->format != pixelFormat || pitch() != width() * surface_->format->BytesPerPixel)
+        surface_.reset(made(SDL_ConvertSurfaceFormat(surface(), pixelFormat, 0), noRoom));
+}
 
 Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<unsigned> colorKey) {
-    const Surface decoded(made(IMG_Load(file.c_str()), "cannot read the image " + file.string()));
-    Bitmap bitmap(*decoded);
+    Bitmap bitmap(Surface(made(IMG_Load(file.c_str()), "cannot read the image " + file.string())));
     if (colorKey)
         std::ranges::replace_if(
             bitmap.pixels(), [key = *colorKey](SDL_Color pixel) { return rgbOf(pixel) == key; }, SDL_Color{});

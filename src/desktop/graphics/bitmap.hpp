@@ -14,7 +14,7 @@ class Bitmap {
 public:
     /// All see-through.
     Bitmap(int width, int height);
-    explicit Bitmap(SDL_Surface& anyFormat);
+    explicit Bitmap(Surface anyFormat);
 
     /// Pixels of the colour `colorKey` (0xRRGGBB) become see-through. Throws an Error that names the file.
     static Bitmap load(const std::filesystem::path& file, std::optional<unsigned> colorKey = {});

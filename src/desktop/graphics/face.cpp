@@ -73,9 +73,9 @@ void Face::setSize(int pixelSize) {
 
 std::optional<Bitmap> Face::render(char32_t character, int outline) {
     TTF_SetFontOutline(font_.get(), outline);
-    const Surface line(TTF_RenderGlyph32_Blended(font_.get(), character, white));
+    Surface line(TTF_RenderGlyph32_Blended(font_.get(), character, white));
     TTF_SetFontOutline(font_.get(), 0);
-    return line ? std::optional(Bitmap(*line)) : std::nullopt;
+    return line ? std::optional(Bitmap(std::move(line))) : std::nullopt;
 }
 
 } // namespace qdl

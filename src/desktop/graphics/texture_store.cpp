@@ -5,12 +5,15 @@
 #include "platform/base/error.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <future>
 #include <limits>
 
 namespace qdl {
 namespace {
+
+constexpr int largeBlockSize = 1 << 20;
 
 /// SDL frees what it holds for a thread only if it has started that thread itself.
 struct ThreadCleanUp {
@@ -40,6 +43,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, co
     : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)),
       largestSize_(largestTextureOf(renderer)) {
     IMG_Init(IMG_INIT_PNG); // Its lazy start is not safe on several threads.
+    mallopt(M_MMAP_THRESHOLD, largeBlockSize); // Or the heap would keep the room of every decoded sheet.
 }
 
 void TextureStore::prepare(const DrawList& list) {

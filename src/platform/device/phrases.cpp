@@ -5,7 +5,7 @@ namespace qdl {
 Phrases phrasesIn(std::string_view language) {
     if (language == "ja")
         return {"このリンクはまだ設定されていません。", "リンクを開けませんでした。", "パソコンからはSMSを送れません。",
-                "クリップボードにコピーしました"};
+                "コピーしました"};
     if (language == "zh-Hans")
         return {"此链接尚未设置。", "无法打开链接。", "电脑无法发送短信。", "已复制到剪贴板"};
     if (language == "zh-Hant")

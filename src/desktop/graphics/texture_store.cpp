@@ -42,7 +42,7 @@ int largestTextureOf(SDL_Renderer* renderer) {
 TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
     : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)),
       largestSize_(largestTextureOf(renderer)) {
-    IMG_Init(IMG_INIT_PNG); // Its lazy start is not safe on several threads.
+    IMG_Init(IMG_INIT_PNG);                    // Its lazy start is not safe on several threads.
     mallopt(M_MMAP_THRESHOLD, largeBlockSize); // Or the heap would keep the room of every decoded sheet.
 }
 

@@ -31,9 +31,9 @@ void addSheepScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<PlayScene>(app, app.GM.scngp, sheepProfile);
-    addScene<MenuScene>(app, app.GM.scnmnu);
-    addScene<GameOverScene>(app, app.GM.scngov);
-    addScene<LeaderboardScene>(app, app.GM.scnldb);
+    addScene<MenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
 constexpr std::array families{

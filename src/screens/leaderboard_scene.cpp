@@ -6,11 +6,13 @@
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/pictures.hpp"
+#include "services/services.hpp"
 
 namespace qdl {
 namespace {
 
 constexpr double buttonRise = 30; ///< of the row of buttons above the bottom edge
+constexpr double backdropVeil = 0.35;
 
 } // namespace
 
@@ -20,6 +22,7 @@ void LeaderboardScene::create() {
     enter(SceneKind::ldb);
 
     genBoardBackdrop(context_, view());
+    genLayerBlack(context_, view(), backdropVeil);
     genTitle(context_, view(), title::leaderboard, {screen.DCX, screen.DT + 30});
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard();
@@ -38,6 +41,7 @@ void LeaderboardScene::addLocalBoard() {
     genButtonQDL(context_, view(), theme::globalBoard,
                  {.name = "global", .at = {screen.DL + 148, screen.DB - buttonRise}, .touchEnded = [this] {
                       context_.log.logEvent("tap_global");
+                      services_.network.showLeaderboard();
                   }});
     if (context_.build.isMasterApp())
         addBoardSwitch();

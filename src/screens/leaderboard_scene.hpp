@@ -8,7 +8,8 @@ namespace qdl {
 /// `YRBlia_ldb`: the local board of the current mode. In the master app a switch steps through those of all modes.
 class LeaderboardScene : public SheepScreen {
 public:
-    LeaderboardScene(const SceneEntry& entry, const Context& context) : SheepScreen(entry, context) {}
+    LeaderboardScene(const SceneEntry& entry, const Context& context, Services& services)
+        : SheepScreen(entry, context, services) {}
 
     void create() override;
 

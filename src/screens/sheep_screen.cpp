@@ -1,6 +1,10 @@
 #include "screens/sheep_screen.hpp"
 
 #include "framework/context.hpp"
+#include "framework/volume.hpp"
+#include "services/services.hpp"
+
+#include <utility>
 
 namespace qdl {
 
@@ -16,6 +20,13 @@ void SheepScreen::enter(SceneKind kind) const {
     context_.GM.cur_scn = kind;
     context_.GM.gpscene = context_.platform.scenes.currentName();
     context_.platform.scenes.removePrevious();
+}
+
+void SheepScreen::muteForVideos() const {
+    if (std::exchange(services_.ads.isVideoAdWillPlay, false))
+        tglAudio(context_, AudioMode::mute);
+    if (std::exchange(services_.ads.isVideoAdViewEnd, false))
+        tglAudio(context_, AudioMode::resume);
 }
 
 } // namespace qdl

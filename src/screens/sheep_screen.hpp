@@ -6,6 +6,7 @@
 
 namespace qdl {
 
+class Services;
 struct Context;
 
 /// Leaves the current screen with a cross-fade. From this call on no touch is delivered, so no button acts twice.
@@ -18,12 +19,16 @@ public:
     void destroy() override;
 
 protected:
-    SheepScreen(const SceneEntry& entry, const Context& context) : Scene(entry), context_(context) {}
+    SheepScreen(const SceneEntry& entry, const Context& context, Services& services)
+        : Scene(entry), context_(context), services_(services) {}
 
     /// Makes this the current scene of `GM`, and ends the one before.
     void enter(SceneKind kind) const;
+    /// Called once a frame, keeps our own sound off while a video plays.
+    void muteForVideos() const;
 
     const Context& context_;
+    Services& services_;
 };
 
 } // namespace qdl

@@ -9,7 +9,9 @@
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
 #include "services/particles/particle_kinds.hpp"
+#include "services/services.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qdl {
@@ -22,12 +24,13 @@ constexpr Millis swayPace = 300ms;  ///< for one radian of the swing
 
 } // namespace
 
-GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context)
-    : SheepScreen(entry, context), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
+GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services)
+    : SheepScreen(entry, context, services), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
 
 void GameOverScene::create() {
     enter(SceneKind::govr);
     const bool isNewBest = recordScore(context_);
+    reportToNetwork(isNewBest);
 
     genLevelBackdrop(context_, view(), context_.globals.gamemode);
     genLayerBlack(context_, view());
@@ -55,6 +58,13 @@ void GameOverScene::show(ScenePhase phase) {
                                                  {"allTimePlays", context_.saveBox.r_ttlplay}});
 }
 
+void GameOverScene::reportToNetwork(bool isNewBest) const {
+    GameNetwork& network = services_.network;
+    if (isNewBest)
+        network.addScoreToSingleLeaderboard(context_.globals.hscore, context_.globals.lldbid);
+    network.addScoreToCustomLeaderboard(context_.saveBox.r_ttlplay, network.allPlaysBoard());
+}
+
 void GameOverScene::celebrate() {
     const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
@@ -69,13 +79,15 @@ void GameOverScene::celebrate() {
 void GameOverScene::addButtons() const {
     const Screen& screen = context_.platform.screen;
     const double row = screen.DB - 36;
+    // In the narrowest windows the two retries make room for the share button.
+    const double middle = std::min(screen.DCX, screen.DR - 252);
     const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action) {
         genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
     };
     add("menu", theme::back, {screen.DL + 60, row}, [this] { goToMenuWith(std::nullopt); });
-    add("retry.random", theme::randomRetry, {screen.DCX - 56, row},
+    add("retry.random", theme::randomRetry, {middle - 56, row},
         [this] { retryRandom("gameStart_retryRandomTheme", context_.globals.gamemode); });
-    add("retry", theme::retry, {screen.DCX + 56, row}, [this] { retry(); });
+    add("retry", theme::retry, {middle + 56, row}, [this] { retry(); });
     add("share", theme::share, {screen.DR - 76, row}, [this] { share(); });
     if (context_.build.isMasterApp())
         add("random", theme::random, {screen.DL + 64, screen.DCY},
@@ -103,10 +115,11 @@ void GameOverScene::share() const {
     const Globals& globals = context_.globals;
     context_.log.logEvent("tap_share");
     const std::string text = replaceText(context_.GM.shrmsg[globals.gamemode], "SCORE", std::to_string(globals.score));
-    context_.framework.share.openPanel(view(), text);
+    services_.share.init(view(), text);
 }
 
 void GameOverScene::gameOverLogic() {
+    muteForVideos();
     confetti_->rotation = downwards + confettiSway * std::cos(context_.platform.now() / swayPace);
     particles_.update();
 }

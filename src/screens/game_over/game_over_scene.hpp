@@ -9,12 +9,13 @@ namespace qdl {
 /// `YRBlia_govr`: pays and records a finished game, shows the result and offers the ways on.
 class GameOverScene : public SheepScreen {
 public:
-    GameOverScene(const SceneEntry& entry, const Context& context);
+    GameOverScene(const SceneEntry& entry, const Context& context, Services& services);
 
     void create() override;
     void show(ScenePhase phase) override;
 
 private:
+    void reportToNetwork(bool isNewBest) const;
     void celebrate();
     void addButtons() const;
 

@@ -24,6 +24,7 @@ constexpr int paidBreedsFile = 2;
 constexpr int framesPerBreed = 36;
 
 constexpr Color titleColor{1, 1, 0.65};
+constexpr Vec2 medallion{64, 54};
 constexpr double starsScale = 0.85;
 constexpr double iconScale = 0.66;
 
@@ -34,6 +35,7 @@ void addHero(const Context& context, const Handle<Group>& parent, int stars, Vec
     cell.frame = context.platform.cosmetic.pick(hero.moods.at(stars));
     if (!isWolf && context.build.isPaid())
         cell = cell.inFile(paidBreedsFile).plus((context.build.APP_PLUS - 1) * framesPerBreed);
+    genLightPlate(parent, Rect::around(at, medallion));
     genImageQDL(context, parent, cell, {.at = at - Vec2{0, hero.lift}});
 }
 
@@ -51,7 +53,6 @@ void addScores(const Context& context, const Handle<Group>& parent) {
 
 /// `at` is the place of the icon.
 void addEarning(const Context& context, const Handle<Group>& parent, Reward reward, Vec2 at) {
-    genPlate(parent, Rect::around(at + Vec2{38, 0}, {108, 32}));
     genImageQDL(context, parent, theme::iconOf(reward.currency), {.at = at, .scale = iconScale});
     genFittedLabel(parent, fmt::format("+{}", reward.amount), Rect::around(at + Vec2{52, 0}, {64, 32}),
                    {.size = 26, .color = theme::paleYellow, .align = Align::left});
@@ -59,6 +60,8 @@ void addEarning(const Context& context, const Handle<Group>& parent, Reward rewa
 
 void addEarnings(const Context& context, const Handle<Group>& parent, const GameResult& result, double top) {
     const double x = context.platform.screen.DR - 100;
+    genPlate(parent, {x - 82, top - 14, result.stars > 0 ? x + 88 : x - 14, top + 28});
+    genPlate(parent, {x - 22, top + 42, x + 88, top + 117});
     genImageQDL(context, parent, picture::stars(result.stars), {.at = {x - 48, top + 4}, .scale = starsScale});
     if (result.stars > 0)
         addEarning(context, parent, {Currency::coin, result.starBonus}, {x, top + 8});

@@ -29,7 +29,8 @@ constexpr NumberChange tokenCounting{.step = 1, .sound = "gem", .soundCount = 1,
 
 } // namespace
 
-MenuScene::MenuScene(const SceneEntry& entry, const Context& context) : SheepScreen(entry, context) {
+MenuScene::MenuScene(const SceneEntry& entry, const Context& context, Services& services)
+    : SheepScreen(entry, context, services) {
     context.clock.initTimer();
     resetHandOver(context);
     drawNextArcadeGame(context);
@@ -94,9 +95,9 @@ void MenuScene::addGameButtons() {
 }
 
 void MenuScene::addBestScore(Vec2 at) const {
-    genLightPlate(main_, Rect::around(at, {124, 40}));
+    genLightPlate(main_, Rect::around(at, {120, 40}));
     genRedLabel(main_, context_.texts.get("System", "best") + std::to_string(context_.globals.hscore),
-                Rect::around(at, {110, 30}), 22);
+                Rect::around(at, {106, 30}), 22);
 }
 
 /// From the top: the tokens, the arcade that takes them, and the video that earns more.
@@ -150,6 +151,7 @@ void MenuScene::menuFrame() {
     GameModel& GM = context_.GM;
     numberChange(context_, coinCount_, GM.cur_currency.coins, coinCounting);
     numberChange(context_, tokenCount_, GM.cur_currency.tokens, tokenCounting);
+    muteForVideos();
     if (const auto bonus = std::exchange(GM.rateBonus, std::nullopt))
         payReward(context_, *bonus);
 }

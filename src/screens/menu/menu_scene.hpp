@@ -9,7 +9,7 @@ namespace qdl {
 /// `YRBlia_menu`: the main menu of the master app and of every single-mode app.
 class MenuScene : public SheepScreen {
 public:
-    MenuScene(const SceneEntry& entry, const Context& context);
+    MenuScene(const SceneEntry& entry, const Context& context, Services& services);
 
     void create() override;
     void show(ScenePhase phase) override;

@@ -16,6 +16,10 @@ constexpr TextStyle nameStyle{.size = 20, .color = theme::paleYellow};
 } // namespace
 
 void NamePlate::onAdded() {
+    // The language, and with it the default name, may have changed since the last visit.
+    if (context_.saveFile.typedName(context_.build.APP_MODE).value_or("").empty())
+        context_.GM.usr_name = context_.GM.usr_dnm;
+
     genPlate(handleOf(*this), Rect::around({}, plateSize));
     field_ = make<TextField>(TextFieldOptions{.size = plateSize, .style = nameStyle, .background = std::nullopt});
     field_->name = "name";

@@ -1,0 +1,36 @@
+#include "screens_fixture.hpp"
+
+namespace qdl {
+namespace {
+
+using Leaderboard = ScreensTest;
+
+TEST_F(Leaderboard, ShowsAFinishedGameUnderThePlayersName) {
+    start();
+    game->tap("name");
+    game->type("Mary");
+    tapAll({"play", "random"});
+    finishGame(97);
+    tapAll({"menu", "leaderboard"});
+    arriveAt(GM().scnldb);
+    EXPECT_TRUE(game->shows("2.   Mary"));
+    EXPECT_FALSE(game->canTap("board"));
+
+    game->state();
+    game->tap("back");
+    arriveAt(GM().scnmnu);
+    EXPECT_THAT(game->state().sounds, testing::Not(testing::Contains("bgm_menu")));
+}
+
+TEST_F(Leaderboard, TheMasterAppStepsThroughAllBoardsAndRoundToTheFirst) {
+    start({.app = "YRBlia"});
+    game->tap("leaderboard");
+    for (const auto* topScore : {"300", "100", "150", "400", "100", "1200", "212", "500"}) {
+        game->tap("board");
+        EXPECT_TRUE(game->shows(topScore));
+    }
+    EXPECT_EQ(savedFile()["ldbid_YRBlia"], 1);
+}
+
+} // namespace
+} // namespace qdl

@@ -143,15 +143,15 @@ TEST_F(Menu, TheArcadeTakesFiveTokensOnceHoweverFastItIsTapped) {
         game->down(button);
         game->up(button);
     }
+    EXPECT_EQ(savedBox()["ybd"]["tokens"], 10);
     game->tap(button);
     EXPECT_EQ(game->timesLogged("enter_arcade"), 1);
-    EXPECT_EQ(savedBox()["ybd"]["tokens"], 10);
 }
 
 TEST_F(Menu, BackFromTheArcadeTheChosenModeGoesOn) {
     start({.app = "YRBlia", .edition = 1});
     tapAll({"play", "mode.Yket", "back", "back", "arcade"});
-    arriveAt(GM().scngp);
+    game->until("enter_arcade");
     game->platform().scenes.gotoScene(GM().scnmnu);
     arriveAt(GM().scnmnu);
     EXPECT_EQ(globals().gamemode, ModeCode::Yket);
@@ -199,7 +199,7 @@ TEST_F(Menu, AModeWithoutLevelsReachesItsMenuWherePlayDoesNothing) {
 }
 
 TEST_F(Menu, TheBackdropFallsBackToTheFirstMap) {
-    const TemporaryFolder assets;
+    const test::TemporaryFolder assets;
     std::filesystem::create_directory(assets.path() / "_imgYRBlia");
     assets.write("_imgYRBlia/mapYdov2.tmx", "no map");
     start({.app = "Ydov", .assetFolder = assets.path()});

@@ -60,7 +60,7 @@ protected:
     Globals& globals() { return context().globals; }
     FamilyProgress& progress() { return context().saveBox.ybd; }
 
-    TemporaryFolder folder;
+    test::TemporaryFolder folder;
     std::optional<drive::Driver> game;
 };
 

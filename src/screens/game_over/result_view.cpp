@@ -15,11 +15,12 @@ namespace {
 struct Hero {
     SheetCell sheet;
     std::array<std::array<int, 2>, 4> moods;
-    double lift = 0; ///< points
+    double scale = 1; ///< at which it fills the medallion
+    double lift = 0;  ///< points
 };
 
-constexpr Hero sheep{{"_chr", 42, 42, 1, SheetSet::gameplay, 1}, {{{19, 20}, {17, 24}, {13, 18}, {16, 23}}}};
-constexpr Hero wolf{{"_wlf", 64, 64, 1, SheetSet::gameplay, 1}, {{{23, 24}, {17, 19}, {18, 20}, {21, 22}}}, 4};
+constexpr Hero sheep{{"_chr", 42, 42, 1, SheetSet::gameplay, 1}, {{{19, 20}, {17, 24}, {13, 18}, {16, 23}}}, 1.15};
+constexpr Hero wolf{{"_wlf", 64, 64, 1, SheetSet::gameplay, 1}, {{{23, 24}, {17, 19}, {18, 20}, {21, 22}}}, 0.85, 4};
 constexpr int paidBreedsFile = 2;
 constexpr int framesPerBreed = 36;
 
@@ -27,6 +28,9 @@ constexpr Color titleColor{1, 1, 0.65};
 constexpr Vec2 medallion{64, 54};
 constexpr double starsScale = 0.85;
 constexpr double iconScale = 0.66;
+// From an earning's icon to the sides of its plate.
+constexpr double plateLeft = 22;
+constexpr double plateRight = 88;
 
 void addHero(const Context& context, const Handle<Group>& parent, int stars, Vec2 at) {
     const bool isWolf = context.globals.gamemode == ModeCode::Yzam;
@@ -36,7 +40,7 @@ void addHero(const Context& context, const Handle<Group>& parent, int stars, Vec
     if (!isWolf && context.build.isPaid())
         cell = cell.inFile(paidBreedsFile).plus((context.build.APP_PLUS - 1) * framesPerBreed);
     genLightPlate(parent, Rect::around(at, medallion));
-    genImageQDL(context, parent, cell, {.at = at - Vec2{0, hero.lift}});
+    genImageQDL(context, parent, cell, {.at = at - Vec2{0, hero.lift}, .scale = hero.scale});
 }
 
 void addScores(const Context& context, const Handle<Group>& parent) {
@@ -44,7 +48,7 @@ void addScores(const Context& context, const Handle<Group>& parent) {
     const auto line = [&](std::string_view key, int score) {
         return context.texts.get("System", key) + std::to_string(score);
     };
-    genFittedLabel(parent, line("score", context.globals.score), Rect::around({screen.DCX, screen.DCY + 32}, {200, 42}),
+    genFittedLabel(parent, line("score", context.globals.score), Rect::around({screen.DCX, screen.DCY + 32}, {172, 42}),
                    {.size = 34});
     const Vec2 best{screen.DCX, screen.DCY + 72 - screen.OY / 2};
     genLightPlate(parent, Rect::around(best, {164, 34}));
@@ -58,15 +62,21 @@ void addEarning(const Context& context, const Handle<Group>& parent, Reward rewa
                    {.size = 26, .color = theme::paleYellow, .align = Align::left});
 }
 
-void addEarnings(const Context& context, const Handle<Group>& parent, const GameResult& result, double top) {
-    const double x = context.platform.screen.DR - 100;
-    genPlate(parent, {x - 82, top - 14, result.stars > 0 ? x + 88 : x - 14, top + 28});
-    genPlate(parent, {x - 22, top + 42, x + 88, top + 117});
-    genImageQDL(context, parent, picture::stars(result.stars), {.at = {x - 48, top + 4}, .scale = starsScale});
-    if (result.stars > 0)
-        addEarning(context, parent, {Currency::coin, result.starBonus}, {x, top + 8});
-    addEarning(context, parent, {Currency::coin, result.pickedUp.coins}, {x, top + 62});
-    addEarning(context, parent, {Currency::token, result.pickedUp.tokens}, {x, top + 98});
+/// The stars and their bonus; with none to pay, the stars stand in its place.
+void addStars(const Context& context, const Handle<Group>& parent, const GameResult& result, Vec2 icon) {
+    const bool hasBonus = result.stars > 0;
+    const Vec2 stars = icon + Vec2{hasBonus ? -48 : (plateRight - plateLeft) / 2, -4};
+    genPlate(parent, {icon.x - (hasBonus ? 82 : plateLeft), icon.y - 22, icon.x + plateRight, icon.y + 20});
+    genImageQDL(context, parent, picture::stars(result.stars), {.at = stars, .scale = starsScale});
+    if (hasBonus)
+        addEarning(context, parent, {Currency::coin, result.starBonus}, icon);
+}
+
+void addPickUps(const Context& context, const Handle<Group>& parent, const Purse& pickedUp, Vec2 coinIcon) {
+    const Vec2 tokenIcon = coinIcon + Vec2{0, 36};
+    genPlate(parent, {coinIcon.x - plateLeft, coinIcon.y - 20, tokenIcon.x + plateRight, tokenIcon.y + 18});
+    addEarning(context, parent, {Currency::coin, pickedUp.coins}, coinIcon);
+    addEarning(context, parent, {Currency::token, pickedUp.tokens}, tokenIcon);
 }
 
 } // namespace
@@ -77,10 +87,11 @@ void genResultView(const Context& context, const Handle<Group>& parent, const Ga
     const Vec2 hero{screen.DCX, screen.DCY - 17};
     genTitle(context, parent, title::gameover, {screen.DCX, top + 34});
     genFittedLabel(parent, context.texts.ofMode(context.globals.gamemode, "mode"),
-                   Rect::around({screen.DCX, top + 90}, {230, 58}), {.size = 48, .color = titleColor});
+                   Rect::around({screen.DCX, top + 86}, {230, 58}), {.size = 48, .color = titleColor});
     addHero(context, parent, result.stars, hero);
     addScores(context, parent);
-    addEarnings(context, parent, result, hero.y);
+    addStars(context, parent, result, {screen.DR - 100, hero.y + 8});
+    addPickUps(context, parent, result.pickedUp, {screen.DR - 100, hero.y + 62});
 }
 
 } // namespace qdl

@@ -103,7 +103,7 @@ void MenuScene::addBestScore(Vec2 at) const {
 /// From the top: the tokens, the arcade that takes them, and the video that earns more.
 void MenuScene::addArcadeCorner(Vec2 at) {
     const bool offersVideo = !context_.build.isPaid();
-    const Vec2 arcade = at + Vec2{0, offersVideo ? -2.0 : 14.0};
+    const Vec2 arcade = at + Vec2{0, offersVideo ? -2.0 : 10.0};
     const Vec2 tokens = arcade - Vec2{0, 37};
     genLightPlate(main_, Rect::around(tokens + Vec2{4, 0}, {76, 24}));
     genImageQDL(context_, main_, theme::token, {.at = tokens - Vec2{28, 0}, .scale = iconScale});

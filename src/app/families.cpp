@@ -30,7 +30,7 @@ void addScene(Modules& app, const std::string& name, Extras&... extras) {
 void addSheepScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<LanguageScene>(app, app.GM.scnstn);
-    addScene<PlayScene>(app, app.GM.scngp, sheepProfile);
+    addScene<PlayScene>(app, app.GM.scngp, sheepProfile, app.services.ads);
     addScene<MenuScene>(app, app.GM.scnmnu, app.services);
     addScene<GameOverScene>(app, app.GM.scngov, app.services);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);

@@ -32,7 +32,7 @@ TEST(SpriteSet, FindsEachCharacterOnItsSheet) {
 TEST(Factory, MakesEveryKindFromASheetThatExists) {
     Sandbox game;
     for (int kind = 0; kind <= static_cast<int>(ObjectKind::custom); ++kind)
-        game.make(static_cast<ObjectKind>(kind), {5, 5}, {.sequence = {"lp1", {59, 60}, 1500ms}});
+        game.make(static_cast<ObjectKind>(kind), {5, 5}, {.set = 2, .sequence = {"lp1", {59, 60}, 1500ms}});
 
     EXPECT_THAT(game.driver.state().missing, testing::IsEmpty());
     EXPECT_EQ(game.play.pool.player.size(), 3U);

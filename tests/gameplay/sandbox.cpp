@@ -11,7 +11,7 @@ Sandbox::Sandbox(const ModeTuning& tuning) : row_{ModeCode::Ydov, tuning, makeMo
 Play& Sandbox::start() {
     profile_.modes = {&row_, 1};
     driver.platform().scenes.add(driver.context().GM.scngp, [this](const SceneEntry& entry) {
-        return std::make_unique<PlayScene>(entry, driver.context(), profile_);
+        return std::make_unique<PlayScene>(entry, driver.context(), profile_, services.ads);
     });
     Play& game = startGame(driver);
     driver.tap(game.screen.centre());

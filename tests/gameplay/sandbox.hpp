@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/actors/factory.hpp"
+#include "services/services.hpp"
 #include "support/start_game.hpp"
 
 #include <string>
@@ -37,6 +38,7 @@ private:
 
 public:
     drive::Driver driver;
+    Services services{driver.context()};
     Play& play = start();
     TileMap& map = play.tileEngine;
     Witness& mode = dynamic_cast<Witness&>(play.mode());

@@ -24,7 +24,7 @@ constexpr std::array<Way, 4> ways{{
 }};
 
 constexpr int wallLayer = 3;
-constexpr int stepLimit = 20'000;
+constexpr int stepLimit = 3000; ///< In case the last loose sheep has landed on a wall.
 
 /// The body after the head has walked `path`, longer by the sheep on it.
 std::deque<Cell> advanced(std::deque<Cell> body, const std::vector<Cell>& path, const std::set<Cell>& sheep) {

@@ -8,6 +8,7 @@
 #include "gameplay/scene/game_loop.hpp"
 #include "gameplay/scene/level_loading.hpp"
 #include "platform/base/error.hpp"
+#include "services/ads/ad_broker.hpp"
 
 #include <fmt/format.h>
 
@@ -30,8 +31,8 @@ void forgetLastGame(Globals& globals, GameModel& GM) {
 
 } // namespace
 
-PlayScene::PlayScene(const SceneEntry& entry, const Context& context, const PlayProfile& profile)
-    : Scene(entry), context_(context), profile_(profile) {
+PlayScene::PlayScene(const SceneEntry& entry, const Context& context, const PlayProfile& profile, AdBroker& ads)
+    : Scene(entry), context_(context), profile_(profile), ads_(ads) {
     forgetLastGame(context.globals, context.GM);
 }
 
@@ -61,7 +62,9 @@ void PlayScene::hide() {
 void PlayScene::destroy() {
     context_.GM.playing = false;
     context_.saveBox.save();
-    context_.framework.ads.removeHouseBanner();
+    ads_.removeBannerAd(AdProvider::admob);
+    ads_.removeBannerAd(AdProvider::qdlcp);
+    ads_.removeBannerAd();
 }
 
 const ModeRow& PlayScene::chosenMode() const {

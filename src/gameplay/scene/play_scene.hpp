@@ -8,6 +8,7 @@
 
 namespace qdl {
 
+class AdBroker;
 class Error;
 class Play;
 struct Context;
@@ -18,7 +19,7 @@ struct PlayProfile;
 /// chosen and waits behind the tutorial layer.
 class PlayScene : public Scene {
 public:
-    PlayScene(const SceneEntry& entry, const Context& context, const PlayProfile& profile);
+    PlayScene(const SceneEntry& entry, const Context& context, const PlayProfile& profile, AdBroker& ads);
     ~PlayScene() override;
 
     void create() override;
@@ -39,6 +40,7 @@ private:
 
     const Context& context_;
     const PlayProfile& profile_;
+    AdBroker& ads_;
     std::unique_ptr<Play> play_;
     SwipeReader swipes_;
     Ticket frameListener_;

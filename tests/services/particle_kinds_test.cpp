@@ -1,0 +1,25 @@
+#include "platform/base/random.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "services/particles/particle_kinds.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qdl {
+namespace {
+
+TEST(ParticleKinds, CarryTheirVariantInTheNameOnlyIfTheyHaveVariants) {
+    Random random(1);
+    ParticleSystem particles(random);
+    genYRBliaParticle(particles, ParticleKind::smoke);
+    genYRBliaParticle(particles, ParticleKind::impact, {.variant = 1});
+    genYRBliaParticle(particles, ParticleKind::clash, {.variant = 2});
+    genYRBliaParticle(particles, ParticleKind::melon, {.variant = 3});
+    genKfarParticle(particles, 8);
+
+    for (const char* name : {"smoke", "impact1", "clash", "prtc8"})
+        EXPECT_TRUE(particles.hasType(name)) << name;
+    EXPECT_FALSE(particles.hasType("melon3"));
+}
+
+} // namespace
+} // namespace qdl

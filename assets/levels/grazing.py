@@ -10,17 +10,18 @@ from .tmx import box, map_job
 WIDTH, HEIGHT = 38, 26
 BORDER = 3  # A knock throws a sheep two cells, whatever is in the way.
 HIDDEN_BORDER = 2  # The camera keeps out of it.
-LEAST_GRASS = 48  # Cells of an area: three stars take about 250 cells, grazed in long runs.
+LEAST_GRASS = 72  # Cells of an area: three stars take about 290 cells in long runs, and the other sheep eat too.
 
 # What each border is made of: its top, sides and bottom. Behind a fence lies a hedge.
-BORDERS = ("+++", "###", "~++", "~~~", "#++", "~##", "+~+", "#~#")
+# Guests with nowhere else to go stand on the bottom, so that is never water.
+BORDERS = ("+++", "###", "~++", "~~#", "#++", "~##", "+~+", "#~#")
 AREA_STRIDE = 13  # Between the areas that a base shows, so that no two come from one sketch.
 AREAS = sketch.read("grazing")
 
 
 def area(number):
     """Guests block the way, so they are kept off the walls and out of the gaps beside them."""
-    field = Field.sketched(f"grazing {number}", quarters.graded(AREAS, number, sketch.GRASS))
+    field = Field.sketched(f"grazing {number}", _sown(number))
     walls = field.cells_of(sketch.WALLS)
     field.mark({near for wall in walls for near in (wall, *neighbours(wall))}, "none", "npc")
     return field.to_map()
@@ -30,11 +31,19 @@ def base(number):
     """The menu shows a base alone, and scatters decorations over its wall layer: so it has no wide walls inside."""
     field = Field(f"grazing base {number}", WIDTH, HEIGHT)
     _lay_border(field, *BORDERS[number - 1])
+    field.mark(field.cells_of(sketch.WATER), "none", "npc")
     for quarter, (x, y) in enumerate(quarters.PLACES):
-        rows = quarters.graded(AREAS, number + quarter * AREA_STRIDE, sketch.GRASS)
+        rows = _sown(number + quarter * AREA_STRIDE)
         rows = sketch.replaced(rows, dict.fromkeys(sketch.WALLS - {sketch.OBSTACLE}, sketch.FLOWERS))
         field.paste(rows, BORDER + 1 + x, BORDER + 1 + y)
     return field.to_map(offX=HIDDEN_BORDER, offY=HIDDEN_BORDER)
+
+
+def _sown(number):
+    """The sketch of an area with grass along its top and its left side, so that a run can go on into the next area."""
+    top, *rows = quarters.graded(AREAS, number, sketch.GRASS)
+    sowing = str.maketrans(sketch.OPEN, sketch.GRASS)
+    return [top.translate(sowing), *(row[0].translate(sowing) + row[1:] for row in rows)]
 
 
 def _lay_border(field, top, sides, bottom):

@@ -26,4 +26,4 @@ def smoke():
 
 def clouds():
     """See-through, as they pass over the actors."""
-    return [at(0, 2, mass(outline, _SKY, depth=8, line=None), opacity=0.8) for outline in _CLOUDS]
+    return [at(0, 2, mass(outline, _SKY, depth=8, line=None), opacity=0.6) for outline in _CLOUDS]

@@ -2,7 +2,7 @@
 
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/sheep_profile.hpp"
-#include "platform/base/error.hpp"
+#include "support/open_field.hpp"
 
 namespace qdl {
 
@@ -24,11 +24,7 @@ Actor& Sandbox::make(ObjectKind kind, Cell cell, const ObjectSpec& spec) {
 }
 
 void Sandbox::lay(Cell cell, int layer, std::string_view property, std::optional<std::string_view> value) {
-    for (int id = 1; id <= 4 * 144; ++id)
-        if (const Properties* tile = map.propertiesOf(id);
-            tile && tile->has(property) && (!value || tile->text(property) == value))
-            return map.setTile(cell, layer, id);
-    throw Error("no tile has " + std::string(property));
+    map.setTile(cell, layer, tileWith(map, property, value));
 }
 
 } // namespace qdl

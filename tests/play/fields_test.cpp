@@ -1,0 +1,83 @@
+#include "play/field_bots.hpp"
+#include "support/start_game.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+struct FieldApp {
+    const char* code;
+    ModeCode mode;
+    Millis opening; ///< From the tutorial layer to the start prompt.
+};
+
+void PrintTo(const FieldApp& app, std::ostream* stream) {
+    *stream << app.code;
+}
+
+class FieldApps : public testing::TestWithParam<FieldApp> {
+protected:
+    FieldApps() {
+        for (const char* button : {"language.en", "play", "theme.1", "level.1"})
+            driver.tap(button);
+        closeTutorial();
+    }
+
+    void closeTutorial() {
+        driver.tap("ok");
+        driver.wait(GetParam().opening);
+    }
+
+    void awaitResult(Millis limit) {
+        ASSERT_TRUE(driver.runUntil([this] { return driver.scene() == driver.context().GM.scngov; }, limit));
+    }
+
+    drive::Driver driver{{.app = GetParam().code}, {.seed = 2}};
+};
+
+TEST_P(FieldApps, ABotEarnsAStar) {
+    const int oneStar = driver.context().GM.tModeStars.at(GetParam().mode).front();
+    if (GetParam().mode == ModeCode::Ypol)
+        graze(driver);
+    else
+        hunt(driver, oneStar);
+    awaitResult(10min);
+    EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(GetParam().mode, 1), oneStar);
+    EXPECT_THAT(driver.state().missing, testing::IsEmpty());
+}
+
+TEST_P(FieldApps, AGameGoesOnAfterAPauseOrASuspendAndStartsAfreshAfterARetry) {
+    const auto isWalking = [this] {
+        driver.swipe(currentPlay(driver).player().locY > 10 ? drive::Swipe::up : drive::Swipe::down);
+        return driver.runUntil([this] { return currentPlay(driver).player().isMoving(); }, 1s);
+    };
+    EXPECT_TRUE(isWalking());
+    driver.suspend();
+    driver.resume();
+    driver.wait(200ms);
+    const int timer = currentPlay(driver).gpState.Timer;
+    driver.wait(2s);
+    EXPECT_EQ(currentPlay(driver).gpState.Timer, timer);
+    driver.tap("rsm");
+    EXPECT_TRUE(driver.runUntil([&] { return currentPlay(driver).gpState.Timer > timer; }, 5s));
+
+    driver.tap("pas");
+    driver.tap("rst");
+    closeTutorial();
+    EXPECT_EQ(currentPlay(driver).gpState.Timer, 0);
+    EXPECT_TRUE(isWalking());
+}
+
+TEST_P(FieldApps, AGameLeftToItselfEnds) {
+    driver.tap(driver.platform().screen.centre());
+    awaitResult(GetParam().mode == ModeCode::Ypol ? 93s : 10min);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FieldApps,
+                         testing::Values(FieldApp{"Ypol", ModeCode::Ypol, 13100ms},
+                                         FieldApp{"Yzam", ModeCode::Yzam, 1s}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace qdl

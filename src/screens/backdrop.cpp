@@ -5,12 +5,14 @@
 #include "framework/map_paths.hpp"
 #include "screens/mode_table.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qdl {
 namespace {
 
 constexpr const char* boardMap = "mapLdb1.tmx";
 constexpr int firstDoodad = 145; ///< tile id
-constexpr int trackColumnsShown = 14;
 
 /// Decoration tiles strewn over a rectangle of cells, edges included.
 struct Doodads {
@@ -44,6 +46,12 @@ Doodads trackDoodads(const TileMap& map, bool isPaid) {
             .keepKey = "logo"};
 }
 
+/// More in a wide window, which would otherwise look past the start of the track.
+int trackColumns(const Screen& screen) {
+    constexpr int fewest = 14;
+    return std::max(fewest, static_cast<int>(std::ceil(screen.DDW / usualBlockSize)));
+}
+
 void showLeftPart(TileMap& map, int lastColumn) {
     map.camera().constrain({.columns = CellSpan{1, lastColumn}, .rows = CellSpan{1, map.height()}});
 }
@@ -57,7 +65,7 @@ void dress(const Context& context, TileMap& map, ModeCode mode) {
     case ModeCode::Ywob:
     case ModeCode::Ynuf:
     case ModeCode::Ylaq:
-        showLeftPart(map, trackColumnsShown);
+        showLeftPart(map, trackColumns(context.platform.screen));
         menuDoodads(map, context.platform.cosmetic, trackDoodads(map, context.build.isPaid()));
         break;
     default: break;

@@ -20,7 +20,7 @@ struct Hero {
 };
 
 constexpr Hero sheep{{"_chr", 42, 42, 1, SheetSet::gameplay, 1}, {{{19, 20}, {17, 24}, {13, 18}, {16, 23}}}, 1.15};
-constexpr Hero wolf{{"_wlf", 64, 64, 1, SheetSet::gameplay, 1}, {{{23, 24}, {17, 19}, {18, 20}, {21, 22}}}, 0.85, 4};
+constexpr Hero wolf{{"_wlf", 64, 64, 1, SheetSet::gameplay, 1}, {{{23, 24}, {17, 19}, {18, 20}, {21, 22}}}, 1, 4};
 constexpr int paidBreedsFile = 2;
 constexpr int framesPerBreed = 36;
 

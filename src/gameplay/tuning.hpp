@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/gm/run_state.hpp"
 #include "platform/base/color.hpp"
 #include "platform/time/millis.hpp"
 
 #include <optional>
+#include <string_view>
 
 namespace qdl {
 
@@ -21,6 +23,12 @@ struct OpeningTuning {
     bool startsAtOnce = false; ///< Play needs no touch to start.
 };
 
+/// What plays from the start of play on.
+struct MusicTuning {
+    Music kind = Music::gp;
+    std::string_view stem = "gp"; ///< Of the tracks' names.
+};
+
 struct ComboTuning {
     int cdCombo = 0;        ///< Idle frames after which a combo ends by itself; 0 is never.
     int comboThreshold = 0; ///< The length from which the combo text shows.
@@ -31,6 +39,8 @@ struct ComboTuning {
 struct ModeTuning {
     WorldTuning world;
     OpeningTuning opening;
+    MusicTuning music;
+    bool hasPauseMenu = true; ///< Without it a game cannot be paused, started again or left before its end.
 
     double TabPopCoinRate = 0;        ///< One reward check in this many pays a coin; 0 is never.
     std::optional<int> TabSheepLayer; ///< The layer of sheep sprites, in place of the first sprite layer.

@@ -16,7 +16,6 @@ constexpr Color paleYellow{1, 1, 0.5};
 constexpr Color cream{1, 1, 0.65};
 
 // Frames of the effect sheet.
-constexpr int tapGesture = 10;
 constexpr int swipeGesture = 11;
 constexpr int failCross = 34;
 /// Two points short of square, which makes the third row end above the particles that lie right below it.
@@ -79,13 +78,6 @@ void addFailCrosses(Play& play, Hud& hud) {
     }
 }
 
-void adaptToArcade(const Hud& hud) {
-    hud.textTime->isVisible = hud.textScore->isVisible = false;
-    hud.textStart->slideTime = hud.textHint->slideTime = 250ms;
-    hud.textStart->fill = Color::white();
-    hud.imgStart->showFrame(tapGesture);
-}
-
 } // namespace
 
 Hud createHud(Play& play) {
@@ -94,8 +86,6 @@ Hud createHud(Play& play) {
     addFloatingTexts(play, hud);
     addAnnouncements(play, hud);
     addFailCrosses(play, hud);
-    if (play.GM.isArcadeON)
-        adaptToArcade(hud);
     return hud;
 }
 

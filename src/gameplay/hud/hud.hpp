@@ -22,7 +22,7 @@ struct Hud {
     std::vector<Handle<FailCross>> fails;
 };
 
-/// Makes the display in its resting state. In an arcade game it has no clock and no score, and asks for a tap.
+/// Makes the display in its resting state.
 Hud createHud(Play& play);
 
 /// Shows a cross for each of `gpState.curFail`.

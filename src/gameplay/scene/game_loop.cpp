@@ -32,11 +32,11 @@ void startPlay(Play& play) {
     GM.playing = true;
     play.gpState.gamestart = GameStart::playing;
     // Appending areas has overwritten the name of the level's file, so only the menu can start it again.
-    if (GM.MapType == MapKind::combined && !GM.isArcadeON)
+    if (GM.MapType == MapKind::combined && play.tuning.hasPauseMenu)
         GM.quickStart = QuickStart{play.globals.gamemode, GM.indexLevel};
-    play.dispGroups.ui->isVisible = !GM.isArcadeON;
+    play.dispGroups.ui->isVisible = play.tuning.hasPauseMenu;
     clearOpening(play);
-    changeMusic(play, GM.isArcadeON ? Music::acd : Music::gp, GM.isArcadeON ? "acd" : "gp");
+    changeMusic(play, play.tuning.music.kind, play.tuning.music.stem);
     animate(play.pool.player);
     play.mode().onStart();
 }

@@ -24,8 +24,9 @@ Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, con
 
     console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
     console.print("mapNext: {}", GM.mapNext);
-    auto map = load(GM.isArcadeON ? GM.arcadeNext : GM.mapNext);
-    if (!map && !GM.isArcadeON) {
+    const auto room = profile.chosenGame(context).room;
+    auto map = load(room.value_or(GM.mapNext));
+    if (!map && !room) {
         GM.mapNext = mapFileName(context.globals.gamemode, 1);
         console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
         map = load(GM.mapNext);

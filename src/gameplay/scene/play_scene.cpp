@@ -68,7 +68,7 @@ void PlayScene::destroy() {
 }
 
 const ModeRow& PlayScene::chosenMode() const {
-    const ModeCode code = context_.GM.isArcadeON ? context_.GM.ArcadeMode : context_.globals.gamemode;
+    const ModeCode code = profile_.chosenGame(context_).mode;
     const auto row = std::ranges::find(profile_.modes, code, &ModeRow::code);
     if (row == profile_.modes.end())
         throw Error(fmt::format("{} is not in the table of modes", spelling(code)));
@@ -79,9 +79,7 @@ void PlayScene::readTutorialTexts(const ModeRow& row) const {
     GameModel& GM = context_.GM;
     GM.tutmode = context_.texts.ofMode(row.code, "mode");
     GM.tuttext = context_.texts.ofMode(row.code, "hint");
-    if (GM.isArcadeON)
-        GM.incdname = context_.texts.listOfMode(row.code, "incd");
-    else
+    if (row.tuning.hasPauseMenu)
         GM.tutdtl = context_.texts.ofMode(row.code, "detail");
 }
 
@@ -91,9 +89,8 @@ void PlayScene::buildLevel(const ModeRow& row) {
     play_ = std::make_unique<Play>(context_, profile_, row, view(), *map);
     changeMusic(*play_, Music::trans, "trans");
     readTutorialTexts(row);
-    GM.isNoPauseModeON = GM.isArcadeON;
-    if (!GM.isArcadeON)
-        GM.indexBaseMap = 1;
+    GM.isNoPauseModeON = !row.tuning.hasPauseMenu;
+    GM.indexBaseMap = 1;
     play_->mode().setUp();
     updateWorld(*play_);
     createParticles(*play_);
@@ -107,7 +104,8 @@ void PlayScene::addInterface() const {
     groups.ui = newUI(context_, view());
     groups.ui->isVisible = false;
     groups.fx->toFront();
-    groups.tut = newLayer(context_, view(), {.title = GM.tutmode, .text = GM.tuttext, .isHideReturn = GM.isArcadeON});
+    groups.tut = newLayer(context_, view(),
+                          {.title = GM.tutmode, .text = GM.tuttext, .isHideReturn = !play_->tuning.hasPauseMenu});
 }
 
 void PlayScene::listen() {

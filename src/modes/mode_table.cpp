@@ -1,5 +1,6 @@
 #include "modes/mode_table.hpp"
 
+#include "modes/arcade/arcade_rows.hpp"
 #include "modes/escape.hpp"
 #include "modes/fields/grazing.hpp"
 #include "modes/fields/hunting.hpp"
@@ -32,6 +33,11 @@ constexpr std::array modes{
     modeRow<Hunting>(ModeCode::Yzam),
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
+
+    ModeRow{ModeCode::ASlt, arcadeTuning(), makeSlotMachine},
+    ModeRow{ModeCode::AGsp, arcadeTuning(), makeCapsuleMachine},
+    ModeRow{ModeCode::ABln, arcadeTuning({.wrapsX = true, .wrapsY = true}), makeBalloons},
+    ModeRow{ModeCode::APaw, arcadeTuning(), makePawBoard},
 
     withoutRules(ModeCode::Yhix, plannedRabbitMode),
     withoutRules(ModeCode::Ygeb, plannedRabbitHunt),

@@ -1,0 +1,85 @@
+#include "modes/arcade/arcade.hpp"
+
+#include "framework/ui/images.hpp"
+#include "framework/ui/theme.hpp"
+#include "gameplay/play.hpp"
+#include "modes/arcade/effects.hpp"
+#include "modes/arcade/incidents.hpp"
+#include "modes/arcade/room/cells.hpp"
+#include "modes/arcade/room/look.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr Cell acdCamLock{14, 10}; ///< The cell in the middle of the screen.
+constexpr double usualBlockSize = 28;
+constexpr int tapGesture = 10; ///< A frame of the start image.
+
+} // namespace
+
+void Arcade::setUp() {
+    play.GM.curIncident = drawIncident(play.random);
+    placeCamera();
+    game_ = makeGame_(play, play.GM.curIncident);
+    neon_ = Neon(randomizeArcadeProp(play.tileEngine, play.random), play.random);
+    prepareAnnouncement();
+    createArcadeParticles(play);
+}
+
+void Arcade::placeCamera() {
+    TileMap& map = play.tileEngine;
+    map.camera().setBlockSize(blockSizeOf(map).value_or(usualBlockSize));
+    map.camera().placeOn(acdCamLock);
+    map.camera().constrain({CellSpan{1, map.width()}, CellSpan{1, map.height()}});
+    map.update();
+}
+
+void Arcade::prepareAnnouncement() {
+    GameModel& GM = play.GM;
+    const Hud& hud = play.hudTexts;
+    hud.textTime->isVisible = hud.textScore->isVisible = false;
+
+    frmLngStart_ = genImageQDL(play.context, play.sceneView, theme::strip, {.at = play.screen.centre() - Vec2{0, 68}});
+    frmLngStart_->yScale = 2;
+    frmLngStart_->rotation = 90;
+    frmLngStart_->isVisible = false;
+
+    GM.incdname = play.context.texts.listOfMode(GM.ArcadeMode, "incd");
+    hud.textStart->setText(GM.curIncident <= std::ssize(GM.incdname) ? GM.incdname[GM.curIncident - 1] : "");
+    hud.textStart->fill = fanfareOf(GM.curIncident).color;
+    hud.textStart->slideTime = 250ms;
+    hud.textStart->toFront();
+    hud.imgStart->showFrame(tapGesture);
+    hud.imgStart->toFront();
+}
+
+void Arcade::onResume() {
+    if (!play.isWaiting())
+        return;
+    frmLngStart_->isVisible = true;
+    if (const auto sound = fanfareOf(play.GM.curIncident).sound)
+        play.taud.play(*sound);
+}
+
+void Arcade::onStart() {
+    frmLngStart_->isVisible = false;
+}
+
+void Arcade::rule() {
+    if (!payout_ && game_->isOver())
+        payout_.emplace(play, game_->prizes());
+    game_->update();
+    if (payout_)
+        payout_->arcadePayout();
+    neon_.neonUpdate(play.tileEngine);
+}
+
+bool Arcade::tap(Actor& target, const Touch& touch) {
+    if (touch.phase == TouchPhase::began)
+        game_->press(target);
+    else if (touch.phase == TouchPhase::ended)
+        game_->lift(target);
+    return false; // The touch that starts play may well fall on a gadget.
+}
+
+} // namespace qdl

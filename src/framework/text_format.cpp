@@ -37,16 +37,6 @@ std::string replaceText(std::string_view text, std::string_view word, std::strin
     return result;
 }
 
-std::string percentEncode(std::string_view text) {
-    constexpr std::string_view safeNonLetters = "0123456789-._~";
-    std::string encoded;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isSafe = isLetterAt(text, at) || safeNonLetters.find(text[at]) != std::string_view::npos;
-        encoded += isSafe ? std::string(1, text[at]) : fmt::format("%{:02X}", static_cast<unsigned char>(text[at]));
-    }
-    return encoded;
-}
-
 std::string comma_value(std::int64_t number) {
     return withSeparators(std::to_string(number));
 }

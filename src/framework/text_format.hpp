@@ -9,9 +9,6 @@ namespace qdl {
 /// Replaces `word` wherever no letter touches it. `value` goes in as it stands.
 std::string replaceText(std::string_view text, std::string_view word, std::string_view value);
 
-/// Escapes every byte but ASCII letters, digits and "-._~" as %XX, for a field of a link.
-std::string percentEncode(std::string_view text);
-
 /// 1234567 as "1,234,567".
 std::string comma_value(std::int64_t number);
 

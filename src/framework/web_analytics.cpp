@@ -1,7 +1,7 @@
 #include "framework/web_analytics.hpp"
 
 #include "framework/context.hpp"
-#include "framework/text_format.hpp"
+#include "platform/device/links.hpp"
 
 namespace qdl {
 

@@ -32,13 +32,13 @@ bool isSafeLink(std::string_view link) {
            std::ranges::none_of(link, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
 }
 
-std::string percentEncoded(std::string_view text) {
+std::string percentEncode(std::string_view text) {
     return encodedExcept("-._~", text);
 }
 
 std::string mailtoLink(const Mail& mail) {
-    return fmt::format("mailto:{}?subject={}&body={}", encodedExcept("-._~@", mail.to), percentEncoded(mail.subject),
-                       percentEncoded(mail.body));
+    return fmt::format("mailto:{}?subject={}&body={}", encodedExcept("-._~@", mail.to), percentEncode(mail.subject),
+                       percentEncode(mail.body));
 }
 
 } // namespace qdl

@@ -40,7 +40,7 @@ void slideOut(Play& play, Actor& target, Vec2 way) {
 }
 
 void hop(Actor& target, Vec2 offset, std::function<void()> onBack) {
-    constexpr Millis halfTime = 45ms;
+    static constexpr Millis halfTime = 45ms;
     const auto comeBack = [&target, onBack = std::move(onBack)] {
         target.moveToPosition(target.p.pos_prev, {.time = halfTime, .easing = Easing::inQuad, .onComplete = onBack});
     };

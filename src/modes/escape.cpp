@@ -2,6 +2,7 @@
 
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/animation.hpp"
+#include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
@@ -89,6 +90,15 @@ void leapAt(Play& play, const Handle<Actor>& target, const Outcome& outcome) {
 }
 
 } // namespace
+
+void Escape::onActorMade(Actor& actor, ObjectKind kind) {
+    constexpr int whiteWolf = 3;
+    constexpr int bossWolf = 4;
+    if (kind == ObjectKind::wlf && actor.p.pattern == whiteWolf)
+        actor.p.hp = play.random.whole(2, 4);
+    else if (kind == ObjectKind::wlf && actor.p.pattern == bossWolf)
+        actor.p.hp = play.random.whole(31, 60);
+}
 
 /// The touch goes on to those who stand behind the target.
 bool Escape::tap(Actor& target, const Touch& touch) {

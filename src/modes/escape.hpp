@@ -17,6 +17,7 @@ public:
 
     using Mode::Mode;
 
+    void onActorMade(Actor& actor, ObjectKind kind) override;
     bool tap(Actor& target, const Touch& touch) override;
 };
 

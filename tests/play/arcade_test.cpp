@@ -87,6 +87,7 @@ TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
         app.tap("ok");
         app.wait(300ms);
         ASSERT_TRUE(app.shows(incidentNames.at(incident - 1)));
+        EXPECT_THAT(app.state().missing, testing::IsEmpty());
 
         ASSERT_TRUE(ArcadeBot(app).playToClosingAlert());
         const Purse won = purseOnAlert();
@@ -103,7 +104,7 @@ TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
 INSTANTIATE_TEST_SUITE_P(, ArcadeGames, testing::Values(ASlt, AGsp, ABln, APaw),
                          [](const auto& test) { return std::string(spelling(test.param)); });
 
-TEST_F(ArcadeVisit, ClosingTheAppDuringThePayOutLosesThePrizesAndThePrice) {
+TEST_F(ArcadeVisit, ClosingTheAppDuringThePayOutLosesThePrizes) {
     const Purse before = purseOnDisk();
     buy(ABln, 1);
     app.tap("ok");

@@ -5,6 +5,7 @@
 #include "platform/base/assets.hpp"
 #include "platform/base/error.hpp"
 #include "platform/display/image.hpp"
+#include "platform/tilemap/map_sprite.hpp"
 
 #include <fmt/core.h>
 
@@ -31,6 +32,8 @@ void reportBlankOnes(Assets& assets, const std::string& file, const std::vector<
 void BlankFrames::inspect(const std::vector<Handle<Node>>& buttons) {
     std::map<std::string, std::vector<Handle<Image>>> newByFile;
     for (const auto& button : buttons) {
+        if (button.as<MapSprite>())
+            continue; // It may be a mere touch target, over a tile that shows what it stands for.
         visitShown(button, [&](const Handle<Node>& node) {
             const auto image = node.as<Image>();
             if (!image || !image->sheet().hasFrame(image->sheetFrame()))

@@ -52,11 +52,4 @@ void showChainExplosion(Play& play, int number, Vec2 at) {
     play.taud.playAny("explosion", 2);
 }
 
-void startParty(Play& play) {
-    genYRBliaParticle(play.particles, ParticleKind::party);
-    play.particles.createEmitter("E1", play.sceneView)->rotation = 180;
-    const Vec2 topCentre{play.screen.DCX, play.screen.DT};
-    particleStart(play, "E1", "party", {.at = topCentre, .rate = 6, .duration = 3000ms, .delay = 100ms, .once = false});
-}
-
 } // namespace qdl

@@ -34,7 +34,4 @@ void showExplosion(Play& play, const std::string& emitter, Vec2 at);
 /// there are any left.
 void showChainExplosion(Play& play, int number, Vec2 at);
 
-/// Confetti rains from the top of the screen.
-void startParty(Play& play);
-
 } // namespace qdl

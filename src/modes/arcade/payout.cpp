@@ -7,7 +7,7 @@
 #include "framework/ui/theme.hpp"
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
-#include "modes/arcade/effects.hpp"
+#include "services/particles/party.hpp"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ void Payout::close() {
 void Payout::celebrate() const {
     play_.taud.play(totalEarn_ == Purse{} ? "click_buzz" : "cash");
     if (totalEarn_.coins >= partyCoins) {
-        startParty(play_);
+        startParty(play_.particles, play_.sceneView, play_.screen);
         play_.taud.play("applause");
     }
 }

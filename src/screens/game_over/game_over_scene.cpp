@@ -8,7 +8,7 @@
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
-#include "services/particles/particle_kinds.hpp"
+#include "services/particles/party.hpp"
 #include "services/services.hpp"
 
 #include <algorithm>
@@ -17,8 +17,6 @@
 namespace qdl {
 namespace {
 
-constexpr Emission confettiEmission{.rate = 6, .duration = 3000ms, .delay = 100ms};
-constexpr double downwards = 180;   ///< degrees
 constexpr double confettiSway = 25; ///< degrees to either side
 constexpr Millis swayPace = 300ms;  ///< for one radian of the swing
 
@@ -66,14 +64,8 @@ void GameOverScene::reportToNetwork(bool isNewBest) const {
 }
 
 void GameOverScene::celebrate() {
-    const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
-    genYRBliaParticle(particles_, ParticleKind::party);
-    confetti_ = particles_.createEmitter("E1", view());
-    confetti_->setPosition({screen.DCX, screen.DT});
-    confetti_->rotation = downwards;
-    particles_.attach("E1", "party", confettiEmission);
-    confetti_->start(false);
+    confetti_ = startParty(particles_, view(), context_.platform.screen);
 }
 
 void GameOverScene::addButtons() const {

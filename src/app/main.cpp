@@ -4,6 +4,7 @@
 #include "desktop/graphics/desktop_graphics.hpp"
 #include "desktop/graphics/renderer.hpp"
 #include "desktop/host/desktop_host.hpp"
+#include "desktop/http/curl_transport.hpp"
 #include "desktop/sound/speakers.hpp"
 #include "desktop/window/main_loop.hpp"
 #include "desktop/window/window.hpp"
@@ -31,8 +32,9 @@ int playInWindow(const LaunchOptions& options) {
     Renderer renderer(window.handle(), screen, graphics, console);
     const auto mixer = openSpeakers(console);
     DesktopHost host(options.language);
+    CurlTransport http;
 
-    Platform platform({console, assets, graphics, *mixer, host}, screen,
+    Platform platform({console, assets, graphics, *mixer, host, &http}, screen,
                       options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
     const App app(platform, std::move(appOptions));
     MainLoop(platform, window, renderer).run();

@@ -161,7 +161,7 @@ void takeFields(Members& members, Settings::Microblog& microblog) {
 }
 
 void takeFields(Members& members, Settings::SocialNetwork& network) {
-    members.take("loginPage", network.loginPage);
+    members.take("webHost", network.webHost);
     members.take("callback", network.callback);
     members.take("graphHost", network.graphHost);
     members.take("learnMore", network.learnMore);

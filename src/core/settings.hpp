@@ -85,16 +85,15 @@ struct Settings {
         std::string consumerSecret; ///< secret
         std::string callback;
         std::string nonceKey; ///< secret
-        // Each with its scheme, such as "https://api.microblog.example".
         std::string webHost;
         std::string apiHost;
         std::string uploadHost;
     };
 
     struct SocialNetwork {
-        std::string loginPage; ///< the link of its log-in dialog
-        std::string callback;  ///< where that dialog sends the player
-        std::string graphHost; ///< with its scheme
+        std::string webHost; ///< serves its dialogs
+        std::string graphHost;
+        std::string callback;  ///< where a dialog sends the player
         std::string learnMore; ///< the link below a wall post
     };
 

@@ -7,6 +7,7 @@
 #include "platform/device/device.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/input.hpp"
+#include "platform/network/http.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/time/timeline.hpp"
@@ -22,6 +23,7 @@ struct Backends {
     Graphics& graphics;
     Mixer& mixer;
     Host& host;
+    HttpTransport* http = nullptr; ///< Without one every request fails.
 };
 
 /// All that a phone and a 2D engine would give to one running app.
@@ -44,6 +46,7 @@ public:
     Audio audio;
     Physics physics;
     Device device;
+    Http http;
 
     Listeners<> enterFrame;
     Listeners<SystemEvent> systemListeners;

@@ -141,9 +141,9 @@ TEST_F(StartUp, ACombinedLevelLoadsItsBaseMap) {
 TEST_F(StartUp, AnalyticsEscapeTheirFieldsAndShowNoKey) {
     Settings settings{.accounts = {{"Simulator", {.ios = {.analyticsKey = "HUSH"}}}},
                       .analytics = {.endpoint = "https://a.example/c"}};
-    std::string posted;
-    GATrack(start({.settings = settings}), "a&tid=é", [&](const std::string& link, const auto&) { posted = link; });
-    EXPECT_EQ(posted, "https://a.example/c?v=1&tid=&cid=&an=Yorbel%20Dador&t=appview&av=1&cd=a%26tid%3D%C3%A9");
+    GATrack(start({.settings = settings}), "a&tid=é");
+    EXPECT_EQ(transport.requests.at(0).link,
+              "https://a.example/c?v=1&tid=&cid=&an=Yorbel%20Dador&t=appview&av=1&cd=a%26tid%3D%C3%A9");
     EXPECT_THAT(lines, Each(Not(HasSubstr("HUSH"))));
 }
 

@@ -21,13 +21,22 @@ TextureId FakeGraphics::image(const std::filesystem::path& file, std::optional<u
     return static_cast<TextureId>(images.size());
 }
 
+std::unique_ptr<HttpTransfer> FakeTransport::start(HttpRequest request) {
+    struct Answered : HttpTransfer {
+        explicit Answered(HttpResponse answer) : response(std::move(answer)) {}
+        std::optional<HttpResponse> takeResponse() override { return response; }
+        HttpResponse response;
+    };
+    return std::make_unique<Answered>(peer(requests.emplace_back(std::move(request))));
+}
+
 std::filesystem::path bakedAssets() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quendral";
 }
 
 FakePlatform::FakePlatform(Orientation orientation)
-    : platform({console, assets, graphics, mixer, host}, Screen::fit(orientation, Screen::contentSize(orientation) * 2),
-               data.path(), 1) {
+    : platform({console, assets, graphics, mixer, host, &transport},
+               Screen::fit(orientation, Screen::contentSize(orientation) * 2), data.path(), 1) {
     platform.random.pin();
 }
 

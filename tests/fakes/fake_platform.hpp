@@ -47,6 +47,14 @@ struct FakeHost : Host {
     bool canConnect(const std::string&, int, Millis) override { return !offline; }
 };
 
+/// Keeps every request, and answers it at once with what `peer` says.
+struct FakeTransport : HttpTransport {
+    std::vector<HttpRequest> requests;
+    std::function<HttpResponse(const HttpRequest&)> peer = [](const HttpRequest&) { return HttpResponse{200}; };
+
+    std::unique_ptr<HttpTransfer> start(HttpRequest request) override;
+};
+
 /// The baked assets beside the test program.
 std::filesystem::path bakedAssets();
 
@@ -66,6 +74,7 @@ struct FakePlatform {
     FakeGraphics graphics;
     FakeMixer mixer;
     FakeHost host;
+    FakeTransport transport;
     Platform platform;
     Handle<Group> root = platform.stage.root();
 };

@@ -34,7 +34,7 @@ struct Driver::Run {
                   echo(line);
           }),
           assets(assetFoldersOf(options), console), host(simulation, options.language.value_or("en")),
-          platform({console, assets, graphics, mixer, host}, Screen::fit(identity.orientation, pixels),
+          platform({console, assets, graphics, mixer, host, simulation.http}, Screen::fit(identity.orientation, pixels),
                    options.dataFolder.value_or(scratch.path()), simulation.seed) {
         platform.random.pin();
         platform.cosmetic.pin();

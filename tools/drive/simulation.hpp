@@ -2,6 +2,7 @@
 
 #include "platform/base/console.hpp"
 #include "platform/device/host.hpp"
+#include "platform/network/http_transport.hpp"
 
 namespace qdl::drive {
 
@@ -12,7 +13,8 @@ struct Simulation {
     std::string platformName = "Linux";
     bool isOffline = false;
     bool hasVideo = true;
-    Console::Sink console; ///< Also gets the console lines.
+    Console::Sink console;         ///< Also gets the console lines.
+    HttpTransport* http = nullptr; ///< For tests that have a peer to talk to.
 };
 
 /// A machine whose clock moves only when it is told to, and from which nothing gets out.

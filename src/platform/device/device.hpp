@@ -61,6 +61,8 @@ public:
     Date localDate() const { return host_.localDate(); }
     std::int64_t unixTime() const { return host_.unixTime(); }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// For files that can be fetched again. It is made when the first one is.
+    std::filesystem::path temporaryFolder() const { return dataFolder_ / "temporary"; }
 
     /// A modal above all scenes.
     void showAlert(Alert alert);

@@ -1,0 +1,64 @@
+#include "desktop/http/curl_exchange.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr long mostRedirects = 5;
+
+} // namespace
+
+CurlExchange::CurlExchange(HttpRequest request) : request_(std::move(request)) {
+    setLimits();
+    setMessage();
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L); // Giving up does not wait for a name look-up that hangs.
+}
+
+CurlExchange::~CurlExchange() {
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+}
+
+void CurlExchange::setLimits() {
+    const bool isSecure = request_.link.starts_with("https:");
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit.count()));
+}
+
+void CurlExchange::setMessage() {
+    curl_easy_setopt(handle_, CURLOPT_URL, request_.link.c_str());
+    if (request_.method != "GET") {
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+    }
+    for (const auto& [name, value] : request_.headers)
+        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+}
+
+std::size_t CurlExchange::onBody(char* data, std::size_t /*itemSize*/, std::size_t count, void* exchange) {
+    auto& self = *static_cast<CurlExchange*>(exchange);
+    if (self.body_.size() + count > self.request_.sizeLimit)
+        return 0;
+    self.body_.append(data, count);
+    return count;
+}
+
+HttpResponse CurlExchange::finish(CURLcode result) {
+    if (result != CURLE_OK)
+        return {.failure = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result)};
+    long status = 0;
+    const char* redirect = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &redirect);
+    return {static_cast<int>(status), std::move(body_), redirect != nullptr ? redirect : ""};
+}
+
+} // namespace qdl

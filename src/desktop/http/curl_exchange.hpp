@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/network/http_transport.hpp"
+
+#include <curl/curl.h>
+
+namespace qdl {
+
+/// One request, set up for libcurl, and what has come of its answer.
+class CurlExchange {
+public:
+    explicit CurlExchange(HttpRequest request);
+    CurlExchange(const CurlExchange&) = delete;
+    CurlExchange& operator=(const CurlExchange&) = delete;
+    ~CurlExchange();
+
+    CURL* handle() const { return handle_; }
+    HttpResponse finish(CURLcode result);
+
+private:
+    static std::size_t onBody(char* data, std::size_t itemSize, std::size_t count, void* exchange);
+    void setLimits();
+    void setMessage();
+
+    HttpRequest request_;
+    CURL* handle_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    std::string body_;
+};
+
+} // namespace qdl

@@ -1,0 +1,50 @@
+#include "platform/network/http.hpp"
+
+#include <fstream>
+
+namespace qdl {
+namespace {
+
+struct Exchange {
+    std::unique_ptr<HttpTransfer> transfer;
+    Ticket ticket;
+
+    std::optional<HttpResponse> takeResponse() const {
+        return transfer ? transfer->takeResponse() : HttpResponse{.failure = "no network"};
+    }
+};
+
+/// Downloads can be fetched again, so they are not worth the frames that syncing them would hold up.
+bool saveUnsynced(const std::filesystem::path& file, const std::string& content) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path part = file.string() + ".part";
+    if (!(std::ofstream(part, std::ios::binary) << content << std::flush))
+        return false;
+    std::filesystem::rename(part, file, error);
+    return !error;
+}
+
+} // namespace
+
+Ticket Http::request(Lifetime owner, HttpRequest request, OnResponse onResponse) {
+    const auto exchange = std::make_shared<Exchange>();
+    if (transport_ != nullptr && !request.link.empty())
+        exchange->transfer = transport_->start(std::move(request));
+    exchange->ticket = waiting_.add(std::move(owner), [exchange, onResponse = std::move(onResponse)] {
+        if (const auto response = exchange->takeResponse()) {
+            exchange->ticket.cancel();
+            onResponse(*response);
+        }
+    });
+    return exchange->ticket;
+}
+
+Ticket Http::download(Lifetime owner, std::string link, std::filesystem::path file, std::function<void(bool)> onDone) {
+    return request(std::move(owner), {.link = std::move(link), .followsRedirects = true},
+                   [file = std::move(file), onDone = std::move(onDone)](const HttpResponse& response) {
+                       onDone(response.isSuccess() && saveUnsynced(file, response.body));
+                   });
+}
+
+} // namespace qdl

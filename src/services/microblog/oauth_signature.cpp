@@ -1,0 +1,46 @@
+#include "services/microblog/oauth_signature.hpp"
+
+#include "platform/device/links.hpp"
+#include "services/microblog/digests.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+Form inSigningOrder(Form parameters) {
+    std::ranges::sort(parameters, {}, [](const auto& parameter) {
+        return std::pair(percentEncode(parameter.first), percentEncode(parameter.second));
+    });
+    return parameters;
+}
+
+} // namespace
+
+std::string makeNonce(std::string_view nonceKey, std::int64_t unixTime) {
+    return base64(hexDigits(hmacSha1(nonceKey, fmt::format("{}random{}", secureFraction(), unixTime))));
+}
+
+std::string signatureBase(std::string_view method, std::string_view link, const Form& parameters) {
+    return fmt::format("{}&{}&{}", method, percentEncode(link), percentEncode(encodeForm(inSigningOrder(parameters))));
+}
+
+Form sign(std::string_view method, std::string_view link, Form parameters, std::string_view consumerSecret,
+          std::string_view tokenSecret) {
+    const std::string key = percentEncode(consumerSecret) + "&" + percentEncode(tokenSecret);
+    const std::string signature = base64(hmacSha1(key, signatureBase(method, link, parameters)));
+    Form form = inSigningOrder(std::move(parameters));
+    form.emplace_back("oauth_signature", signature);
+    return form;
+}
+
+std::string authorizationOf(const Form& signedParameters) {
+    std::vector<std::string> fields;
+    for (const auto& [key, value] : signedParameters)
+        fields.push_back(fmt::format("{}=\"{}\"", percentEncode(key), percentEncode(value)));
+    return fmt::format("OAuth {}", fmt::join(fields, ","));
+}
+
+} // namespace qdl

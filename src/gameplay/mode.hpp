@@ -35,6 +35,9 @@ public:
     virtual void onResume() {}
     /// Play starts; the first `rule` follows in the next frame.
     virtual void onStart() {}
+    /// The moves and the camera have got to where this frame draws them: the time to place what rides on an actor.
+    /// Runs in every frame, paused or not.
+    virtual void onWorldUpdated() {}
 
     /// The factory has made `actor` and put it in its list.
     virtual void onActorMade(Actor& /*actor*/, ObjectKind /*kind*/) {}

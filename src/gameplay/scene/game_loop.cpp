@@ -120,6 +120,7 @@ void updateWorld(Play& play) {
     play.dispGroups.pc->setPosition(-play.tileEngine.camera().position() * play.camRatio());
     if (!play.pool.player.empty())
         play.dispGroups.pcf->setPosition(play.onScreen(play.player()));
+    play.mode().onWorldUpdated();
 }
 
 void changeMusic(Play& play, Music music, std::string_view stem) {

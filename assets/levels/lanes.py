@@ -119,6 +119,15 @@ def check_area(tile_map):
     rules.require_none({(1, y) for y in LANES} - _with_way_through(free - wolves), "no way through")
     rules.require_none({(x, y) for x, y in rules.walls(tile_map) - tile_map.find(Layer.PROP_MARKERS, "random")
                         if y in LANES and free.isdisjoint(((x, y - 1), (x, y + 1)))}, "a wall that rivals cannot dodge")
+    for left_out in ("random", "none"):  # By racing, and by charging.
+        standing = rules.walls(tile_map) - tile_map.find(Layer.PROP_MARKERS, left_out)
+        rules.require_none(_dead_ends(standing), "a dead end")
+
+
+def _dead_ends(walls):
+    """The cells that a runner cannot leave, since it never turns back. A flight or a knock can end on any cell."""
+    return {(x, y) for x, y in box(1, TOP, strips.SECTION, BOTTOM)
+            if (x + 1, y) in walls and all(lane not in LANES or (x, lane) in walls for lane in (y - 1, y + 1))}
 
 
 def _with_way_through(free):

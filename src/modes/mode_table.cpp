@@ -4,6 +4,9 @@
 #include "modes/escape.hpp"
 #include "modes/fields/grazing.hpp"
 #include "modes/fields/hunting.hpp"
+#include "modes/lanes/charging.hpp"
+#include "modes/lanes/racing.hpp"
+#include "modes/lanes/running.hpp"
 #include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 
@@ -31,6 +34,9 @@ constexpr std::array modes{
     modeRow<Snake>(ModeCode::Ydov),
     modeRow<Grazing>(ModeCode::Ypol),
     modeRow<Hunting>(ModeCode::Yzam),
+    modeRow<Running>(ModeCode::Ytiv),
+    modeRow<Racing>(ModeCode::Ywob),
+    modeRow<Charging>(ModeCode::Ynuf),
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gameplay/map/cells.hpp"
+#include "gameplay/tuning.hpp"
+#include "platform/tilemap/camera.hpp"
+
+#include <span>
+#include <vector>
+
+namespace qdl {
+
+class Actor;
+class Play;
+
+// The course that running, racing and charging share: a band of lanes on a map whose ends are joined.
+
+inline constexpr WorldTuning courseWorld{.sortResolution = 1, .wrapsX = true};
+inline constexpr CellSpan lanes{5, 11}; ///< Rows.
+inline constexpr int startLane = 8;
+inline constexpr int MapSectionSize = 8; ///< The columns of a section, and of an area.
+inline constexpr int startColumns = 16;  ///< These come with the level's map; the rest is made of areas.
+inline constexpr int courseAreas = 32;   ///< All three modes use those of the running mode.
+
+/// The areas from `first` to `last`.
+struct AreaRun {
+    int first = 1;
+    int last = 0;
+};
+
+/// The areas of `run` in a random order.
+std::vector<int> shuffledAreas(Play& play, AreaRun run);
+/// The eight areas of the chosen level of running, in a random order.
+std::vector<int> runningAreas(Play& play);
+/// The sixteen areas of the chosen level of racing or charging, in a random order.
+std::vector<int> racingAreas(Play& play);
+
+/// Fills the sections after the start with `areas`, from the second of them on.
+void laySections(Play& play, std::span<const int> areas);
+/// Scatters decorations over the first `columns`.
+void dressCourse(Play& play, double doodadChance, int columns);
+
+/// Puts the player's sheep on the start lane, and monkeys by the wayside.
+Actor& placeRunner(Play& play, int column);
+/// Keeps the player in the left part of the screen. `blockSize` is that of a cell on the screen, in points.
+void watchRunner(Play& play, double blockSize);
+
+} // namespace qdl

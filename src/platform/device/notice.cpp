@@ -11,7 +11,7 @@ namespace {
 constexpr TextStyle style{.size = 14, .color = overlay::ink, .width = 270};
 constexpr Vec2 padding{14, 7};
 constexpr double cornerRadius = 12;
-constexpr double footMargin = 24;
+constexpr double headMargin = 12;
 constexpr Millis fadeTime = 150ms;
 constexpr Millis stayTime = 2400ms;
 
@@ -21,7 +21,7 @@ Handle<Group> makeNotice(Stage& stage, Timeline& timeline, const std::string& te
     auto notice = stage.root()->make<Group>();
     const Vec2 size = notice->make<Text>(text, style)->inkBounds().size() + padding * 2;
     overlay::addPlate(*notice, size, overlay::paper, cornerRadius);
-    notice->setPosition({stage.screen().DCX, stage.screen().DB - footMargin - size.y / 2});
+    notice->setPosition({stage.screen().DCX, stage.screen().DT + headMargin + size.y / 2});
 
     notice->alpha = 0;
     timeline.to(notice, {.time = fadeTime, .alpha = 1});

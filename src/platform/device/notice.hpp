@@ -6,7 +6,7 @@ namespace qdl {
 
 class Timeline;
 
-/// A line near the foot of the screen that fades in, stays for a moment and removes itself.
+/// A line at the top of the screen, clear of any dialog's buttons, that fades in, stays a moment and removes itself.
 Handle<Group> makeNotice(Stage& stage, Timeline& timeline, const std::string& text);
 
 } // namespace qdl

@@ -7,6 +7,7 @@
 #include "modes/lanes/charging.hpp"
 #include "modes/lanes/racing.hpp"
 #include "modes/lanes/running.hpp"
+#include "modes/saving/saving.hpp"
 #include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 
@@ -37,6 +38,7 @@ constexpr std::array modes{
     modeRow<Running>(ModeCode::Ytiv),
     modeRow<Racing>(ModeCode::Ywob),
     modeRow<Charging>(ModeCode::Ynuf),
+    modeRow<Saving>(ModeCode::Yket),
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
 

@@ -27,6 +27,8 @@ public:
     /// From 1 to `count`.
     int upTo(int count) { return whole(1, count); }
     bool chance(double probability) { return real() < probability; }
+    /// With odds of 0, never.
+    bool oneIn(int odds) { return odds > 0 && upTo(odds) == 1; }
 
     /// One element of a list that is not empty.
     template <class List>

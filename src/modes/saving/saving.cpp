@@ -1,0 +1,198 @@
+#include "modes/saving/saving.hpp"
+
+#include "gameplay/actors/actions.hpp"
+#include "gameplay/effects/particles.hpp"
+#include "gameplay/effects/scoring.hpp"
+#include "gameplay/play.hpp"
+#include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/steps.hpp"
+
+namespace qdl {
+namespace {
+
+constexpr int Fails = 3;     ///< That end the game.
+constexpr int SaveLineL = 3; ///< Whoever is left of this column is through.
+constexpr double blockSize = 28;
+constexpr int topRow = 4;
+constexpr int rowsBelowField = 3;
+constexpr int bombSheepPoints = 3;
+constexpr double fleeingStepRatio = 0.45;
+constexpr Vec2 waveNumberFromBell{2, -32};
+constexpr Vec2 markOfWolfThatGotThrough{24, 0};
+
+/// From this column on, about where the screen ends, a sheep gets away from a wolf.
+int fleeingLine(const Screen& screen) {
+    return screen.OX < 0 ? 17 : 15;
+}
+
+WolfType typeOf(const Actor& wolf) {
+    return static_cast<WolfType>(wolf.p.pattern);
+}
+
+int pointsFor(WolfType type) {
+    return type == WolfType::red ? 2 : type == WolfType::white ? 3 : 1;
+}
+
+void aimCamera(TileMap& map) {
+    map.camera().setBlockSize(blockSize);
+    map.camera().placeOn({1, 1});
+    map.camera().constrain({.columns = CellSpan{2, map.width() - 1}, .rows = CellSpan{2, map.height()}});
+}
+
+void keepInField(Actor& actor, int mapHeight) {
+    const int bottomRow = mapHeight - rowsBelowField;
+    if (actor.locY < topRow)
+        actor.moveTo({actor.locX, topRow}, {.time = 1250ms, .easing = Easing::outQuad});
+    else if (actor.locY > bottomRow)
+        actor.moveTo({actor.locX, bottomRow - 1}, {.time = 750ms, .easing = Easing::outQuad});
+}
+
+/// Runs `update` on each of `actors`, and fades out those that leave.
+template <class Update>
+void updateAll(Play& play, Actors& actors, Update update) {
+    for (const auto& actor : Actors(actors)) {
+        objUpdate(actor->p, play.random);
+        if (update(*actor)) {
+            std::erase(actors, actor);
+            objFadeOut(play, *actor);
+        }
+    }
+}
+
+Hit tapHit(Play& play, bool rehit = false) {
+    return {.range = {1, 1}, .dmg = 1, .time = knockTime(play, 3, 8), .rehit = rehit};
+}
+
+} // namespace
+
+void Saving::setUp() {
+    monkeys_.emplace(play);
+    aimCamera(play.tileEngine);
+    play.hudTexts.textTime->isVisible = false;
+    play.hudTexts.textInd1->isVisible = true;
+    play.hudTexts.textInd1->setPosition(play.onScreen(monkeys_->bell()) + waveNumberFromBell);
+}
+
+void Saving::rule() {
+    play.hudTexts.textInd1->setNumber(play.gpState.curWave);
+    showFails(play);
+    if (play.gpState.curFail >= Fails)
+        play.endGame();
+    if (waves_.update())
+        monkeys_->announceWave();
+
+    applyExplosions(play, play.pool.sheep, 0);
+    applyExplosions(play, play.pool.wolf);
+    updateAll(play, play.pool.sheep, [this](Actor& sheep) { return updateSheep(sheep); });
+    updateAll(play, play.pool.wolf, [this](Actor& wolf) { return updateWolf(wolf); });
+    play.showScore();
+}
+
+/// The touch goes on to those who stand behind the target.
+bool Saving::tap(Actor& target, const Touch& touch) {
+    if (play.GM.pausing || (touch.phase != TouchPhase::began && touch.phase != TouchPhase::moved))
+        return false;
+    if (target.p.characterType == CharacterType::wolf)
+        tapWolf(target);
+    else
+        tapSheep(target);
+    return false;
+}
+
+bool Saving::updateSheep(Actor& sheep) {
+    if (sheep.p.isEaten && !sheep.p.isScored) {
+        fail(sheep);
+        return false;
+    }
+    if (sheep.p.isRemoving)
+        return true;
+    if (sheep.locX >= SaveLineL) {
+        walk(sheep);
+        return false;
+    }
+    if (!sheep.p.isScored) {
+        const int points = sheep.p.epldrng ? bombSheepPoints : 1;
+        score(sheep, points, points);
+        play.taud.play("score");
+    }
+    return true;
+}
+
+bool Saving::updateWolf(Actor& wolf) {
+    if (wolf.p.hp > 0 && !wolf.p.isHitten && monkeys_->guardReaches(wolf)) {
+        --play.gpState.curScore;
+        monkeys_->slash(wolf);
+    }
+    if (wolf.p.hp <= 0 && !wolf.p.isScored)
+        score(wolf, pointsFor(typeOf(wolf)), 1);
+    if (wolf.p.isRemoving || wolf.p.isHitten)
+        return wolf.p.isRemoving;
+
+    if (wolf.locX < SaveLineL) {
+        fail(wolf, markOfWolfThatGotThrough);
+        return true;
+    }
+    walk(wolf);
+    meetSheep(wolf);
+    return false;
+}
+
+void Saving::walk(Actor& actor) {
+    keepInField(actor, play.tileEngine.height());
+    if (actor.p.cntEating == 0 && !actor.p.isHitten)
+        AIMove(play, actor, Direction::l, actor.p.mvspd);
+}
+
+void Saving::meetSheep(Actor& wolf) {
+    for (const auto& sheep : play.pool.sheep) {
+        if (sheep->cell() != wolf.cell())
+            continue;
+        if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < fleeingLine(play.screen)) {
+            objMeet(play, wolf, *sheep);
+        } else if (!sheep->p.epldrng) {
+            sheep->p.isFleeing = true;
+            sheep->p.mvspd = waves_.cspd_shp() * fleeingStepRatio;
+            play.taud.playAny("swipe");
+        }
+    }
+}
+
+void Saving::score(Actor& actor, int points, int rewardChecks) {
+    actor.p.isScored = true;
+    play.gpState.curScore += points;
+    for (int check = 0; check < rewardChecks; ++check)
+        rewardCheck(play, actor);
+}
+
+void Saving::fail(Actor& actor, Vec2 markOffset) {
+    actor.p.isScored = true;
+    ++play.gpState.curFail;
+    particleStart(play, "E30", "fail1", {.at = play.onScreen(actor) + markOffset, .detach = true});
+    play.taud.play("buzz1");
+}
+
+void Saving::tapSheep(Actor& sheep) {
+    if (sheep.p.isHitten)
+        return;
+    objHit(play, sheep, tapHit(play));
+    particleStart(play, "E20", woolOf(sheep), {.at = play.onScreen(sheep), .rate = 12, .detach = true});
+    if (sheep.p.epldrng)
+        return monkeys_->setOff(sheep);
+    monkeys_->throwMelonAt(sheep);
+    play.taud.play("smoke");
+}
+
+void Saving::tapWolf(Actor& wolf) {
+    // A white wolf has to be hit anew each time it has got up.
+    const bool isWhite = typeOf(wolf) == WolfType::white;
+    if (wolf.p.hp <= 0 || (isWhite && wolf.p.isHitten))
+        return;
+    objHit(play, wolf, tapHit(play, !isWhite));
+    const auto splash = play.particles.emitter("E20");
+    splash->detachAll();
+    splash->setPosition(play.onScreen(wolf));
+    monkeys_->throwMelonAt(wolf);
+    play.taud.playAny("melonhit");
+}
+
+} // namespace qdl

@@ -1,0 +1,106 @@
+#include "modes/saving/wave_spawner.hpp"
+
+#include "gameplay/actors/factory.hpp"
+#include "gameplay/play.hpp"
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+constexpr Millis SheepSpeed = 300ms;                   ///< The sheep's step time before the first wave.
+constexpr Millis SpeedWaveIncreaseRatio = 4ms;         ///< Taken off it with every wave,
+constexpr Millis SpeedCap = 180ms;                     ///< down to this.
+constexpr double SpeedVariation = 0.02;                ///< A unit is faster by this share, up to ten times over.
+constexpr std::array bombSheepSizes{42.0, 52.0, 64.0}; ///< Level points.
+
+constexpr int sheepOddsInFormation = 5;
+constexpr int bombOddsInFormation = 8;
+
+struct WolfBreed {
+    double SpeedRatioWolf = 0.8; ///< Its step time over the sheep's.
+    double size = 64;            ///< Level points.
+    int leastHp = 1;
+    int mostHp = 1;
+    std::optional<int> cdHit;
+};
+
+WolfBreed breedOf(WolfType type) {
+    switch (type) {
+    case WolfType::red: return {0.45, 72};
+    case WolfType::white: return {1, 80, 2, 4, 60};
+    case WolfType::boss: return {1.2, 96, 31, 60};
+    default: return {};
+    }
+}
+
+} // namespace
+
+WaveSpawner::WaveSpawner(Play& play, int wave)
+    : plan(planWave(wave, play.random)), play_(play),
+      cspd_shp_(std::max(SheepSpeed - SpeedWaveIncreaseRatio * wave, SpeedCap)) {}
+
+void WaveSpawner::genYketWave(WaveUnit unit, int count, std::optional<Formation> formation) {
+    if (play_.isOver())
+        return;
+    if (formation) {
+        SpeedEqual = true;
+        swaps.sheep = sheepOddsInFormation;
+        swaps.bomb = bombOddsInFormation;
+    }
+    const Muster muster(play_.random, formation, plan.isFiveGroups);
+    for (int index = 0; index < count; ++index) {
+        const Cell cell = muster.cellOf(index);
+        WaveUnit made = swapped(unit);
+        if (plan.bombBudget > 0 && play_.random.oneIn(2 * count)) {
+            --plan.bombBudget;
+            made = {.bombSize = 1};
+        }
+        if (made.wolf)
+            makeWolf(cell, *made.wolf);
+        else
+            makeSheep(cell, made.bombSize);
+    }
+}
+
+WaveUnit WaveSpawner::swapped(WaveUnit unit) const {
+    Random& random = play_.random;
+    if (random.oneIn(swaps.sheep))
+        return {};
+    if (random.oneIn(swaps.bomb))
+        return {.bombSize = random.upTo(plan.bombSizeLimit)};
+    for (const auto& [odds, type] : {std::pair{swaps.disguise, WolfType::disguised},
+                                     {swaps.secondDisguise, WolfType::secondDisguise},
+                                     {swaps.white, WolfType::white},
+                                     {swaps.boss, WolfType::boss}})
+        if (random.oneIn(odds))
+            return {type};
+    return unit;
+}
+
+void WaveSpawner::makeSheep(Cell cell, int bombSize) const {
+    ObjectSpec spec = mainCharacter(play_);
+    if (bombSize > 0) {
+        const double size = bombSheepSizes.at(bombSize - 1);
+        spec = {.set = sheepSet::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(bombSize)};
+    }
+    const auto sheep = genMapObject(play_, ObjectKind::sheep, cell, spec);
+    sheep->p.mvspd = stepTime(1);
+}
+
+void WaveSpawner::makeWolf(Cell cell, WolfType type) const {
+    // The disguise is the fleece of the edition's own sheep.
+    const int set = static_cast<int>(type) + (type == WolfType::disguised ? play_.context.build.APP_PLUS : 0);
+    const WolfBreed breed = breedOf(type);
+    ActorRecord& wolf =
+        genMapObject(play_, ObjectKind::wlf, cell, {.set = set, .displaySize = Vec2{breed.size, breed.size}})->p;
+    wolf.hp = play_.random.whole(breed.leastHp, breed.mostHp);
+    wolf.cdHit = breed.cdHit.value_or(wolf.cdHit);
+    wolf.mvspd = stepTime(breed.SpeedRatioWolf);
+}
+
+Millis WaveSpawner::stepTime(double ratio) const {
+    return SpeedEqual ? cspd_shp_ : cspd_shp_ * ratio * (1 - SpeedVariation * play_.random.whole(0, 10));
+}
+
+} // namespace qdl

@@ -15,9 +15,9 @@ namespace {
 using nlohmann::json;
 
 /// A value of the settings file that knows where it stands, so that a complaint can say so.
-class Node {
+class SettingsNode {
 public:
-    Node(const json& value, std::string place) : value_(value), place_(std::move(place)) {}
+    SettingsNode(const json& value, std::string place) : value_(value), place_(std::move(place)) {}
 
     [[noreturn]] void fail(std::string_view fault) const { throw Error(fmt::format("{} {}", place_, fault)); }
 
@@ -33,10 +33,10 @@ public:
         return value_.get<std::vector<std::string>>();
     }
 
-    std::map<std::string, Node> members() const {
+    std::map<std::string, SettingsNode> members() const {
         if (!value_.is_object())
             fail("must be an object");
-        std::map<std::string, Node> members;
+        std::map<std::string, SettingsNode> members;
         for (const auto& [key, value] : value_.items())
             members.try_emplace(key, value, fmt::format("{} {}", place_, json(key).dump()));
         return members;
@@ -47,18 +47,18 @@ private:
     std::string place_;
 };
 
-void read(const Node& node, std::string& text) {
+void read(const SettingsNode& node, std::string& text) {
     text = node.text();
 }
 
-void read(const Node& node, std::vector<std::string>& texts) {
+void read(const SettingsNode& node, std::vector<std::string>& texts) {
     texts = node.texts();
 }
 
 template <typename Record>
-void read(const Node& node, Record& record);
+void read(const SettingsNode& node, Record& record);
 
-void read(const Node& node, std::map<AppCode, Settings::Product>& products) {
+void read(const SettingsNode& node, std::map<AppCode, Settings::Product>& products) {
     for (const auto& [key, member] : node.members()) {
         const auto code = parseAppCode(key);
         if (!code)
@@ -67,7 +67,7 @@ void read(const Node& node, std::map<AppCode, Settings::Product>& products) {
     }
 }
 
-void read(const Node& node, std::map<std::string, Settings::AccountRow>& accounts) {
+void read(const SettingsNode& node, std::map<std::string, Settings::AccountRow>& accounts) {
     for (const auto& [key, member] : node.members()) {
         if (key != Settings::desktopAccounts && !parseAppCode(key))
             member.fail("is no app code");
@@ -77,7 +77,7 @@ void read(const Node& node, std::map<std::string, Settings::AccountRow>& account
 
 /// The members of one object that have not been read yet.
 struct Members {
-    std::map<std::string, Node> unread;
+    std::map<std::string, SettingsNode> unread;
 
     template <typename Field>
     void take(const std::string& key, Field& field) {
@@ -181,7 +181,7 @@ void takeFields(Members& members, Settings& settings) {
 
 /// An unknown key is refused: it is most likely a misspelt one, whose setting would silently stay empty.
 template <typename Record>
-void read(const Node& node, Record& record) {
+void read(const SettingsNode& node, Record& record) {
     Members members{node.members()};
     takeFields(members, record);
     if (!members.unread.empty())
@@ -212,7 +212,7 @@ Settings::Product Settings::product(AppCode code) const {
 
 Settings loadSettings(const std::filesystem::path& file) {
     Settings settings;
-    read(Node(parse(file), file.string() + ":"), settings);
+    read(SettingsNode(parse(file), file.string() + ":"), settings);
     return settings;
 }
 

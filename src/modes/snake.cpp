@@ -74,7 +74,7 @@ void Snake::placeHead() {
 
 /// Whatever is on the cell: a sheep that lands on a wall is lost.
 Actor& Snake::placeLooseSheep() {
-    const int set = play.context.build.isPaid() ? sheepSet::random : sheepSet::white;
+    const int set = play.context.build.isPaid() ? sheep_set::random : sheep_set::white;
     return *allflwr_.emplace_back(genMapObject(play, ObjectKind::sheep, field(play).pick(play.random), {.set = set}));
 }
 

@@ -42,8 +42,8 @@ TEST(Factory, MakesEveryKindFromASheetThatExists) {
 TEST(Factory, GivesSheepTheirPatternAndArmsOnlyTheBombSet) {
     Sandbox game;
     EXPECT_EQ(game.make(ObjectKind::sheep, {5, 5}, {.sheet = "_chr2", .set = 3}).p.pattern, 7);
-    EXPECT_FALSE(game.make(ObjectKind::sheep, {5, 5}, {.set = sheepSet::yellow, .bomb = BombSize::bombL}).p.epldrng);
-    EXPECT_EQ(game.make(ObjectKind::sheep, {5, 5}, {.set = sheepSet::bomb, .bomb = BombSize::bombM}).p.epldrng,
+    EXPECT_FALSE(game.make(ObjectKind::sheep, {5, 5}, {.set = sheep_set::yellow, .bomb = BombSize::bombL}).p.epldrng);
+    EXPECT_EQ(game.make(ObjectKind::sheep, {5, 5}, {.set = sheep_set::bomb, .bomb = BombSize::bombM}).p.epldrng,
               (Cell{2, 2}));
 }
 

@@ -66,13 +66,13 @@ TEST(HuntingLevel, FillsUpToTheLimitsOfTheScore) {
     };
     driver.tap(play.screen.centre());
     driver.wait(11s);
-    EXPECT_EQ(count(sheepSet::white), 22);
-    EXPECT_EQ(count(sheepSet::yellow), 0);
-    EXPECT_EQ(count(sheepSet::bomb), 2);
+    EXPECT_EQ(count(sheep_set::white), 22);
+    EXPECT_EQ(count(sheep_set::yellow), 0);
+    EXPECT_EQ(count(sheep_set::bomb), 2);
 
     play.gpState.curScore = 18;
     driver.wait(5s);
-    EXPECT_EQ(count(sheepSet::yellow), 1);
+    EXPECT_EQ(count(sheep_set::yellow), 1);
 }
 
 /// The wolf is on (5, 10) of a bare map, with no sheep but those that the test puts down.
@@ -92,7 +92,7 @@ protected:
     }
 
     /// One so slow that it stays on its cell until it panics.
-    Actor& put(Cell cell, Direction facing, int set = sheepSet::white) {
+    Actor& put(Cell cell, Direction facing, int set = sheep_set::white) {
         Actor& sheep = *genMapObject(play, ObjectKind::sheep, cell, {.set = set, .bomb = BombSize::bombL});
         sheep.p.dirFacing = facing;
         sheep.p.mvspd = 60s;
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(HuntingMode, ASheepScoresOneAndAnEliteSevenAndQuickCatchesABonus) {
     put({7, 10}, Direction::r);
-    put({9, 10}, Direction::r, sheepSet::yellow);
+    put({9, 10}, Direction::r, sheep_set::yellow);
     driver.swipe(Swipe::right);
     ASSERT_TRUE(driver.runUntil([&] { return driver.shows("+7"); }, 3s));
     EXPECT_EQ(play.gpState.curScore, 8);
@@ -126,7 +126,7 @@ TEST_F(HuntingMode, ASheepScoresOneAndAnEliteSevenAndQuickCatchesABonus) {
 TEST_F(HuntingMode, ASheepTurnsFromTheWolfEvenAcrossTheSeamButABombSheepDoesNot) {
     wolf.placeOn({1, 10});
     const Actor& sheep = put({32, 10}, Direction::r);
-    const Actor& bomb = put({2, 10}, Direction::l, sheepSet::bomb);
+    const Actor& bomb = put({2, 10}, Direction::l, sheep_set::bomb);
     driver.frames(6);
     EXPECT_NE(sheep.p.dirFacing, Direction::r);
     EXPECT_EQ(bomb.p.dirFacing, Direction::l);
@@ -148,7 +148,7 @@ TEST_F(HuntingMode, AHiddenWolfIsNotSeenAndLeavesTheGrassAtADash) {
 }
 
 TEST_F(HuntingMode, ABombSheepGoesOffOnceAndEndsTheHunt) {
-    put({7, 10}, Direction::r, sheepSet::bomb);
+    put({7, 10}, Direction::r, sheep_set::bomb);
     const Actor& bystander = put({9, 12}, Direction::r);
     driver.swipe(Swipe::right);
     ASSERT_TRUE(driver.runUntil([&] { return wolf.p.isHitten; }, 1s));

@@ -55,7 +55,7 @@ TEST_F(ShearingMode, ASlidingFingerShearsEverySheepUnderItOnce) {
 }
 
 TEST_F(ShearingMode, ABombSheepGoesOffButNotDuringAPause) {
-    const Actor& bomb = put(ObjectKind::sheep, {8, 8}, {.set = sheepSet::bomb, .bomb = BombSize::bombM});
+    const Actor& bomb = put(ObjectKind::sheep, {8, 8}, {.set = sheep_set::bomb, .bomb = BombSize::bombM});
     play.GM.pausing = true;
     tap(bomb);
     EXPECT_FALSE(bomb.p.isHitten);

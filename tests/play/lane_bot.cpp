@@ -9,7 +9,7 @@
 namespace qdl {
 namespace {
 
-constexpr int wallLayer = 3;
+constexpr int laneWallLayer = 3;
 constexpr int sight = 9; ///< Columns: as many as the narrowest screen shows ahead.
 constexpr int rows = 15;
 constexpr double blocked = -1e6;
@@ -78,11 +78,11 @@ std::set<Cell> LaneBot::wolfGround() const {
 double LaneBot::worthOf(Cell cell, const std::set<Cell>& dangers) const {
     if (isWall(cell))
         return blocked;
-    return dangers.contains(cell) ? wolfWorth : map_->has(cell, wallLayer, "grass") ? 1 : 0;
+    return dangers.contains(cell) ? wolfWorth : map_->has(cell, laneWallLayer, "grass") ? 1 : 0;
 }
 
 bool LaneBot::isWall(Cell cell) const {
-    return map_->has(cell, wallLayer, "solid");
+    return map_->has(cell, laneWallLayer, "solid");
 }
 
 /// As quick as a key: the driver's own swipe takes two frames, which is most of a step at full speed.

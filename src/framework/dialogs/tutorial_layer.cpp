@@ -10,7 +10,7 @@ namespace qdl {
 namespace {
 
 constexpr double sideMargin = 20;
-constexpr TextStyle titleStyle{.size = 60, .color = theme::yellow};
+constexpr TextStyle modeTitleStyle{.size = 60, .color = theme::yellow};
 constexpr TextStyle hintStyle{.size = 24};
 
 struct Layout {
@@ -39,7 +39,7 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     context.GM.ingmtut = true;
 
     const Rect hintBox{sideMargin, layout.hintTop, screen.DCW - sideMargin, layout.hintBottom};
-    genLine(layer, options.title, {screen.DCX, layout.titleY}, hintBox.width(), titleStyle);
+    genLine(layer, options.title, {screen.DCX, layout.titleY}, hintBox.width(), modeTitleStyle);
     genFittedLabel(layer, options.text, hintBox, hintStyle);
 
     genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok})->touchEnded = [layer, &GM = context.GM] {

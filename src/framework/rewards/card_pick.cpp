@@ -18,7 +18,7 @@ constexpr double titleY = 30;
 
 constexpr Vec2 iconPlace{0, -20};
 constexpr Vec2 amountPlace{0, 24};
-constexpr double amountSize = 36;
+constexpr double cardAmountSize = 36;
 constexpr double missedAlpha = 0.5;
 constexpr Millis revealTime = 2000ms;
 
@@ -61,7 +61,7 @@ private:
         prize->alpha = prizeAlpha;
         genImageQDL(context_, prize, theme::iconOf(card.reward.currency), {.at = iconPlace});
         genLabel(prize, std::to_string(card.reward.amount), amountPlace,
-                 {.size = amountSize, .color = table().colorOf(card.reward)});
+                 {.size = cardAmountSize, .color = table().colorOf(card.reward)});
     }
 
     void pay(Reward reward) {

@@ -12,19 +12,19 @@ namespace qdl {
 namespace {
 
 constexpr double titleSize = 36;
-constexpr double titleY = 27;
+constexpr double chartTitleY = 27;
 constexpr RewardGrid landscapeChart{.columns = 7, .pitch = {64, 52}, .firstRowY = 76};
 constexpr RewardGrid portraitChart{.columns = 4, .pitch = {80, 52}, .firstRowY = 76};
 constexpr Vec2 okInset{60, 36}; ///< from the bottom right corner
 
 // One day, about its centre.
 constexpr double dayScale = 0.8;
-constexpr Vec2 iconPlace{0, -8};
+constexpr Vec2 dayIconPlace{0, -8};
 constexpr double iconScale = 0.55;
 constexpr Vec2 markPlace{20, -17};
 constexpr double markScale = 0.6;
-constexpr Vec2 amountPlace{0, 13};
-constexpr double amountSize = 16;
+constexpr Vec2 dayAmountPlace{0, 13};
+constexpr double dayAmountSize = 16;
 constexpr double fadedAlpha = 0.5;
 
 /// An object's entrance: it grows from small to large, and then settles at its own scale.
@@ -58,9 +58,10 @@ void addDay(const Context& context, const Handle<Group>& layer, int day) {
 
     const auto cell = layer->makeAt<Group>(grid.place(context, day - 1));
     genImageQDL(context, cell, day <= today ? theme::chartDayReached : theme::chartDay, {.scale = dayScale});
-    const auto icon = genImageQDL(context, cell, theme::iconOf(reward.currency), {.at = iconPlace, .scale = iconScale});
-    const auto amount = genLabel(cell, std::to_string(reward.amount), amountPlace,
-                                 {.size = amountSize, .color = table.colorOf(reward)});
+    const auto icon =
+        genImageQDL(context, cell, theme::iconOf(reward.currency), {.at = dayIconPlace, .scale = iconScale});
+    const auto amount = genLabel(cell, std::to_string(reward.amount), dayAmountPlace,
+                                 {.size = dayAmountSize, .color = table.colorOf(reward)});
     if (day > today) {
         icon->alpha = amount->alpha = fadedAlpha;
         return;
@@ -105,7 +106,7 @@ void genButtonDailyReward(const Context& context, const Handle<Group>& parent, V
 void showRewardChart(const Context& context) {
     const Screen& screen = context.platform.screen;
     context.GM.trgMSG_NotifON.reset();
-    const auto layer = openRewardLayer(context, "rwdchart", titleSize, titleY);
+    const auto layer = openRewardLayer(context, "rwdchart", titleSize, chartTitleY);
     for (int day = 1; day <= SaveBox::rewardChartDays; ++day)
         addDay(context, layer, day);
     context.GM.taud.play("get_token");

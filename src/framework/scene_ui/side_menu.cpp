@@ -23,9 +23,9 @@ struct Slot {
 
 constexpr std::array slots{Slot{UiButtonId::rst, -34}, Slot{UiButtonId::nxt, -34}, Slot{UiButtonId::rtn, 17},
                            Slot{UiButtonId::hlp, 68},  Slot{UiButtonId::stn, 119}, Slot{UiButtonId::rsm, -94}};
-constexpr double across = 15;        ///< towards the middle of the screen, as most drawers stay partly off it
-constexpr double labelAlong = -136;  ///< in landscape, where the label heads the column
-constexpr double portraitShift = -8; ///< centres the row, which has no label at its head
+constexpr double across = 15;             ///< towards the middle of the screen, as most drawers stay partly off it
+constexpr double labelAlong = -136;       ///< in landscape, where the label heads the column
+constexpr double rowShiftInPortrait = -8; ///< centres the row, which has no label at its head
 constexpr Vec2 labelAboveRow{0, -32};
 constexpr Vec2 labelBelowDrawer{0, 80};
 constexpr double labelSize = 24;
@@ -68,7 +68,7 @@ double SideMenu::shownDepth() const {
 }
 
 Vec2 SideMenu::slot(double along) const {
-    return context_.build.isLandscape() ? Vec2{across, along} : Vec2{along + portraitShift, across};
+    return context_.build.isLandscape() ? Vec2{across, along} : Vec2{along + rowShiftInPortrait, across};
 }
 
 Vec2 SideMenu::labelPlace() const {

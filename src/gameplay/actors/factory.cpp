@@ -52,7 +52,7 @@ KindRow rowOf(ObjectKind kind) {
 /// The set that `genSpriteSet` needs for the set that the caller gave.
 int setOnSheet(ObjectKind kind, int set, Random& random) {
     switch (kind) {
-    case ObjectKind::sheep: return set == sheepSet::random ? random.upTo(setsOnSheepSheet) : set;
+    case ObjectKind::sheep: return set == sheep_set::random ? random.upTo(setsOnSheepSheet) : set;
     case ObjectKind::kdrYket: return pairsOfMonkey * set;
     case ObjectKind::kdrGuest: return pairsOfMonkey * (set - 1) + random.upTo(guestPairs);
     case ObjectKind::cloud: return framesBeforeClouds + set;
@@ -81,7 +81,7 @@ void shapeSheep(Play& play, Actor& sheep, int set, const ObjectSpec& spec) {
     sheep.p.hp = sheepHitPoints;
     sheep.p.mvspd = play.tuning.TabSpeedPlayer;
     sheep.p.dirFacing = play.random.pick(tabFacing);
-    if (spec.bomb && set == sheepSet::bomb)
+    if (spec.bomb && set == sheep_set::bomb)
         sheep.p.epldrng = Cell{1, 1} * static_cast<int>(*spec.bomb);
     sheep.layer = play.tuning.TabSheepLayer.value_or(sheep.layer);
     sheep.setSequence(play.sequences.sleep(*sheep.p.dirFacing));
@@ -159,13 +159,13 @@ void spawnByTag(Play& play, std::string_view tag, Cell cell) {
     if (tag == "wolf")
         play.mode().spawnWolf(cell);
     else if (tag == "sheep")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheepSet::white});
+        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::white});
     else if (tag == "bomb")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheepSet::bomb, .bomb = BombSize::bombS});
+        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::bomb, .bomb = BombSize::bombS});
     else if (tag == "sheepyellow")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheepSet::yellow});
+        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::yellow});
     else if (tag == "sheepbrown")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheepSet::brown});
+        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::brown});
     else if (tag == "mole_punch" && !play.pool.rest.empty())
         play.pool.rest.front()->moveTo(cell, {});
 }

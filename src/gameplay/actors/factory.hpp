@@ -32,13 +32,13 @@ enum class ObjectKind {
 enum class BombSize { bombS = 1, bombM = 2, bombL = 3 };
 
 /// The frame sets of the sheet "_chr1".
-namespace sheepSet {
+namespace sheep_set {
 inline constexpr int random = 0;
 inline constexpr int white = 1;
 inline constexpr int bomb = 2;
 inline constexpr int yellow = 3;
 inline constexpr int brown = 4;
-} // namespace sheepSet
+} // namespace sheep_set
 
 /// What is not given is as usual for the kind.
 struct ObjectSpec {

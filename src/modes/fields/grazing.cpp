@@ -101,7 +101,7 @@ void Grazing::placeFlock() {
     player.p.cdHit = tuning.TabCDHit;
     player.setSequence(play.sequences.walk(Direction::d));
     for (int count = 0; count < tuning.TabStartSheep; ++count) {
-        Actor& roamer = *genMapObject(play, ObjectKind::player, play.random.pick(cells), {.set = sheepSet::yellow});
+        Actor& roamer = *genMapObject(play, ObjectKind::player, play.random.pick(cells), {.set = sheep_set::yellow});
         roamer.p.moveStep = 4 * play.random.whole(10, 29);
         objAnimate(roamer, play.sequences.sleep(play.random.pick(tabFacing)), Animate::setframe);
     }

@@ -33,8 +33,8 @@ constexpr KindRow rowOf(PreyKind kind) {
 
 ObjectSpec looksOf(const Play& play, PreyKind kind) {
     switch (kind) {
-    case PreyKind::elite: return {.set = sheepSet::yellow};
-    case PreyKind::bomb: return {.set = sheepSet::bomb, .bomb = BombSize::bombL};
+    case PreyKind::elite: return {.set = sheep_set::yellow};
+    case PreyKind::bomb: return {.set = sheep_set::bomb, .bomb = BombSize::bombL};
     case PreyKind::ordinary: break;
     }
     return mainCharacter(play);
@@ -42,8 +42,8 @@ ObjectSpec looksOf(const Play& play, PreyKind kind) {
 
 PreyKind kindOf(const Actor& sheep) {
     switch (sheep.p.pattern) {
-    case sheepSet::yellow: return PreyKind::elite;
-    case sheepSet::bomb: return PreyKind::bomb;
+    case sheep_set::yellow: return PreyKind::elite;
+    case sheep_set::bomb: return PreyKind::bomb;
     default: return PreyKind::ordinary;
     }
 }

@@ -15,17 +15,17 @@
 namespace qdl {
 namespace {
 
-constexpr double doodadChance = 0.1;
-constexpr Cell logoCorner{25, 18};
-constexpr int guests = 4;
+constexpr double mazeDoodadChance = 0.1;
+constexpr Cell mazeLogoCorner{25, 18};
+constexpr int guards = 4;
 constexpr int framesBetweenWolfTurns = 2;
 constexpr double openingZoom = 2;
 constexpr double playingZoom = 0.8;
 
-void layMap(Play& play) {
+void layMaze(Play& play) {
     layAreas(play, {1, 1});
-    genDoodads(play, doodadChance, {.keepKey = "logo"});
-    stampLogo(play, logoCorner);
+    genDoodads(play, mazeDoodadChance, {.keepKey = "logo"});
+    stampLogo(play, mazeLogoCorner);
     genCommandMove(play.tileEngine, wholeMap(play.tileEngine), play.layers.walls, play.layers.spawnMarkers);
 }
 
@@ -42,7 +42,7 @@ void aimCamera(Play& play) {
 
 void Hunting::setUp() {
     play.hudTexts.textTime->isVisible = false;
-    layMap(play);
+    layMaze(play);
     const std::vector<Cell> cells = openCells(play, wholeMap(play.tileEngine));
     herd_.setUp(cells);
     placeWolf(cells);
@@ -84,7 +84,7 @@ void Hunting::placeWolf(const std::vector<Cell>& openCells) {
 void Hunting::placeGuests() {
     const auto posts = findTiles(play.tileEngine, {"guard", "1", play.layers.spawnMarkers});
     int set = 0;
-    for (const int post : randomTable(play.random, guests, static_cast<int>(posts.size())))
+    for (const int post : randomTable(play.random, guards, static_cast<int>(posts.size())))
         genMapObject(play, ObjectKind::kdrGuest, posts.at(post - 1), {.set = ++set});
 }
 

@@ -19,7 +19,7 @@ int otherSet(Random& random) {
 }
 
 Racer makeRacer(Play& play, Cell start) {
-    const int set = play.context.build.isPaid() ? sheepSet::random : otherSet(play.random);
+    const int set = play.context.build.isPaid() ? sheep_set::random : otherSet(play.random);
     Actor& sheep = *genMapObject(play, ObjectKind::sheep, start, {.set = set});
     sheep.p.dirFacing = Direction::r;
     sheep.p.cdHit = play.tuning.TabCDHit;

@@ -82,7 +82,7 @@ void WaveSpawner::makeSheep(Cell cell, int bombSize) const {
     ObjectSpec spec = mainCharacter(play_);
     if (bombSize > 0) {
         const double size = bombSheepSizes.at(bombSize - 1);
-        spec = {.set = sheepSet::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(bombSize)};
+        spec = {.set = sheep_set::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(bombSize)};
     }
     const auto sheep = genMapObject(play_, ObjectKind::sheep, cell, spec);
     sheep->p.mvspd = stepTime(1);

@@ -16,7 +16,7 @@ namespace {
 constexpr double innerWidth = 252;
 constexpr double padding = 16;
 constexpr double gap = 10;
-constexpr double cornerRadius = 16;
+constexpr double boxCorner = 16;
 constexpr double screenMargin = 12;
 
 constexpr double buttonHeight = 32;
@@ -116,7 +116,7 @@ void showAlertBox(Stage& stage, Timeline& timeline, const Alert& alert) {
     column.group().y = -column.height() / 2;
 
     const Vec2 size{innerWidth + 2 * padding, column.height() + 2 * padding};
-    overlay::addPlate(*box, size, overlay::paper, cornerRadius);
+    overlay::addPlate(*box, size, overlay::paper, boxCorner);
 
     const double scale = std::min(1.0, (stage.screen().DCH - 2 * screenMargin) / size.y);
     box->setScale(scale * openingScale);

@@ -23,7 +23,7 @@ namespace qdl {
 namespace {
 
 constexpr double columnStep = 128; ///< from the middle of the screen to the columns on either side
-constexpr double iconScale = 0.66;
+constexpr double menuIconScale = 0.66;
 constexpr NumberChange coinCounting{.step = 1, .sound = "coin", .soundCount = 4, .tickInterval = 3};
 constexpr NumberChange tokenCounting{.step = 1, .sound = "gem", .soundCount = 1, .tickInterval = 20};
 
@@ -106,7 +106,7 @@ void MenuScene::addArcadeCorner(Vec2 at) {
     const Vec2 arcade = at + Vec2{0, offersVideo ? -2.0 : 10.0};
     const Vec2 tokens = arcade - Vec2{0, 37};
     genLightPlate(main_, Rect::around(tokens + Vec2{4, 0}, {76, 24}));
-    genImageQDL(context_, main_, theme::token, {.at = tokens - Vec2{28, 0}, .scale = iconScale});
+    genImageQDL(context_, main_, theme::token, {.at = tokens - Vec2{28, 0}, .scale = menuIconScale});
     tokenCount_ = genRedLabel(main_, std::to_string(context_.GM.cur_currency.tokens),
                               Rect::around(tokens + Vec2{13, 0}, {50, 24}), 20);
     genButtonQDL(context_, main_, theme::arcade,
@@ -129,7 +129,7 @@ void MenuScene::addCoinCount() {
     const Screen& screen = context_.platform.screen;
     const Vec2 middle{screen.DR - 72, screen.DB - 34};
     genPlate(purse_, Rect::around(middle, {120, 36}));
-    const StatusInfoOptions options{.at = middle - Vec2{42, 0}, .scale = iconScale, .gap = {30, 9}};
+    const StatusInfoOptions options{.at = middle - Vec2{42, 0}, .scale = menuIconScale, .gap = {30, 9}};
     coinCount_ = genStatusInfo(context_, purse_, Currency::coin, options).amount;
 }
 

@@ -6,7 +6,7 @@
 namespace qdl {
 namespace {
 
-std::string title(const Context& context, std::string_view kind, std::size_t index) {
+std::string entryTitle(const Context& context, std::string_view kind, std::size_t index) {
     return context.texts.get("Network", fmt::format("{}.{}{}", spelling(context.build.APP_MASTER), kind, index + 1));
 }
 
@@ -26,7 +26,7 @@ std::vector<CatalogueEntry> monkeyBoards(const Context& context, const NetworkLi
     std::vector<CatalogueEntry> boards;
     boards.reserve(lists.boards.size());
     for (const std::string& id : lists.boards)
-        boards.push_back({id, title(context, "board", boards.size())});
+        boards.push_back({id, entryTitle(context, "board", boards.size())});
     if (context.build.APP_MASTER == AppCode::Kfar) {
         CatalogueEntry& classic = boards.front();
         classic.order = ScoreOrder::small;
@@ -60,7 +60,7 @@ std::vector<CatalogueEntry> boardCatalogue(const Context& context) {
 std::vector<CatalogueEntry> achievementCatalogue(const Context& context) {
     std::vector<CatalogueEntry> entries;
     for (const Achievement& achievement : selectLists(context.build, context.settings).achievements)
-        entries.push_back({achievement.id, title(context, "achievement", entries.size())});
+        entries.push_back({achievement.id, entryTitle(context, "achievement", entries.size())});
     return withIds(std::move(entries));
 }
 

@@ -3,7 +3,7 @@
 import math
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, WHITE, Tone
-from ..kit.shapes import cloud, mass, oval, polygon, rounded, star
+from ..kit.shapes import cloud, mass, polygon, rounded, star
 from ..kit.svg import at, circle, path, stroke
 
 
@@ -31,10 +31,10 @@ def bell_note():
 
 
 def dash():
-    """A blazing ring, which suits a dash in any direction."""
-    rays, hole = star(19.3, 14, 14), oval(12, 12)
-    return (path(rays + hole, GOLD.base, fill_rule="evenodd") + path(rays, **stroke(ORANGE.shadow, 0.8))
-            + circle(0, 0, 12.4, **stroke(WHITE, 2)))
+    """A bow wave and speed lines round somebody who dashes to the right. It is turned to the way of the dash."""
+    wave = path("M2-18Q19-13 19.5 0Q19 13 2 18Q15 11 15.5 0Q15-11 2-18Z", GOLD.light, **stroke(ORANGE.base, 0.9))
+    lines = "M-2-15.5H-13M-13-7H-19M-13 7H-19M-2 15.5H-13"
+    return wave + path(lines, **stroke(ORANGE.base, 3)) + path(lines, **stroke(WHITE, 1.6))
 
 
 def fireballs():

@@ -1,8 +1,11 @@
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/rival_pace.hpp"
+#include "support/open_field.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace qdl {
 namespace {
@@ -16,16 +19,11 @@ protected:
     /// Takes the lanes' tiles and wolves away, but spares the start for the first few seconds.
     void clearTrack() {
         const int first = play.gpState.Timer < 5 * framesPerSecond ? startColumns + 1 : 1;
-        for (const Cell cell : CellRect{{first, lanes.first}, {map.width(), lanes.last}}.cells())
-            map.setTile(cell, play.layers.walls, 0);
-        for (const auto& wolf : std::exchange(play.pool.wolf, {}))
-            wolf->remove();
+        mow(play, {{first, lanes.first}, {map.width(), lanes.last}});
+        dismiss(play.pool.wolf);
     }
 
-    void putWall(Cell cell) {
-        const Cell fence = findTiles(map, {.property = "solid", .layer = play.layers.walls}).at(0);
-        map.setTile(cell, play.layers.walls, map.tileAt(fence, play.layers.walls));
-    }
+    void putWall(Cell cell) { map.setTile(cell, play.layers.walls, tileWith(map, "solid")); }
 
     /// Down and up between two frames, as a key does.
     void flick(Vec2 way) {
@@ -328,11 +326,12 @@ TEST_F(ChargingMode, AWolfEatsTheSheepAndItsRocket) {
 
 TEST_F(ChargingMode, TheGoalPaysForTheTimeLeft) {
     player.alpha = 0.99; // Wolves leave it alone.
-    while (!play.isOver()) {
+    const auto reachesGoal = [this] {
         play.gpState.curTime = 10.5;
-        clearTrack();
-        driver.frames(1);
-    }
+        mow(play, {player.cell(), player.cell() + Cell{1, 0}});
+        return play.isOver();
+    };
+    ASSERT_TRUE(driver.runUntil(reachesGoal, 2min));
     EXPECT_TRUE(announces("Goal!!"));
     EXPECT_EQ(play.gpState.Timer / 12, 58 * MapSectionSize + 2); // A step takes 12 frames.
     const int points = play.gpState.curScore;

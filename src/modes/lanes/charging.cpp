@@ -19,7 +19,6 @@ namespace {
 constexpr double blockSize = 36;
 constexpr double startDoodadChance = 0.2;
 constexpr double doodadChance = 0.3;
-constexpr AreaRun sceneryAreas{1, 8}; ///< They fill the map until the track is built over them.
 constexpr int listedSections = 64;
 constexpr int goalSections = 3; ///< The width of the area "Goal".
 
@@ -52,7 +51,7 @@ void Charging::setUp() {
     const std::vector<int> areas = racingAreas(play);
     for (int section = 0; section < listedSections; ++section)
         track_.TabAreaIndex.push_back(play.random.pick(areas));
-    laySections(play, shuffledAreas(play, sceneryAreas));
+    laySections(play, sceneryAreas(play));
     dressCourse(play, startDoodadChance, startColumns);
     watchRunner(play, blockSize);
 }

@@ -11,6 +11,12 @@
 namespace qdl {
 namespace {
 
+/// The areas from `first` to `last`.
+struct AreaRun {
+    int first = 1;
+    int last = 0;
+};
+
 constexpr int levels = 8;
 constexpr std::array<AreaRun, levels> runningLevels{
     {{1, 8}, {9, 16}, {17, 24}, {25, 32}, {5, 12}, {13, 20}, {21, 28}, {25, 32}}};
@@ -41,6 +47,10 @@ int chosenSlot(const Play& play) {
     return modulo(play.GM.indexMap - 1, levels);
 }
 
+std::vector<int> shuffledAreas(Play& play, AreaRun run) {
+    return randomTable(play.random, run.last - run.first + 1, run.first, run.last);
+}
+
 void placeSpectators(Play& play) {
     int set = 0;
     for (const int column : randomTable(play.random, spectators, spectatorColumns))
@@ -49,8 +59,8 @@ void placeSpectators(Play& play) {
 
 } // namespace
 
-std::vector<int> shuffledAreas(Play& play, AreaRun run) {
-    return randomTable(play.random, run.last - run.first + 1, run.first, run.last);
+std::vector<int> sceneryAreas(Play& play) {
+    return shuffledAreas(play, runningLevels.front());
 }
 
 std::vector<int> runningAreas(Play& play) {

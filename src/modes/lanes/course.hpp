@@ -21,14 +21,8 @@ inline constexpr int MapSectionSize = 8; ///< The columns of a section, and of a
 inline constexpr int startColumns = 16;  ///< These come with the level's map; the rest is made of areas.
 inline constexpr int courseAreas = 32;   ///< All three modes use those of the running mode.
 
-/// The areas from `first` to `last`.
-struct AreaRun {
-    int first = 1;
-    int last = 0;
-};
-
-/// The areas of `run` in a random order.
-std::vector<int> shuffledAreas(Play& play, AreaRun run);
+/// The easiest areas in a random order: they fill a streamed map until the track is built over them.
+std::vector<int> sceneryAreas(Play& play);
 /// The eight areas of the chosen level of running, in a random order.
 std::vector<int> runningAreas(Play& play);
 /// The sixteen areas of the chosen level of racing or charging, in a random order.

@@ -17,7 +17,6 @@ void RunnerMode::runnerControl(const Cruise& cruise) {
 }
 
 void RunnerMode::keepRunning() {
-    play.player().p.dirFacing = Direction::r;
     if (!play.gpState.dswp)
         play.gpState.dswp = Direction::r;
 }

@@ -15,8 +15,7 @@ namespace {
 constexpr double blockSize = 40;
 constexpr double startDoodadChance = 0.25;
 constexpr double doodadChance = 0.1;
-constexpr AreaRun sceneryAreas{1, 8}; ///< They fill the map until the track is built over them.
-constexpr int areaRounds = 8;         ///< Times that the level's areas repeat in the list.
+constexpr int areaRounds = 8; ///< Times that the level's areas repeat in the list.
 
 // What each new section changes.
 constexpr Millis stepTimeAdd = -5ms;
@@ -32,7 +31,7 @@ void Running::setUp() {
     const std::vector<int> areas = runningAreas(play);
     for (int round = 0; round < areaRounds; ++round)
         std::ranges::copy(areas, std::back_inserter(track_.TabAreaIndex));
-    laySections(play, shuffledAreas(play, sceneryAreas));
+    laySections(play, sceneryAreas(play));
     dressCourse(play, startDoodadChance, startColumns);
     watchRunner(play, blockSize);
 }

@@ -7,6 +7,9 @@
 
 namespace qdl {
 
+/// The frame of `Hud::imgStart` for a game that asks for a tap, not a swipe.
+inline constexpr int tapGesture = 10;
+
 /// The heads-up display. A mode's set-up may move, hide and reword any of it.
 struct Hud {
     Handle<Text> textTime;

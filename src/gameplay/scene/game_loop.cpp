@@ -50,7 +50,10 @@ void runRule(Play& play) {
         comboUpdate(play);
 }
 
+/// A suspend pauses the game even while its mode hides the pause button, and the menu must then be seen.
 void freeze(Play& play) {
+    if (play.gpState.gamestart == GameStart::playing && !play.isOver())
+        play.dispGroups.ui->isVisible = true;
     play.tileEngine.setFrozen(true);
     play.gpState.FPS = 0;
     for (const Actors* actors : walkers(play.pool))

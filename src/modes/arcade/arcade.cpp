@@ -13,7 +13,6 @@ namespace {
 
 constexpr Cell acdCamLock{14, 10}; ///< The cell in the middle of the screen.
 constexpr double usualBlockSize = 28;
-constexpr int tapGesture = 10; ///< A frame of the start image.
 
 } // namespace
 

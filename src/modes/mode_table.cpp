@@ -8,6 +8,7 @@
 #include "modes/lanes/racing.hpp"
 #include "modes/lanes/running.hpp"
 #include "modes/saving/saving.hpp"
+#include "modes/punching/punching.hpp"
 #include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 
@@ -39,6 +40,7 @@ constexpr std::array modes{
     modeRow<Racing>(ModeCode::Ywob),
     modeRow<Charging>(ModeCode::Ynuf),
     modeRow<Saving>(ModeCode::Yket),
+    modeRow<Punching>(ModeCode::Ylaq),
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
 

@@ -1,0 +1,124 @@
+#include "modes/punching/garden.hpp"
+
+#include "framework/random_tables.hpp"
+#include "gameplay/actors/factory.hpp"
+#include "gameplay/map/areas.hpp"
+#include "gameplay/map/dressing.hpp"
+#include "gameplay/map/tile_edits.hpp"
+#include "gameplay/play.hpp"
+
+namespace qdl::punch {
+namespace {
+
+constexpr int MapSection = 64;    ///< Sections of the strip.
+constexpr int MapSectionSize = 8; ///< Columns of a section.
+constexpr int baseSections = 2;   ///< These come with the base map.
+constexpr int areaCount = 24;
+constexpr int areasOfLevel = 12;
+/// By level. Its other areas follow on from this one, and after the last comes area 1.
+constexpr std::array firstAreas{1, 13, 4, 16, 7, 19, 22, 10};
+
+constexpr CellSpan doodadRows{3, 13};
+constexpr double doodadChance = 0.075;
+constexpr double holesGained = 0.35; ///< The share of holes that the far end keeps more than the start.
+constexpr double propGoesChance = 0.5;
+
+constexpr int guests = 4;
+constexpr int guestRow = 11;
+constexpr CellSpan guestColumns{10, 16};
+
+constexpr double blockSize = 52; ///< Of a cell on the screen, in points.
+constexpr int unseenRows = 3;    ///< At the top of the map, and at its bottom.
+constexpr Cell markerStart{1, 9};
+constexpr Vec2 focusOffset{253, 0}; ///< Level points from the marker to the middle of the view.
+constexpr int DistBase = 2;         ///< A scroll goes this many columns and a random 1 to `DistRange`.
+constexpr int DistRange = 8;
+constexpr Millis scrollTime = 1000ms;
+
+constexpr CellSpan holeRows{6, 10};
+
+/// The columns in which targets rise.
+struct HoleWindow {
+    int HoleStartOffX = 0; ///< From the marker to the first.
+    int HoleColumns = 0;
+};
+
+HoleWindow holeWindow(const Screen& screen) {
+    constexpr double wide = 520;
+    constexpr double veryWide = 560;
+    if (screen.DDW > veryWide)
+        return {.HoleStartOffX = 2, .HoleColumns = 10};
+    return {.HoleStartOffX = 3, .HoleColumns = screen.DDW > wide ? 9 : 8};
+}
+
+void layAreas(Play& play) {
+    const int firstArea = firstAreas.at((play.GM.indexMap - 1) % firstAreas.size());
+    for (int section = baseSections; section < MapSection; ++section) {
+        const int area = (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1;
+        appendArea(play, area, {1 + MapSectionSize * section, 1});
+    }
+}
+
+void dressGround(Play& play) {
+    const CellRect decorated{{1, doodadRows.first}, {play.tileEngine.width(), doodadRows.last}};
+    genDoodads(play, doodadChance, {.area = decorated, .keepKey = "logo"});
+    editTiles(play, TileEdit::removeHoles, {.prob = holesGained / (MapSection * MapSectionSize)});
+    for (const int layer : {play.layers.walls, play.layers.upperProps})
+        editTiles(play, TileEdit::removeRandom, {.prob = propGoesChance, .updLayer = layer});
+}
+
+void placeGuests(Play& play) {
+    int set = 0;
+    for (const int column : randomTable(play.random, guests, guestColumns.first, guestColumns.last))
+        genMapObject(play, ObjectKind::kdrGuest, {column, guestRow}, {.set = ++set});
+}
+
+} // namespace
+
+void Garden::setUp() {
+    layAreas(play_);
+    dressGround(play_);
+    placeGuests(play_);
+    aimCamera();
+}
+
+void Garden::aimCamera() {
+    Actors cameras;
+    marker_ = genMapObject(play_, ObjectKind::player_punch, markerStart, {.list = &cameras, .name = "camera"});
+    marker_->isVisible = false;
+    TileMap& map = play_.tileEngine;
+    map.camera().setBlockSize(blockSize);
+    map.camera().constrain({.rows = CellSpan{1 + unseenRows, map.height() - unseenRows}});
+    map.camera().placeOn(markerStart);
+    map.camera().follow(marker_, focusOffset);
+}
+
+void Garden::scroll() {
+    const auto setMoving = [this](bool isMoving) {
+        play_.gpState.cameraMoving = isMoving;
+        refreshPauseButton();
+    };
+    setMoving(true);
+    marker_->moveTo(marker_->cell() + Cell{DistBase + play_.random.upTo(DistRange), 0},
+                    {.time = scrollTime, .onComplete = [setMoving] { setMoving(false); }});
+}
+
+void Garden::refreshPauseButton() const {
+    if (!play_.isWaiting() && !play_.isOver())
+        play_.dispGroups.ui->isVisible = !play_.gpState.cameraMoving;
+}
+
+/// The top corners are left out, as the pause button and the score lie over them.
+std::vector<Cell> Garden::holesInView() const {
+    const HoleWindow window = holeWindow(play_.screen);
+    const int left = marker_->locX + window.HoleStartOffX;
+    const int right = left + window.HoleColumns - 1;
+    auto holes = findTiles(play_.tileEngine, {.property = "respawn",
+                                              .value = "molepunch",
+                                              .layer = play_.layers.spawnMarkers,
+                                              .area = CellRect{{left, holeRows.first}, {right, holeRows.last}}});
+    std::erase_if(holes, [=](Cell hole) { return hole.y == holeRows.first && (hole.x == left || hole.x == right); });
+    return holes;
+}
+
+} // namespace qdl::punch

@@ -1,0 +1,134 @@
+#include "modes/punching/punching.hpp"
+
+#include "gameplay/actors/factory.hpp"
+#include "gameplay/effects/caster.hpp"
+#include "gameplay/effects/crash.hpp"
+#include "gameplay/play.hpp"
+#include "modes/boxing.hpp"
+
+namespace qdl {
+namespace {
+
+using punch::Phase;
+
+constexpr Cell playerStart{1, 8};
+constexpr int Fails = 3;     ///< This many end the game.
+constexpr int TimeIdle = 60; ///< Frames that the pose of a punch lasts.
+constexpr int afterImages = 2;
+
+/// The score takes the clock's place, with the number of the wave under it.
+void arrangeReadouts(Play& play) {
+    const Hud& hud = play.hudTexts;
+    hud.textTime->isVisible = false;
+    hud.textScore->y = play.screen.DT + 24;
+    hud.textInd1->setPosition({hud.textTime->x, play.screen.DT + 48});
+    hud.textInd1->isVisible = true;
+}
+
+/// Down the left edge, where no target rises.
+void arrangeCrosses(Play& play) {
+    constexpr Vec2 spacing{0, 72};
+    Vec2 place = Vec2{play.screen.DL + 25, play.screen.DCY} - spacing;
+    for (const auto& cross : play.hudTexts.fails) {
+        cross->crossSize = 0.65;
+        cross->setPosition(place);
+        place += spacing;
+    }
+}
+
+void askForTap(Play& play) {
+    play.hudTexts.textStart->setText(play.context.texts.get("GamePlay", "tapstart"));
+    play.hudTexts.imgStart->showFrame(tapGesture);
+}
+
+Blow blowAt(const Actor& target) {
+    switch (target.p.characterType) {
+    case CharacterType::bunny: return Blow::fault;
+    case CharacterType::bomb: return Blow::blast;
+    default: return Blow::hit;
+    }
+}
+
+void castAfterImages(Play& play, const Actor& target) {
+    const Vec2 from = play.tileEngine.cellToScreen(play.player().cell());
+    const Vec2 to = play.tileEngine.cellToScreen(target.cell());
+    Cast(play, {.oType = CastStyle::growFly,
+                .oPattern = IconPattern::YlaqSheep,
+                .oNum = afterImages,
+                .from = from,
+                .to = to,
+                .flip = to.x <= from.x});
+}
+
+} // namespace
+
+Punching::Punching(Play& game) : Mode(game), spawner_(game.random, game.platform.console) {}
+
+void Punching::setUp() {
+    const auto sheep =
+        genMapObject(play, ObjectKind::player_punch, playerStart, {.set = 1 + play.context.build.APP_PLUS});
+    sheep->p.characterType = CharacterType::playerSheep;
+    moles_.setUp();
+    garden_.setUp();
+    arrangeReadouts(play);
+    arrangeCrosses(play);
+    askForTap(play);
+}
+
+void Punching::rule() {
+    showFails(play);
+    if (play.gpState.curFail >= Fails)
+        play.endGame();
+    if (play.player().p.isHitten)
+        crashShake(play);
+    else if (isAttacking_)
+        holdPose();
+    waves_.update();
+    moles_.update();
+    play.hudTexts.textInd1->setNumber(play.gpState.curWave);
+    play.showScore();
+}
+
+/// A target on its way down lets the touch through to whoever stands behind it.
+bool Punching::tap(Actor& target, const Touch& touch) {
+    const Phase phase = moles_.phaseOf(target);
+    if (phase == Phase::sinking || phase == Phase::sunk || phase == Phase::resting)
+        return false;
+    const Actor& sheep = play.player();
+    if (touch.phase != TouchPhase::began || play.GM.pausing || play.isOver() || sheep.p.isHitten || sheep.isMoving())
+        return true;
+    faceTarget(play, target);
+    if (phase != Phase::knockedOut)
+        dashAt(target);
+    return true;
+}
+
+void Punching::dashAt(Actor& target) {
+    const Blow blow = blowAt(target);
+    isAttacking_ = isAttacking_ || blow == Blow::hit;
+    play.player().layer = play.layers.raised;
+    castAfterImages(play, target);
+    throwPunch(play, target, blow, [this, &target, appearance = moles_.appearanceOf(target)](Direction side) {
+        return knock(target, appearance, side);
+    });
+}
+
+/// During the dash the target may have retired, and may even have risen again as somebody else.
+bool Punching::knock(Actor& target, int appearance, Direction side) {
+    play.player().layer = play.layers.sprites;
+    if (play.isOver() || moles_.appearanceOf(target) != appearance)
+        return false;
+    moles_.moleHit(target, side);
+    TimeIdleCounter_ = 0;
+    return true;
+}
+
+void Punching::holdPose() {
+    if (TimeIdleCounter_++ < TimeIdle)
+        return;
+    TimeIdleCounter_ = 0;
+    isAttacking_ = false;
+    standReady(play);
+}
+
+} // namespace qdl

@@ -49,12 +49,13 @@ def _furrow(earth, variant):
 
 
 def _hole(earth, variant):
-    """Low in its cell, because a mole rises from behind the cell's bottom edge."""
-    mouth = oval(14, 6.5, y=0)
-    mound = mass(cloud(17, 8, 11, variant), earth, depth=2, line=soft_line(earth, 1.2))
-    shaft = path(mouth, mix(earth.shadow, PUPIL, 0.4)) + clipped(mouth, ellipse(0, 3.5, 14, 6.5, PUPIL))
+    """A mole rises from behind the cell's bottom edge, so that is where the mouth ends, with all the earth behind."""
+    mouth = "M-16 14C-16 4 16 4 16 14Q16 20 7 20H-7Q-16 20-16 14Z"
+    mound = at(0, 9.5, mass(cloud(17.5, 8, 11, variant), earth, depth=2, line=soft_line(earth, 1.2)))
+    shaft = path(mouth, mix(earth.shadow, PUPIL, 0.4)) + clipped(mouth, ellipse(0, 17.5, 16, 7.5, PUPIL))
+    lip = path(mouth, **soft_line(earth, 1.2))
     side = -1 if variant % 2 else 1
-    return at(0, 9.5, mound, shaft) + spread(pebble(earth), (15 * side, -4, 0.55), (-11 * side, -5, 0.4))
+    return mound + shaft + lip + spread(pebble(earth), (15 * side, -4, 0.55), (-11 * side, -5, 0.4))
 
 
 def _leaves(y):

@@ -7,8 +7,8 @@
 #include "modes/lanes/charging.hpp"
 #include "modes/lanes/racing.hpp"
 #include "modes/lanes/running.hpp"
-#include "modes/saving/saving.hpp"
 #include "modes/punching/punching.hpp"
+#include "modes/saving/saving.hpp"
 #include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 

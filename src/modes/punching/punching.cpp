@@ -32,7 +32,7 @@ void arrangeCrosses(Play& play) {
     for (const auto& cross : play.hudTexts.fails) {
         cross->crossSize = 0.65;
         cross->setPosition(place);
-        place += spacing;
+        place = place + spacing;
     }
 }
 

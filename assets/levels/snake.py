@@ -1,5 +1,6 @@
-"""The snake mode's paddocks: they shrink and gain obstacles from level to level."""
+"""The snake mode's paddocks: they shrink from level to level, which leaves the chain ever less room."""
 
+import math
 from functools import partial
 
 from . import lawns, rules, sketch
@@ -7,7 +8,9 @@ from .field import Field
 from .tmx import map_job
 
 LEAST_WIDTH, LEAST_HEIGHT = 22, 14  # What fills the widest and the tallest screen.
-MOST_WALLS = 0.015  # Of the inner cells: a sheep that is placed on a wall is lost.
+LOOSE_SHEEP = 3
+THREE_STARS = 72  # Sheep.
+MOST_HOPELESS_GAMES = 1 / 40
 LOGO_CORNER = (13, 12)
 LAWNS = (lawns.checks, lawns.wild, lawns.columns, lawns.wild, lawns.large_checks, lawns.rows, lawns.wild, lawns.slants)
 
@@ -16,11 +19,19 @@ def paddock(index, rows):
     return Field.sketched(f"snake {index}", rows, LAWNS[index % len(LAWNS)]).to_map()
 
 
+def hopeless_games(wall_share):
+    """A sheep that is placed on a wall is lost. The share of games that lose all loose sheep short of three stars."""
+    placed = THREE_STARS - 1 + LOOSE_SHEEP
+    return 1 - sum(math.comb(placed, lost) * wall_share ** lost * (1 - wall_share) ** (placed - lost)
+                   for lost in range(LOOSE_SHEEP))
+
+
 def check(tile_map):
     rules.require(tile_map.width >= LEAST_WIDTH and tile_map.height >= LEAST_HEIGHT, "too small to fill the screen")
     rules.require_closed(tile_map, 1)
     inner = rules.inside(tile_map, 1)
-    rules.require(len(inner & rules.walls(tile_map)) < MOST_WALLS * len(inner), "too many walls inside the ring")
+    wall_share = len(inner & rules.walls(tile_map)) / len(inner)
+    rules.require(hopeless_games(wall_share) <= MOST_HOPELESS_GAMES, "too many walls inside the ring")
     rules.require_room_for_logo(tile_map, LOGO_CORNER)
 
 

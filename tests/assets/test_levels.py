@@ -25,7 +25,7 @@ GARDEN = partial(punching.area, 1), partial(punching.check, 8, 1)
 
 FAULTS = (
     ("a gap in the border", PADDOCK, Layer.WALLS, [(1, 5)], 0),
-    ("too many walls", PADDOCK, Layer.WALLS, box(3, 5, 12, 5), ROCK),
+    ("too many walls", PADDOCK, Layer.WALLS, box(3, 5, 6, 5), ROCK),
     ("a gap in the border", (partial(grazing.base, 1), grazing.check_base), Layer.WALLS, [(2, 9)], 0),
     ("cannot be reached", GRAZING_AREA, Layer.WALLS, [(2, 3), (3, 2), (4, 3), (3, 4)], ROCK),
     ("a wall on the rim", GRAZING_AREA, Layer.WALLS, [(16, 4)], ROCK),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qdl::test {
 namespace {
 
@@ -34,6 +36,23 @@ TEST_F(ParticlesTest, ABurstFliesUpFromWhereTheEmitterWas) {
     EXPECT_NEAR(list.vertices[0].y, 69, 0.01);
     wait(600ms);
     EXPECT_EQ(emitter->particleCount(), 0);
+}
+
+TEST_F(ParticlesTest, AnEmittersShapeSpreadsTheParticlesAndTurnsWithIt) {
+    emitter->setPosition({100, 100});
+    emitter->rotation = 180;
+    emitter->emissionShape = {{100, 45}, {100, 135}};
+    particles.attach("E", "spark", {.rate = 100});
+    emitter->start(true);
+    frames(1);
+
+    DrawList list;
+    platform.stage.draw(list);
+    ASSERT_EQ(list.vertices.size(), 100 * 4);
+    const auto [left, right] = std::ranges::minmax(list.vertices, {}, [](const auto& vertex) { return vertex.x; });
+    EXPECT_NEAR(left.x, 30, 10);
+    EXPECT_NEAR(right.x, 170, 10);
+    EXPECT_TRUE(std::ranges::all_of(list.vertices, [](const auto& vertex) { return std::abs(vertex.y - 30) < 2; }));
 }
 
 TEST_F(ParticlesTest, AStreamWaitsForItsDelayAndEndsAfterItsDuration) {

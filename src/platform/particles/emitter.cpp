@@ -1,5 +1,6 @@
 #include "platform/particles/emitter.hpp"
 
+#include "platform/base/random.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/display/stage.hpp"
 
@@ -73,10 +74,22 @@ void Emitter::emit(Attachment& attachment, Random& random) {
 
     const double due = attachment.isBurst ? emission.rate : emission.rate * ((sinceDelay + frameTime) / 1s);
     for (; attachment.emitted < due; ++attachment.emitted) {
-        const Nozzle nozzle{position(), rotation, std::abs(xScale), attachment.emitted};
+        const Nozzle nozzle{startingPlace(random), rotation, std::abs(xScale), attachment.emitted};
         cloudOf(attachment.type).particles.push_back(bear(*attachment.type, nozzle, random));
     }
     attachment.isRunning = !attachment.isBurst && !hasReached(sinceDelay + frameTime, emission.duration);
+}
+
+Vec2 Emitter::startingPlace(Random& random) const {
+    if (emissionShape.empty())
+        return position();
+    const int corners = static_cast<int>(emissionShape.size());
+    const auto placeOf = [this, corners](int index) {
+        const auto [distance, angle] = emissionShape[index % corners];
+        return Transform::of(position(), {1, 1}, rotation + angle)(Vec2{distance * std::abs(xScale), 0});
+    };
+    const int side = random.upTo(corners);
+    return placeOf(side) + (placeOf(side + 1) - placeOf(side)) * random.real();
 }
 
 Emitter::Cloud& Emitter::cloudOf(const std::shared_ptr<const ParticleType>& type) {

@@ -14,10 +14,19 @@ struct Emission {
     Millis delay = 0ms;
 };
 
+/// A corner of an emitter's shape.
+struct ShapeCorner {
+    double distance = 0; ///< Points from the emitter.
+    double angle = 0;    ///< Degrees clockwise from the emitter's right.
+};
+
 /// Lets particles go from its `x`, `y`, towards its `rotation`, enlarged by its `xScale`.
 /// Particles that are out stay put when it moves. Made by `ParticleSystem::createEmitter`.
 class Emitter : public Node {
 public:
+    /// With any corners, particles start anywhere on the outline through them, which turns and grows with the emitter.
+    std::vector<ShapeCorner> emissionShape;
+
     /// Replaces an earlier attachment of the same name.
     void attach(const std::string& typeName, std::shared_ptr<const ParticleType> type, Emission emission);
     void detachAll() { attachments_.clear(); }
@@ -50,6 +59,7 @@ private:
     };
 
     void emit(Attachment& attachment, Random& random);
+    Vec2 startingPlace(Random& random) const;
     Cloud& cloudOf(const std::shared_ptr<const ParticleType>& type);
     void onFreed() override;
 

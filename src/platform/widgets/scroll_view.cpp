@@ -9,7 +9,6 @@ namespace qdl {
 namespace {
 
 constexpr double dragThreshold = 10; // Points.
-constexpr double glide = 0.93;       // The share of its speed that flung content keeps each frame.
 constexpr double restingSpeed = 0.1; // Points a frame.
 constexpr double topSpeed = 40;
 
@@ -51,7 +50,7 @@ void ScrollView::advance() {
         velocity_ = std::clamp((velocity_ + scroll_ - lastScroll_) / 2, -topSpeed, topSpeed);
         lastScroll_ = scroll_;
     } else if (std::abs(velocity_) > restingSpeed) {
-        velocity_ *= glide;
+        velocity_ *= options_.friction;
         place(scroll_ + velocity_);
     }
 }

@@ -12,6 +12,7 @@ struct ScrollViewOptions {
     double paddingBefore = 0; ///< Above or left of the content's origin; may be negative.
     double paddingAfter = 0;  ///< Beyond the last child.
     std::optional<Color> background;
+    double friction = 0.93; ///< The share of its speed that flung content keeps each frame.
 };
 
 /// A window, centred on its position, onto content that is dragged, flung or wheeled along one axis.

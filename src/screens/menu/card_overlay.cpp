@@ -13,6 +13,7 @@ namespace {
 constexpr double modeStripHeight = 140;
 constexpr double levelStripHeight = 180; ///< with room for the best scores under the cards
 constexpr double stripPadding = 10;
+constexpr double stripFriction = 0.74;
 constexpr double bannerScale = 0.8;
 constexpr double iconScale = 0.75;
 
@@ -45,7 +46,8 @@ void CardOverlay::addStrip(double y, double height, std::optional<Color> backgro
                                                                    .axis = Axis::horizontal,
                                                                    .paddingBefore = stripPadding,
                                                                    .paddingAfter = stripPadding,
-                                                                   .background = background});
+                                                                   .background = background,
+                                                                   .friction = stripFriction});
 }
 
 void CardOverlay::addModeTitle(const MenuMode& mode) {

@@ -12,8 +12,8 @@ constexpr Spellings<AppCode::Ylun> appCodes("YRBlia", "Ypol", "Yket", "Ydov", "Y
 
 constexpr Spellings<ModeCode::ACch> modeCodes("Ypol", "Yket", "Ydov", "Yzam", "Ytiv", "Ywob", "Ynuf", "Ylaq", "Ysol",
                                               "Yjod", "Yuct", "Tbak", "Yhix", "Ygeb", "Yfum", "Yvaz", "Yrin", "Ycep",
-                                              "Yrek", "Arcade", "ASlt", "AGsp", "ABln", "APaw", "ACnn", "ARlt", "ADic",
-                                              "AGsr", "AMch", "ACch");
+                                              "Yrek", "Yxxx", "Arcade", "ASlt", "AGsp", "ABln", "APaw", "ACnn", "ARlt",
+                                              "ADic", "AGsr", "AMch", "ACch");
 
 } // namespace
 

@@ -68,6 +68,7 @@ enum class ModeCode : std::uint8_t {
     Yrin,
     Ycep,
     Yrek,
+    Yxxx,   ///< a spare code
     Arcade, ///< `gamemode` during an arcade game; `GM.ArcadeMode` says which
     ASlt,   ///< slot machine
     AGsp,   ///< capsule machine

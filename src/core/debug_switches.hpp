@@ -18,7 +18,7 @@ struct DebugSwitches {
     bool DEBUG_FirstRun = false;         ///< write the first-run keys again
     bool DEBUG_FullPurse = false;        ///< start with 10000 coins and 100 tokens
     bool DEBUG_GameOverScene = false;    ///< a level card leads straight to the game-over scene
-    bool DEBUG_KeyControl = false;       ///< the arrow keys steer
+    bool DEBUG_KeyControl = false;       ///< the arrow keys steer as they are released, and do not swipe
     bool DEBUG_NoMusic = false;          ///< the play scene is silent
     bool DEBUG_NoNetworkLogin = false;   ///< no log-in to the game network
     bool DEBUG_NotificationTest = false; ///< the reminder question is always asked

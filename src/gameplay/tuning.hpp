@@ -67,9 +67,10 @@ struct ModeTuning {
     bool addExtraEmitter = false; ///< The scene also makes the emitters "E31" to "E39".
 
     /// The chances of a coin and of a token in one reward check.
-    constexpr double popCoinRate() const { return TabPopCoinRate > 0 ? 1 / TabPopCoinRate : 0; }
+    constexpr double popCoinRate() const { return TabPopCoinRate > 0 ? 1 / (TabPopCoinRate * CoinRateModifier) : 0; }
     constexpr double popTokenRate() const { return popCoinRate() / coinsPerToken; }
 
+    static constexpr double CoinRateModifier = 1; ///< Makes coins and tokens this many times rarer in every mode.
     static constexpr int coinsPerToken = 25;
 };
 

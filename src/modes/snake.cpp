@@ -10,6 +10,9 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "platform/base/error.hpp"
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
@@ -26,6 +29,11 @@ CellRect field(const Play& play) {
     return wholeMap(play.tileEngine).inset({1, 1});
 }
 
+Handle<Actor> looseSheepOn(const Play& play, Cell cell) {
+    const auto found = std::ranges::find(play.pool.sheep, cell, [](const auto& sheep) { return sheep->cell(); });
+    return found == play.pool.sheep.end() ? Handle<Actor>() : *found;
+}
+
 void aimCamera(Play& play) {
     TileMap& map = play.tileEngine;
     map.camera().setBlockSize(blockSize);
@@ -38,6 +46,8 @@ void aimCamera(Play& play) {
 void Snake::setUp() {
     play.hudTexts.textTime->isVisible = false;
     play.GM.uipasoy = 32;
+    if (field(play).cells().size() < 2) // On one cell the catching would never end.
+        throw Error("the map has no room for a snake");
     placeHead();
     for (int count = 0; count < tuning.TabStartSheep; ++count)
         placeLooseSheep();
@@ -80,8 +90,9 @@ Actor& Snake::placeLooseSheep() {
 
 void Snake::placeGuests() {
     const TileMap& map = play.tileEngine;
+    const auto guestCols = randomTable(play.random, guests, map.width());
     int set = 0;
-    for (const int column : randomTable(play.random, guests, map.width()))
+    for (const int column : guestCols)
         genMapObject(play, ObjectKind::kdrGuest, {column, map.height()}, {.set = ++set});
 }
 
@@ -94,13 +105,12 @@ void Snake::steer(Actor& head) {
     swipe.nswp = false;
 }
 
-/// A new sheep that lands under the head is caught in the next frame.
+/// A new sheep that lands under the head is caught at once too.
 void Snake::catchSheep(const Actor& head) {
-    for (const auto& sheep : Actors(play.pool.sheep))
-        if (sheep->cell() == head.cell()) {
-            join(sheep);
-            reward(head);
-        }
+    while (const auto sheep = looseSheepOn(play, head.cell())) {
+        join(sheep);
+        reward(head);
+    }
 }
 
 void Snake::join(const Handle<Actor>& sheep) {

@@ -29,6 +29,14 @@ TEST(Swipe, NeedsMoreThan32PointsAndTakesTheLongerAxis) {
     }
 }
 
+TEST(PlayScene, DebugKeysSteerWithoutStartingPlay) {
+    Driver driver({.debug = {"KeyControl"}});
+    const Play& play = startGame(driver);
+    driver.platform().input.arrowListeners.dispatch("left");
+    EXPECT_EQ(play.gpState.dswp, Direction::l);
+    EXPECT_TRUE(play.gpState.nswp && play.isWaiting());
+}
+
 TEST(PlayScene, FallsBackToLevelOneWhenALevelIsMissingOrBroken) {
     const test::TemporaryFolder assets;
     assets.write("_imgYRBlia/mapYdov2.tmx", "<map");

@@ -27,6 +27,16 @@ std::optional<Vec2> strokeOf(SDL_Scancode key) {
     }
 }
 
+std::optional<std::string_view> arrowOf(SDL_Scancode key) {
+    switch (key) {
+    case SDL_SCANCODE_UP: return "up";
+    case SDL_SCANCODE_DOWN: return "down";
+    case SDL_SCANCODE_LEFT: return "left";
+    case SDL_SCANCODE_RIGHT: return "right";
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 Controls::Controls(const Window& window, const Screen& screen, Input& input)
@@ -44,6 +54,7 @@ void Controls::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return onFinger(TouchPhase::moved, event.tfinger);
     case SDL_FINGERUP: return onFinger(TouchPhase::ended, event.tfinger);
     case SDL_KEYDOWN: return onKey(event.key);
+    case SDL_KEYUP: return onKeyUp(event.key);
     case SDL_TEXTEDITING: return compose(event.edit.text);
     case SDL_TEXTEDITING_EXT: return compose(Owned<char, SDL_free>(event.editExt.text).get());
     case SDL_TEXTINPUT:
@@ -95,12 +106,17 @@ void Controls::onKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (input_.focusedField())
         return onEditingKey(key);
-    if (event.repeat != 0)
+    if (event.repeat != 0 || (arrowOf(event.keysym.scancode) && !input_.arrowListeners.empty()))
         return;
     if (const auto stroke = strokeOf(event.keysym.scancode))
         input_.keyGesture(*stroke);
     if (key >= ' ' && key <= '~')
         input_.keyListeners.dispatch(static_cast<char>(key));
+}
+
+void Controls::onKeyUp(const SDL_KeyboardEvent& event) {
+    if (const auto arrow = arrowOf(event.keysym.scancode))
+        input_.arrowListeners.dispatch(*arrow);
 }
 
 void Controls::onEditingKey(SDL_Keycode key) {

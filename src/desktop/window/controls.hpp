@@ -24,6 +24,7 @@ private:
     void onWheel(const SDL_MouseWheelEvent& event);
     void onFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
     void onKey(const SDL_KeyboardEvent& event);
+    void onKeyUp(const SDL_KeyboardEvent& event);
     void onEditingKey(SDL_Keycode key);
     void compose(const char* text);
 

@@ -109,7 +109,8 @@ std::vector<Sequence> moleBoard() {
 std::vector<Sequence> genSpriteSet(SheetKind kind, int set, const SequenceNames& names, const ModeTuning& tuning) {
     const int setsBefore = set - 1;
     switch (kind) {
-    case SheetKind::yorbel: return fourFacings({.base = 36 * setsBefore, .stride = 12}, names, tuning);
+    case SheetKind::yorbel:
+    case SheetKind::yjodan: return fourFacings({.base = 36 * setsBefore, .stride = 12}, names, tuning);
     case SheetKind::wolf3d: return fourFacings({.stride = 16}, names, tuning);
     case SheetKind::wolf: return sideOnly({.base = 8 * setsBefore}, names, tuning);
     case SheetKind::addon_s2h: return addOn({.base = 12 * setsBefore}, names, tuning);

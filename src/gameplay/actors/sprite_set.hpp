@@ -12,6 +12,7 @@ struct SequenceNames;
 /// How the characters lie on a sheet. A set is one character, counted from 1.
 enum class SheetKind {
     yorbel,       ///< Sheep: a side, a front and a back row for each set.
+    yjodan,       ///< Sheep for shearing, laid out the same.
     wolf3d,       ///< One wolf in the same layout, each row spanning two of the sheet.
     wolf,         ///< Wolves from the side, a row for each set.
     addon_s2h,    ///< Riders, a row for each set.

@@ -40,11 +40,12 @@ std::vector<int> setMapBase(int count, int wrap, Stride stride) {
     return bases;
 }
 
-std::vector<Quarters> genMapCombo(int count, int wrap, const std::array<Stride, 4>& strides) {
+std::vector<Quarters> genMapCombo(int count, int wrap, const std::array<Stride, 4>& strides, int offset) {
     std::vector<Quarters> levels(count);
     for (int index = 0; index < count; ++index)
-        std::ranges::transform(strides, levels[index].begin(),
-                               [=](Stride stride) { return after(index, stride, wrap); });
+        std::ranges::transform(strides, levels[index].begin(), [=](Stride stride) {
+            return after(index, {stride.start + offset - 1, stride.step}, wrap);
+        });
     return levels;
 }
 

@@ -35,7 +35,7 @@ std::vector<int> setMapBase(int count, int wrap, Stride stride);
 
 using Quarters = std::array<int, 4>;
 
-/// The four areas, from 1 to `wrap`, of each of `count` levels.
-std::vector<Quarters> genMapCombo(int count, int wrap, const std::array<Stride, 4>& strides);
+/// The four areas, from 1 to `wrap`, of each of `count` levels. `offset` is the area that the starts count from.
+std::vector<Quarters> genMapCombo(int count, int wrap, const std::array<Stride, 4>& strides, int offset = 1);
 
 } // namespace qdl

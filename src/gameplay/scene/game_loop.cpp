@@ -18,6 +18,16 @@ std::array<const Actors*, 4> walkers(const Pool& pool) {
     return {&pool.player, &pool.flwr, &pool.sheep, &pool.wolf};
 }
 
+/// Scrolls `group` with the camera.
+void layerFollow(const Play& play, Group& group) {
+    group.setPosition(-play.tileEngine.camera().position() * play.camRatio());
+}
+
+/// Puts the origin of `group` on `object`.
+void layerFollow(const Play& play, Group& group, const Actor& object) {
+    group.setPosition(play.onScreen(object));
+}
+
 void clearOpening(Play& play) {
     play.hudTexts.textStart->deactivate();
     play.hudTexts.textHint->deactivate();
@@ -120,9 +130,9 @@ void gameLoop(Play& play) {
 
 void updateWorld(Play& play) {
     play.tileEngine.update();
-    play.dispGroups.pc->setPosition(-play.tileEngine.camera().position() * play.camRatio());
+    layerFollow(play, *play.dispGroups.pc);
     if (!play.pool.player.empty())
-        play.dispGroups.pcf->setPosition(play.onScreen(play.player()));
+        layerFollow(play, *play.dispGroups.pcf, play.player());
     play.mode().onWorldUpdated();
 }
 

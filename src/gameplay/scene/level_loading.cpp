@@ -9,6 +9,24 @@
 #include "platform/platform.hpp"
 
 namespace qdl {
+namespace {
+
+void fallBackToLevelOne(const Context& context) {
+    context.GM.mapNext = mapFileName(context.globals.gamemode, 1);
+    context.platform.console.print("mapNext not found, replaced to level1: {}", context.GM.mapNext);
+}
+
+void describe(const Console& console, const MapData& map) {
+    console.print("width {}", map.width);
+    console.print("height {}", map.height);
+    console.print("tilewidth {}", map.tileSize.x);
+    console.print("tileheight {}", map.tileSize.y);
+    console.print("tilesets {}", map.tileSets.size());
+    console.print("layers {}", map.layers.size());
+    console.print("properties {}", map.properties.all().size());
+}
+
+} // namespace
 
 Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, const PlayProfile& profile,
                           const WorldTuning& world) {
@@ -25,14 +43,16 @@ Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, con
     console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
     console.print("mapNext: {}", GM.mapNext);
     const auto room = profile.chosenGame(context).room;
+    if (room && !context.platform.assets.exists(GM.mapPath + GM.mapNext))
+        fallBackToLevelOne(context);
     auto map = load(room.value_or(GM.mapNext));
     if (!map && !room) {
-        GM.mapNext = mapFileName(context.globals.gamemode, 1);
-        console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
+        fallBackToLevelOne(context);
         map = load(GM.mapNext);
     }
     if (!map)
         throw Error("it has no map");
+    describe(console, map->data());
     return map;
 }
 

@@ -90,7 +90,8 @@ void PlayScene::buildLevel(const ModeRow& row) {
     changeMusic(*play_, Music::trans, "trans");
     readTutorialTexts(row);
     GM.isNoPauseModeON = !row.tuning.hasPauseMenu;
-    GM.indexBaseMap = 1;
+    if (!profile_.chosenGame(context_).room)
+        GM.indexBaseMap = 1;
     play_->mode().setUp();
     updateWorld(*play_);
     createParticles(*play_);
@@ -119,6 +120,8 @@ void PlayScene::listen() {
     });
     touchListener_ = platform.input.touchListeners.add(
         *this, [this](const Touch& touch) { swipes_.onTouch(touch, play_->gpState); });
+    if (context_.build.debug.DEBUG_KeyControl)
+        platform.input.arrowListeners.add(*this, [this](std::string_view key) { onDebugKey(key, play_->gpState); });
 }
 
 void PlayScene::stopListening() {

@@ -37,6 +37,12 @@ void SwipeReader::onTouch(const Touch& touch, GpState& state) {
     }
 }
 
+void onDebugKey(std::string_view arrow, GpState& state) {
+    state.dswp = parseDirection(arrow.substr(0, 1));
+    state.nswp = true;
+    state.ntap = true;
+}
+
 void padControl(const UiState& ui, GpState& state) {
     if (!ui.ctrl_single)
         return;

@@ -2,6 +2,8 @@
 
 #include "platform/input/touch.hpp"
 
+#include <string_view>
+
 namespace qdl {
 
 struct GpState;
@@ -15,6 +17,9 @@ public:
 private:
     Vec2 start_; ///< Of the latest touch, whichever finger made it.
 };
+
+/// Steers by the name of an arrow key, without starting play. Listens only under `DEBUG_KeyControl`.
+void onDebugKey(std::string_view arrow, GpState& state);
 
 /// Steers by the button pad, for a mode that shows one (see `genController`).
 void padControl(const UiState& ui, GpState& state);

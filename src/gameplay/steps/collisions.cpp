@@ -84,6 +84,7 @@ bool meet(const Play& play, const Actor& self, const Actor& target, Collision ki
     const bool shareCell = self.cell() == target.cell();
     switch (kind) {
     case Collision::forward: return play.tileEngine.grid().wrapped(self.cell() + probe.ahead) == target.cell();
+    case Collision::range: return false;
     case Collision::colipass: return shareCell && !target.p.isHitten;
     case Collision::coliflwr: return target.p.isFollowing && target.p.trailCell == self.cell();
     case Collision::coliall: return shareCell;
@@ -104,6 +105,7 @@ bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, cons
         return false;
     switch (kind) {
     case Collision::forward: react(play, self, target, probe); break;
+    case Collision::range: break;
     case Collision::colipass: dashThrough(play, self, target); break;
     case Collision::coliflwr: crashIntoChain(play, self, target); break;
     case Collision::coliall: knockApart(play, self, target); break;

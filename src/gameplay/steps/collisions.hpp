@@ -11,6 +11,7 @@ class Play;
 /// Actors meet by cells, not by shapes.
 enum class Collision {
     forward,  ///< The target is on the cell `Probe::ahead` of self.
+    range,    ///< Never a meeting.
     colipass, ///< Self dashes through the target and knocks it aside.
     coliflwr, ///< The head runs into the cell that a follower is leaving.
     coliall,  ///< Two on one cell knock each other apart.
@@ -29,6 +30,9 @@ struct Probe {
 
 /// Tests for one kind of meeting and lets its consequences happen. Returns whether the two met.
 bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, const Probe& probe = {});
+
+/// Does nothing: the second stepper has no meetings of its own.
+inline void checkCollisionV2(Play& /*play*/, Actor& /*self*/, Actor& /*target*/, Collision /*kind*/) {}
 
 /// Shows an explosion and adds it to `pool.expld`.
 void objExplode(Play& play, const Explosion& explosion);

@@ -6,6 +6,8 @@
 #include "gameplay/steps/tile_checks.hpp"
 #include "platform/base/error.hpp"
 
+#include <fmt/format.h>
+
 namespace qdl {
 namespace {
 
@@ -36,11 +38,23 @@ int chosenSlot(const Play& play) {
     return modulo(play.GM.indexMap - 1, levelsOfTheme);
 }
 
+void printBases(const EventLog& log, const std::vector<int>& bases) {
+    for (std::size_t slot = 0; slot < bases.size(); ++slot)
+        log.print(fmt::format("Map{} Base: {}", slot + 1, bases[slot]));
+}
+
+void printCombos(const EventLog& log, const std::vector<Quarters>& combos) {
+    for (std::size_t slot = 0; slot < combos.size(); ++slot)
+        for (std::size_t quarter = 0; quarter < quarterCorners.size(); ++quarter)
+            log.print(fmt::format("{} t_iarea {}: {}", slot + 1, quarter + 1, combos[slot].at(quarter)));
+}
+
 } // namespace
 
 void layBaseMap(Play& play) {
     GameModel& GM = play.GM;
     const auto MapBase = setMapBase(levelsOfTheme, baseMaps, chosenTheme(play).base);
+    printBases(play.context.log, MapBase);
     GM.indexBaseMap = MapBase.at(chosenSlot(play));
     GM.mapNext = mapFileName(play.globals.gamemode, GM.indexBaseMap);
     play.tileEngine.append(GM.mapPath + GM.mapNext, {1, 1});
@@ -48,6 +62,7 @@ void layBaseMap(Play& play) {
 
 void layAreas(Play& play, Cell corner) {
     const auto MapCombo = genMapCombo(levelsOfTheme, areaMaps, chosenTheme(play).areas);
+    printCombos(play.context.log, MapCombo);
     const Quarters& areas = MapCombo.at(chosenSlot(play));
     for (std::size_t quarter = 0; quarter < areas.size(); ++quarter)
         appendArea(play, areas.at(quarter), corner + quarterCorners.at(quarter));

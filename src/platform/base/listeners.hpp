@@ -2,6 +2,7 @@
 
 #include "platform/base/ticket.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     Ticket add(Lifetime owner, Listener listener) {
         dropFinished();
         return Ticket(entries_.emplace_back(std::make_shared<Entry>(Task{std::move(owner)}, std::move(listener))));
+    }
+
+    bool empty() const {
+        return std::ranges::none_of(entries_, [](const auto& entry) { return entry->isActive(); });
     }
 
     void dispatch(Args... args) {

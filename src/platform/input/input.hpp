@@ -20,6 +20,8 @@ public:
     Listeners<const Touch&> touchListeners;
     /// Get each character key that is pressed while no text field has the keyboard.
     Listeners<char> keyListeners;
+    /// Get "up", "down", "left" or "right" when that arrow key is released. While there are any, it does not swipe.
+    Listeners<std::string_view> arrowListeners;
 
     void touch(TouchPhase phase, Vec2 position, int id = 0);
     void cancelTouches();

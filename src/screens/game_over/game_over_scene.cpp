@@ -32,9 +32,9 @@ void GameOverScene::create() {
 
     genLevelBackdrop(context_, view(), context_.globals.gamemode);
     genLayerBlack(context_, view());
+    genResultView(context_, view(), result_);
     if (isNewBest)
         celebrate();
-    genResultView(context_, view(), result_);
     addButtons();
     context_.platform.enterFrame.add(*this, [this] { gameOverLogic(); });
 }

@@ -129,6 +129,17 @@ TEST_F(Slots, PrizesQueueAtTheOutletUntilTheMachineWearsOutAndPaysItsConsolation
     EXPECT_EQ(game->prizes().front().amount.tokens, 2);
 }
 
+TEST_F(Slots, QuickWinsDoNotShareACell) {
+    begin(tenCoins, 3);
+    for (int win = 0; win < 3; ++win) {
+        press(coinIn);
+        press(button);
+        run(2);
+    }
+    runToEnd();
+    EXPECT_THAT(cellsOfCoins(), ElementsAre(Cell{12, 11}, Cell{13, 11}, Cell{14, 11}));
+}
+
 TEST_F(Slots, MissesDoNotWearAMachineAndTheLastReelHoldsTheEnd) {
     begin(miss, 5);
     spin(4);
@@ -211,6 +222,22 @@ TEST_F(Capsules, AnEmptyLineDropsNothingAndAnEmptyMachineEndsTheGame) {
     turn(knob, 4);
     EXPECT_LT(runToEnd(), 1000);
     EXPECT_THAT(cellsOfCoins(), UnorderedElementsAre(Cell{10, 11}, Cell{10, 12}, Cell{18, 8}));
+}
+
+TEST_F(Capsules, OneLeftBetweenTheKnobAndTheExitGoesRoundAndDrops) {
+    begin(capsuleRoom(0).with({{13, 10}, {{"gadget", "gashapon"}}}), tenCoins, 1);
+    gadgets().back()->placeOn({11, 10}); // As a crossing line would.
+    turn(knob, 2);
+    runToEnd();
+    EXPECT_THAT(cellsOfCoins(), ElementsAre(Cell{10, 11}));
+}
+
+TEST_F(Capsules, ALineThatStartedEmptyDropsWhatComesIntoIt) {
+    begin(capsuleRoom(0).with({{8, 6}, {{"gadget", "gashapon"}, {"gsptype", "always"}}}), tenCoins, 1);
+    gadgets().back()->placeOn({12, 10});
+    turn(knob);
+    runToEnd();
+    EXPECT_THAT(cellsOfCoins(), ElementsAre(Cell{10, 11}));
 }
 
 TEST_F(Capsules, ABombFillsTheBurstCellsAndThenTheFreeCells) {

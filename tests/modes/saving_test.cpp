@@ -79,6 +79,17 @@ TEST_F(SavingTest, ATappedBombSheepKillsWolvesButOnlyKnocksSheep) {
     EXPECT_EQ(play.gpState.curFail, 0);
 }
 
+TEST(SavingScreenTest, TheWidestScreenShowsTheMonkeysWholeAndNoUnitAppearing) {
+    drive::Driver driver{{.app = "Yket", .size = Vec2{1560, 720}}};
+    Play& play = startGame(driver, {.mode = ModeCode::Yket});
+    for (const auto& monkey : play.npcs)
+        EXPECT_LE(monkey->contentBounds().bottom, play.screen.DB);
+    WaveSpawner(play, 1).genYketWave({WolfType::normal}, 8, Formation::itsqr);
+    ASSERT_FALSE(play.pool.wolf.empty());
+    for (const auto& wolf : play.pool.wolf)
+        EXPECT_GE(play.onScreen(*wolf).x, play.screen.DR);
+}
+
 TEST(MusterTest, EveryFormationStartsOffTheScreenAndInTheLanes) {
     Random random(1);
     for (int round = 0; round < 160; ++round) {

@@ -20,6 +20,10 @@ void Arcade::setUp() {
     play.GM.curIncident = drawIncident(play.random);
     placeCamera();
     game_ = makeGame_(play, play.GM.curIncident);
+    arcadeInit();
+}
+
+void Arcade::arcadeInit() {
     neon_ = Neon(randomizeArcadeProp(play.tileEngine, play.random), play.random);
     prepareAnnouncement();
     createArcadeParticles(play);

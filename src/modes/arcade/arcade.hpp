@@ -21,6 +21,8 @@ public:
     void onStart() override;
 
 private:
+    /// Dresses the room, once the game has put its own tiles into it.
+    void arcadeInit();
     void placeCamera();
     void prepareAnnouncement();
 

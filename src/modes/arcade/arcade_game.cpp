@@ -49,9 +49,9 @@ void ArcadeGame::runEndCount() {
         return setEndCount(terms_.endWait);
     if (!isAtRest())
         return;
-    if (endCount_ == releaseCount)
+    if (cntPhase_ == releaseCount)
         releaseWaiting();
-    if (--endCount_ < 0) {
+    if (--cntPhase_ < 0) {
         isOver_ = true;
         chances.close();
     }

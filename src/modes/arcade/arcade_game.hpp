@@ -25,7 +25,7 @@ public:
 
     bool isOver() const { return isOver_; }
     /// In the order won.
-    const std::vector<Prize>& prizes() const { return prizes_; }
+    const std::vector<Prize>& prizes() const { return RwdBunch_; }
 
 protected:
     ArcadeGame(Play& game, ArcadeTerms terms);
@@ -40,8 +40,8 @@ protected:
     virtual void releaseWaiting() {}
 
     /// Frames until the end. It runs down only while no chance is left.
-    int endCount() const { return endCount_; }
-    void setEndCount(int frames) { endCount_ = frames; }
+    int endCount() const { return cntPhase_; }
+    void setEndCount(int frames) { cntPhase_ = frames; }
 
     const PrizeRow& prizeRow(int rwdPtn) const { return terms_.tReward[rwdPtn]; }
     /// The frame of the item sheet that shows the prize as a tile.
@@ -51,7 +51,7 @@ protected:
     void showReward(int rwdPtn, Cell cell, std::optional<Vec2> source = {});
     /// Shows the prize, and queues what it pays.
     void releaseReward(int rwdPtn, Cell cell);
-    void queue(Prize prize) { prizes_.push_back(prize); }
+    void queue(Prize prize) { RwdBunch_.push_back(prize); }
 
     /// An unseen sprite that takes the touches on the tile at `cell`. Throws Error when that is out of sight.
     Handle<Actor> addTouchTarget(Cell cell) const;
@@ -67,8 +67,8 @@ private:
     void runEndCount();
 
     ArcadeTerms terms_;
-    std::vector<Prize> prizes_;
-    int endCount_ = terms_.endWait;
+    std::vector<Prize> RwdBunch_;   ///< The prizes that wait for the pay-out.
+    int cntPhase_ = terms_.endWait; ///< The end count.
     bool isOver_ = false;
 };
 

@@ -13,7 +13,7 @@ inline constexpr int overlayLayer = 5; ///< Reel symbols and cracks.
 inline constexpr int prizeLayer = 6;
 inline constexpr int markerLayer = 8;
 
-inline constexpr tiles::Run wreckTiles{472, 474}; ///< Of a machine or a board.
+inline constexpr tiles::Run tIDCrash{472, 474}; ///< The wrecks of a machine or a board.
 
 inline constexpr const char* itemSheet = "_acd_itm1";
 

@@ -8,7 +8,7 @@
 namespace qdl {
 namespace {
 
-constexpr Cell corner{22, 4}; ///< The top left of the field on which waves gather.
+constexpr Cell corner = Muster::corner;
 constexpr int columns = 12;
 constexpr int rows = 8;
 

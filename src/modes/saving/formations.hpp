@@ -24,6 +24,8 @@ enum class Formation {
 /// The cells right of the screen on which one group of units starts.
 class Muster {
 public:
+    static constexpr Cell corner{22, 4}; ///< The top left of the field on which waves gather.
+
     /// Without a formation the units stand anywhere. In a loose one, each finds a column or row of its own.
     Muster(Random& random, std::optional<Formation> formation, bool isLoose);
 

@@ -54,6 +54,12 @@ Handle<Actor> makeMonkey(Play& play, int set, Cell cell) {
     return genMapObject(play, ObjectKind::kdrYket, cell, {.set = set});
 }
 
+/// In the bottom left corner, and a row higher where the screen would cut it in half.
+Cell melonPost(const Play& play) {
+    const Cell post{2, play.tileEngine.height() - 2};
+    return play.tileEngine.cellToScreen(post).y < play.screen.DB ? post : post + mvAtlas(Direction::u);
+}
+
 Cell anyGuardPost(Random& random) {
     return {guardColumn, random.whole(guardRows.first, guardRows.last)};
 }
@@ -66,9 +72,8 @@ void perform(Actor& monkey, std::string_view sequence) {
 } // namespace
 
 Monkeys::Monkeys(Play& play)
-    : play_(play), melonThrower_(makeMonkey(play, 1, {2, play.tileEngine.height() - 2})),
-      bell_(makeMonkey(play, 2, bellPost)), bombThrower_(makeMonkey(play, 3, bombPost)),
-      guard_(makeMonkey(play, 4, anyGuardPost(play.random))) {}
+    : play_(play), melonThrower_(makeMonkey(play, 1, melonPost(play))), bell_(makeMonkey(play, 2, bellPost)),
+      bombThrower_(makeMonkey(play, 3, bombPost)), guard_(makeMonkey(play, 4, anyGuardPost(play.random))) {}
 
 void Monkeys::announceWave() const {
     perform(*bell_, "lp5");

@@ -9,7 +9,7 @@ class Play;
 /// The four monkeys who work for the player.
 class Monkeys {
 public:
-    /// Puts them on the map.
+    /// Puts them on the map, whose camera is in place.
     explicit Monkeys(Play& play);
 
     const Actor& bell() const { return *bell_; }

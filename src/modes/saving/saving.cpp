@@ -21,7 +21,7 @@ constexpr Vec2 waveNumberFromBell{2, -32};
 constexpr Vec2 markOfWolfThatGotThrough{24, 0};
 
 /// From this column on, about where the screen ends, a sheep gets away from a wolf.
-int fleeingLine(const Screen& screen) {
+int SaveLineR(const Screen& screen) {
     return screen.OX < 0 ? 17 : 15;
 }
 
@@ -66,9 +66,10 @@ Hit tapHit(Play& play, bool rehit = false) {
 } // namespace
 
 void Saving::setUp() {
-    monkeys_.emplace(play);
     aimCamera(play.tileEngine);
+    monkeys_.emplace(play);
     play.hudTexts.textTime->isVisible = false;
+    play.hudTexts.textScore->y = play.hudTexts.textTime->y; // In its usual place it would hide who comes in.
     play.hudTexts.textInd1->isVisible = true;
     play.hudTexts.textInd1->setPosition(play.onScreen(monkeys_->bell()) + waveNumberFromBell);
 }
@@ -147,7 +148,7 @@ void Saving::meetSheep(Actor& wolf) {
     for (const auto& sheep : play.pool.sheep) {
         if (sheep->cell() != wolf.cell())
             continue;
-        if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < fleeingLine(play.screen)) {
+        if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < SaveLineR(play.screen)) {
             objMeet(play, wolf, *sheep);
         } else if (!sheep->p.epldrng) {
             sheep->p.isFleeing = true;

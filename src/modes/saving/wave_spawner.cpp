@@ -12,6 +12,7 @@ constexpr Millis SheepSpeed = 300ms;                   ///< The sheep's step tim
 constexpr Millis SpeedWaveIncreaseRatio = 4ms;         ///< Taken off it with every wave,
 constexpr Millis SpeedCap = 180ms;                     ///< down to this.
 constexpr double SpeedVariation = 0.02;                ///< A unit is faster by this share, up to ten times over.
+constexpr double SpeedLameRatio = 0.65;                ///< A lame sheep's step time over a sound one's.
 constexpr std::array bombSheepSizes{42.0, 52.0, 64.0}; ///< Level points.
 
 constexpr int sheepOddsInFormation = 5;
@@ -34,6 +35,14 @@ WolfBreed breedOf(WolfType type) {
     }
 }
 
+/// A very wide screen reaches into the field on which waves gather, where units would appear out of thin air.
+Cell stepOutOfSight(const Play& play) {
+    Cell step;
+    while (play.tileEngine.cellToScreen(Muster::corner + step).x < play.screen.DR)
+        ++step.x;
+    return step;
+}
+
 } // namespace
 
 WaveSpawner::WaveSpawner(Play& play, int wave)
@@ -49,8 +58,9 @@ void WaveSpawner::genYketWave(WaveUnit unit, int count, std::optional<Formation>
         swaps.bomb = bombOddsInFormation;
     }
     const Muster muster(play_.random, formation, plan.isFiveGroups);
+    const Cell setBack = stepOutOfSight(play_);
     for (int index = 0; index < count; ++index) {
-        const Cell cell = muster.cellOf(index);
+        const Cell cell = muster.cellOf(index) + setBack;
         WaveUnit made = swapped(unit);
         if (plan.bombBudget > 0 && play_.random.oneIn(2 * count)) {
             --plan.bombBudget;
@@ -59,7 +69,7 @@ void WaveSpawner::genYketWave(WaveUnit unit, int count, std::optional<Formation>
         if (made.wolf)
             makeWolf(cell, *made.wolf);
         else
-            makeSheep(cell, made.bombSize);
+            makeSheep(cell, made);
     }
 }
 
@@ -78,14 +88,14 @@ WaveUnit WaveSpawner::swapped(WaveUnit unit) const {
     return unit;
 }
 
-void WaveSpawner::makeSheep(Cell cell, int bombSize) const {
+void WaveSpawner::makeSheep(Cell cell, const WaveUnit& unit) const {
     ObjectSpec spec = mainCharacter(play_);
-    if (bombSize > 0) {
-        const double size = bombSheepSizes.at(bombSize - 1);
-        spec = {.set = sheep_set::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(bombSize)};
+    if (unit.bombSize > 0) {
+        const double size = bombSheepSizes.at(unit.bombSize - 1);
+        spec = {.set = sheep_set::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(unit.bombSize)};
     }
     const auto sheep = genMapObject(play_, ObjectKind::sheep, cell, spec);
-    sheep->p.mvspd = stepTime(1);
+    sheep->p.mvspd = stepTime(1) * (unit.lame ? SpeedLameRatio : 1);
 }
 
 void WaveSpawner::makeWolf(Cell cell, WolfType type) const {

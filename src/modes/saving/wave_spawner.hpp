@@ -14,6 +14,7 @@ enum class WolfType { normal = 1, red, white, boss, disguised, secondDisguise = 
 struct WaveUnit {
     std::optional<WolfType> wolf; ///< Without it, a sheep.
     int bombSize = 0;             ///< From 1 to 3 for a bomb sheep.
+    bool lame = false;            ///< For a sheep with a gait of its own. No kind of wave brings one.
 };
 
 /// The odds, one in so many, that a unit is swapped for another; 0 is never. The first that fires counts.
@@ -44,7 +45,7 @@ public:
 
 private:
     WaveUnit swapped(WaveUnit unit) const;
-    void makeSheep(Cell cell, int bombSize) const;
+    void makeSheep(Cell cell, const WaveUnit& unit) const;
     void makeWolf(Cell cell, WolfType type) const;
     Millis stepTime(double ratio) const;
 

@@ -45,7 +45,7 @@ void Balloons::addBalloon(Cell marked) {
                     .drift = wind_.drawDrift(random)};
     if (balloon.isFancy())
         balloon.tries = random.upTo(mostFancyTries);
-    balloons_.push_back(balloon);
+    pBalloon_.push_back(balloon);
 }
 
 int Balloons::drawPrize(int kind) {
@@ -53,7 +53,7 @@ int Balloons::drawPrize(int kind) {
 }
 
 void Balloons::press(const Actor& gadget) {
-    for (Balloon& balloon : balloons_)
+    for (Balloon& balloon : pBalloon_)
         if (&gadget == &*balloon.sprite && balloon.tries > 0 && chances.areLeft())
             shoot(balloon);
 }
@@ -94,7 +94,7 @@ void Balloons::release(const Balloon& balloon, int rwdPtn, int lead) {
 
 void Balloons::bombNeighbours(const Balloon& bomb) {
     std::vector<Balloon*> neighbours;
-    for (Balloon& other : balloons_) {
+    for (Balloon& other : pBalloon_) {
         const Vec2 offset = other.sprite->position() - bomb.sprite->position();
         if (other.tries > 0 && std::abs(offset.x) <= bombReach && std::abs(offset.y) <= bombReach)
             neighbours.push_back(&other);
@@ -106,14 +106,14 @@ void Balloons::bombNeighbours(const Balloon& bomb) {
 void Balloons::rule() {
     carrier_.drift();
     int explosions = 0;
-    for (Balloon& balloon : balloons_) {
+    for (Balloon& balloon : pBalloon_) {
         if (balloon.isFloating())
             blow(balloon);
         if (balloon.isBombed && balloon.tries > 0)
             setOff(balloon, ++explosions);
     }
     fetchStrays();
-    if (std::ranges::none_of(balloons_, &Balloon::isFloating))
+    if (std::ranges::none_of(pBalloon_, &Balloon::isFloating))
         chances.forfeit();
     if (!chances.areLeft() && endCount() == haltCount)
         carrier_.halt();
@@ -149,10 +149,10 @@ void Balloons::fetchStrays() {
     const auto isInReach = [this](const Balloon& balloon) {
         return balloon.isFloating() && isInSight(play, balloon.sprite->position());
     };
-    if (std::ranges::any_of(balloons_, isInReach))
+    if (std::ranges::any_of(pBalloon_, isInReach))
         framesOfEmptySky_ = 0;
     else if (++framesOfEmptySky_ % longestEmptySky == 0)
-        for (const Balloon& balloon : balloons_)
+        for (const Balloon& balloon : pBalloon_)
             if (balloon.isFloating())
                 balloon.sprite->placeOn(skyInSight.pick(random));
 }

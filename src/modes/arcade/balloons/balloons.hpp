@@ -51,7 +51,7 @@ private:
     BalloonTuning tuning_;
     Wind wind_;
     Carrier carrier_;
-    std::vector<Balloon> balloons_; ///< Never added to after the set-up, so references into it hold.
+    std::vector<Balloon> pBalloon_; ///< The balloons. Never added to after the set-up, so references into it hold.
     int framesOfEmptySky_ = 0;
 };
 

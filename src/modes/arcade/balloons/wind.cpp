@@ -35,7 +35,7 @@ Wind::Wind(const BalloonTuning& tuning, Random& random)
       hasMixedSway_(random.chance(tuning.mixedSwayRate)) {
     draught_.velocity = draught_.velocity * tuning.windStrength;
     if (tuning.isBlnSwayON)
-        sway_ = drawSway(random);
+        BlnSwayType_ = drawSway(random);
 }
 
 Wind::Sway Wind::drawSway(Random& random) const {
@@ -75,7 +75,7 @@ Drift Wind::drawDrift(Random& random) const {
 
 Vec2 Wind::stepOf(const Drift& drift, int frame) const {
     const Vec2 swing = drift.sway * swingAt(frame);
-    switch (sway_) {
+    switch (BlnSwayType_) {
     case Sway::xOnly: return {swing.x, drift.mvspd.y};
     case Sway::yOnly: return {drift.mvspd.x, swing.x};
     case Sway::xAndy: return drift.mvspd + swing;

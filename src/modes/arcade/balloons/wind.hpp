@@ -45,7 +45,7 @@ private:
     CellRect upwind() const;
 
     Draught draught_;
-    Sway sway_ = Sway::none;
+    Sway BlnSwayType_ = Sway::none; ///< The axes along which balloons swing.
     Vec2 swaySigns_;
     bool startsUpwind_;
     bool hasEvenSpeed_;

@@ -12,12 +12,16 @@ namespace {
 using namespace arcade;
 
 constexpr int firstBoardTile = 637; ///< Of type 1.
-constexpr int tIDCrack = 469;       ///< The tile of crack level 1.
+constexpr int tIDCrack = 469;       ///< The tile of crack level 1. The levels from `CrackMax` on are the wrecks.
 
 } // namespace
 
 Cell PawBoard::Board::cell() const {
     return sprite->cell();
+}
+
+int PawBoard::Board::crackTile() const {
+    return isHiding && isWhole() ? tiles::empty : tIDCrack + crack - 1;
 }
 
 PawBoard::PawBoard(Play& game, BoardTuning tuning) : ArcadeGame(game, tuning.terms), tuning_(std::move(tuning)) {
@@ -37,7 +41,7 @@ PawBoard::PawBoard(Play& game, BoardTuning tuning) : ArcadeGame(game, tuning.ter
 
 PawBoard::Board& PawBoard::addBoard(Cell cell) {
     const int type = tuning_.types.draw(random);
-    return boards_.emplace_back(Board{.sprite = addTouchTarget(cell),
+    return pBoard_.emplace_back(Board{.sprite = addTouchTarget(cell),
                                       .ptn = type,
                                       .rwdPtn = tuning_.prizesOfType[type].draw(random),
                                       .crack = tuning_.startCrack.draw(random)});
@@ -48,11 +52,11 @@ void PawBoard::addMarkedBoard(Cell cell) {
     board.isHiding = random.chance(tuning_.hidingRate);
     map.setTile(cell, gadgetLayer, board.isHiding ? tiles::empty : firstBoardTile + board.ptn - 1);
     if (board.isHiding || board.crack > 0)
-        showCrack(board);
+        map.setTile(cell, overlayLayer, board.crackTile());
 }
 
 void PawBoard::press(const Actor& gadget) {
-    for (Board& board : boards_)
+    for (Board& board : pBoard_)
         if (&gadget == &*board.sprite && board.isWhole() && chances.areLeft())
             strike(board);
 }
@@ -83,7 +87,7 @@ void PawBoard::breakByHand(Board& board) {
 /// One pass: a board that is marked behind the pass waits for the next break.
 void PawBoard::breakBombed() {
     int explosions = 0;
-    for (Board& board : boards_) {
+    for (Board& board : pBoard_) {
         if (!board.isBombed || !board.isWhole())
             continue;
         board.crack = CrackMax;
@@ -98,19 +102,18 @@ void PawBoard::reveal(const Board& board) {
     releaseReward(board.rwdPtn, board.cell());
     if (prizeRow(board.rwdPtn).special == Special::bomb_get)
         for (int targets = tuning_.rBombTargets.draw(random); targets > 0; --targets)
-            anyOf(boards_, random).isBombed = true;
+            anyOf(pBoard_, random).isBombed = true;
 }
 
 void PawBoard::showCrack(const Board& board) {
-    const int cracks = board.isHiding ? tiles::empty : tIDCrack + board.crack - 1;
-    map.setTile(board.cell(), overlayLayer, board.isWhole() ? cracks : wreckTiles.pick(random));
+    map.setTile(board.cell(), overlayLayer, board.isWhole() ? board.crackTile() : tIDCrash.pick(random));
 }
 
 void PawBoard::rule() {
     const auto keepsGameGoing = [this](const Board& board) {
         return board.isWhole() && !(board.isHiding && tuning_.isAllHidingGameover);
     };
-    if (std::ranges::none_of(boards_, keepsGameGoing))
+    if (std::ranges::none_of(pBoard_, keepsGameGoing))
         chances.forfeit();
 }
 

@@ -25,6 +25,7 @@ private:
         bool isBombed = false; ///< It breaks in the next chain.
 
         Cell cell() const;
+        int crackTile() const;
         bool isWhole() const { return crack < CrackMax; }
     };
 
@@ -39,7 +40,7 @@ private:
     void showCrack(const Board& board);
 
     BoardTuning tuning_;
-    std::vector<Board> boards_;
+    std::vector<Board> pBoard_; ///< The boards, in the order in which a chain breaks them.
 };
 
 } // namespace qdl

@@ -22,10 +22,8 @@ struct Capsule {
 
     Cell cell() const { return shell->cell(); }
     bool isInMachine() const { return exitPhase == Exit::inMachine; }
-    /// Whether it can still bring something.
-    bool isInPlay() const {
-        return exitPhase != Exit::opened && (isMobile || isMoving || burstedPhase != Burst::whole);
-    }
+    /// Whether it keeps the machine from counting as empty.
+    bool isInPlay() const { return exitPhase != Exit::opened && isMobile && !isMoving; }
 
     /// Ignored while it is on its way elsewhere.
     void moveTo(Cell target, const Move& move) const {

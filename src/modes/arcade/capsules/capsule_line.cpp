@@ -18,17 +18,17 @@ std::vector<Cell> CapsuleLine::cells(const Grid& grid) const {
 }
 
 void CapsuleLine::gatherKnobGroup(std::span<Capsule> capsules) {
-    members_.clear();
+    tiGrpGashp_.clear();
     for (Capsule& capsule : capsules) {
         if (capsule.isInMachine() && placeOf(capsule.cell())) {
             capsule.isMobile = true;
-            members_.push_back(&capsule);
+            tiGrpGashp_.push_back(&capsule);
         }
     }
-    if (members_.empty())
+    if (tiGrpGashp_.empty())
         return;
     const auto [nearest, farthest] =
-        std::ranges::minmax(members_, {}, [this](const Capsule* capsule) { return placeOf(capsule); });
+        std::ranges::minmax(tiGrpGashp_, {}, [this](const Capsule* capsule) { return placeOf(capsule); });
     nearEnd_ = placeOf(nearest);
     exit_ = exit_.value_or(nearEnd_);
     // A crossing line can leave a capsule between the exit and the knob, from where it must get back to the exit.
@@ -36,13 +36,13 @@ void CapsuleLine::gatherKnobGroup(std::span<Capsule> capsules) {
 }
 
 Capsule* CapsuleLine::capsuleAtExit() const {
-    const auto nearest = std::ranges::find(members_, nearEnd_, [this](auto* capsule) { return placeOf(capsule); });
-    return nearest != members_.end() && nearEnd_ == exit_ ? *nearest : nullptr;
+    const auto nearest = std::ranges::find(tiGrpGashp_, nearEnd_, [this](auto* capsule) { return placeOf(capsule); });
+    return nearest != tiGrpGashp_.end() && nearEnd_ == exit_ ? *nearest : nullptr;
 }
 
 Millis CapsuleLine::step() const {
     Millis time = stepTime;
-    for (const Capsule* capsule : members_) {
+    for (const Capsule* capsule : tiGrpGashp_) {
         int target = placeOf(capsule) - 1;
         if (target < exit_) {
             target = farEnd_;

@@ -31,7 +31,7 @@ private:
 
     Cell knob_;
     Cell outwards_;
-    std::vector<Capsule*> members_;
+    std::vector<Capsule*> tiGrpGashp_; ///< Its capsules, as last gathered.
     std::optional<int> exit_;
     int nearEnd_ = 0;
     int farEnd_ = 0;

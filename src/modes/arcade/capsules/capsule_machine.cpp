@@ -50,7 +50,7 @@ CapsuleMachine::CapsuleMachine(Play& game, CapsuleTuning tuning)
 }
 
 void CapsuleMachine::addKnob(Cell cell, Cell outlet) {
-    showKnob(knobs_.emplace_back(Knob{.sprite = addTouchTarget(cell),
+    showKnob(pKnob_.emplace_back(Knob{.sprite = addTouchTarget(cell),
                                       .line = {cell, sideOfLine(map, cell)},
                                       .outlet = outlet,
                                       .expdir = expdir(map, outlet),
@@ -59,7 +59,7 @@ void CapsuleMachine::addKnob(Cell cell, Cell outlet) {
 
 void CapsuleMachine::stock() {
     const auto chosen = chooseCells(map, random, "gsptype", tuning_.stocking);
-    for (const Knob& knob : knobs_)
+    for (const Knob& knob : pKnob_)
         for (const Cell cell : knob.line.cells(map.grid()))
             if (addCapsule(cell))
                 tGashponLoc_.push_back(cell);
@@ -74,18 +74,18 @@ bool CapsuleMachine::addCapsule(Cell cell) {
     map.setTile(cell, gadgetLayer, tiles::empty);
     const int type = tuning_.types.draw(random);
     const int row = tuning_.prizesOfType[type].draw(random);
-    capsules_.push_back({addItem(cell, framesBeforeShells + type), addItem(cell, framesBeforePrizes + row), row});
-    capsules_.back().prize->isVisible = false;
+    pGashp_.push_back({addItem(cell, framesBeforeShells + type), addItem(cell, framesBeforePrizes + row), row});
+    pGashp_.back().prize->isVisible = false;
     return true;
 }
 
 void CapsuleMachine::gatherAll() {
-    for (Knob& knob : knobs_)
-        knob.line.gatherKnobGroup(capsules_);
+    for (Knob& knob : pKnob_)
+        knob.line.gatherKnobGroup(pGashp_);
 }
 
 void CapsuleMachine::press(const Actor& gadget) {
-    for (Knob& knob : knobs_)
+    for (Knob& knob : pKnob_)
         if (&gadget == &*knob.sprite && knob.cntReady == 0 && chances.areLeft())
             turn(knob);
 }
@@ -97,7 +97,7 @@ void CapsuleMachine::turn(Knob& knob) {
     showPuff(play, {"E40", "clash"}, play.onScreen(*knob.sprite));
     play.taud.play("twist_knob");
 
-    knob.line.gatherKnobGroup(capsules_);
+    knob.line.gatherKnobGroup(pGashp_);
     Capsule* const next = knob.line.capsuleAtExit();
     const Millis time = knob.line.step();
     if (random.chance(tuning_.rGashaponGet) && next)
@@ -119,16 +119,16 @@ void CapsuleMachine::drop(Knob& knob, Capsule& capsule, Millis pushTime) {
 }
 
 void CapsuleMachine::rule() {
-    for (Knob& knob : knobs_)
+    for (Knob& knob : pKnob_)
         knob.cntReady = std::max(0, knob.cntReady - 1);
-    for (Capsule& capsule : capsules_) {
+    for (Capsule& capsule : pGashp_) {
         if (capsule.burstedPhase == Capsule::Burst::burst)
             throwOut(capsule);
         if (capsule.exitPhase == Capsule::Exit::opening)
             runOpening(capsule);
     }
-    if (bombardFrames_ > 0)
-        --bombardFrames_;
+    if (trgBombard_ > 0)
+        --trgBombard_;
     else if (isEmpty())
         chances.forfeit();
 }
@@ -159,7 +159,7 @@ void CapsuleMachine::open(Capsule& capsule) {
 
 void CapsuleMachine::bombard() {
     for (int picks = tuning_.tBurstedGashp.draw(random); picks > 0; --picks) {
-        Capsule& target = anyOf(capsules_, random);
+        Capsule& target = anyOf(pGashp_, random);
         if (target.burstedPhase == Capsule::Burst::whole && target.isInMachine())
             target.burstedPhase = Capsule::Burst::burst;
     }
@@ -167,19 +167,17 @@ void CapsuleMachine::bombard() {
 
 /// To a burst cell, where it opens; failing that to a free cell of the machine; failing that nowhere.
 void CapsuleMachine::throwOut(Capsule& capsule) {
-    if (bombardFrames_ == 0)
-        bombardFrames_ = bombardWindow;
+    if (trgBombard_ == 0)
+        trgBombard_ = bombardWindow;
     showExplosion(play, "E40", play.onScreen(*capsule.shell));
     capsule.burstedPhase = Capsule::Burst::whole;
-    if (!capsule.isInMachine())
-        return; // It has dropped since the bomb picked it.
+    const auto arrive = [&capsule] { capsule.isMobile = capsule.isMoving = false; };
     if (!tBurstedLoc_.empty()) {
         capsule.burstedPhase = Capsule::Burst::landed;
         capsule.exitPhase = Capsule::Exit::opening;
-        capsule.divertTo(tBurstedLoc_.back(), {.time = 120ms});
+        capsule.divertTo(tBurstedLoc_.back(), {.time = 120ms, .onComplete = arrive});
         tBurstedLoc_.pop_back();
     } else if (const auto cell = pickFreeCell()) {
-        const auto arrive = [&capsule] { capsule.isMobile = capsule.isMoving = false; };
         capsule.divertTo(*cell, {.time = 40ms, .onComplete = arrive});
         capsule.isMoving = true;
     }
@@ -187,13 +185,13 @@ void CapsuleMachine::throwOut(Capsule& capsule) {
 
 std::optional<Cell> CapsuleMachine::pickFreeCell() {
     std::vector<Cell> cells = tGashponLoc_;
-    for (const Capsule& capsule : capsules_)
+    for (const Capsule& capsule : pGashp_)
         std::erase(cells, capsule.cell());
     return cells.empty() ? std::nullopt : std::optional(random.pick(cells));
 }
 
 bool CapsuleMachine::isEmpty() {
-    const auto isAnyInPlay = [this] { return std::ranges::any_of(capsules_, &Capsule::isInPlay); };
+    const auto isAnyInPlay = [this] { return std::ranges::any_of(pGashp_, &Capsule::isInPlay); };
     if (isAnyInPlay())
         return false;
     gatherAll();
@@ -201,7 +199,7 @@ bool CapsuleMachine::isEmpty() {
 }
 
 void CapsuleMachine::releaseWaiting() {
-    for (Capsule& capsule : capsules_)
+    for (Capsule& capsule : pGashp_)
         if (std::exchange(capsule.isWaiting, false))
             releaseReward(capsule.rwdPtn, capsule.cell());
 }

@@ -44,12 +44,12 @@ private:
     bool isEmpty();
 
     CapsuleTuning tuning_;
-    std::vector<Knob> knobs_;
-    std::vector<Capsule> capsules_; ///< Never added to after the set-up, so pointers into it hold.
+    std::vector<Knob> pKnob_;       ///< The knobs, column by column.
+    std::vector<Capsule> pGashp_;   ///< The capsules. Never added to after the set-up, so pointers into it hold.
     std::vector<Cell> tGashponLoc_; ///< The cells of the lines that were filled at the start.
     std::vector<Cell> tBurstedLoc_; ///< The unused cells on which burst capsules land, in random order.
     int knobTile_ = 0;              ///< The first of its four positions.
-    int bombardFrames_ = 0;         ///< For this long after a burst the machine does not count as empty.
+    int trgBombard_ = 0;            ///< Frames after a burst in which the machine does not count as empty.
 };
 
 } // namespace qdl

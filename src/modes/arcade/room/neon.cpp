@@ -23,14 +23,14 @@ std::vector<Color> neonPalette() {
 Neon::Neon(const std::vector<LampGroup>& groups, Random& random) {
     const std::vector<Color> palette = neonPalette();
     for (const LampGroup& lamps : groups)
-        for (Color& color : chains_.emplace_back(Chain{.lamps = lamps}).colors)
+        for (Color& color : neonGrpHolder_.emplace_back(Chain{.lamps = lamps}).colors)
             color = random.pick(palette);
 }
 
 void Neon::neonUpdate(TileMap& map) {
     if (++frames_ % framesPerColor != 0)
         return;
-    for (const Chain& chain : chains_)
+    for (const Chain& chain : neonGrpHolder_)
         for (const auto& [cell, layer] : chain.lamps)
             if (!map.keepsTint(cell, layer))
                 map.tintTile(cell, layer, chain.colors.at(icolor_), fadeTime);

@@ -36,7 +36,7 @@ private:
         std::array<Color, maxcolor> colors;
     };
 
-    std::vector<Chain> chains_;
+    std::vector<Chain> neonGrpHolder_; ///< The groups that have lamps.
     int frames_ = 0;
     int icolor_ = 0; ///< The place in the round of the next colour.
 };

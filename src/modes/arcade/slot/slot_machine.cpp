@@ -68,7 +68,7 @@ void SlotMachine::insertCoin(Machine& machine) {
     showCoinIn(machine, true);
     if (machine.isBroken)
         return play.taud.play("click_buzz");
-    machine.hasCoin = machine.isSpinning = true;
+    machine.hasCoin = machine.isActivated = true;
     machine.isButtonHeld = false;
     showButton(machine, false);
     chances.spend();
@@ -79,10 +79,10 @@ void SlotMachine::insertCoin(Machine& machine) {
 
 void SlotMachine::pressButton(Machine& machine) {
     showButton(machine, true);
-    if (!machine.isSpinning)
+    if (!machine.isActivated)
         return;
     machine.isButtonHeld = true;
-    machine.isSpinning = false;
+    machine.isActivated = false;
     award(machine, machine.tSltPtn[machine.cSltPtn]);
     if (machine.prizesLeft == 0) {
         wreck(machine, "E20");
@@ -124,7 +124,7 @@ void SlotMachine::wreck(Machine& machine, const std::string& debrisEmitter) {
 
 void SlotMachine::breakDown(Machine& machine) {
     machine.isBroken = true;
-    map.setTile(machine.slot, overlayLayer, wreckTiles.pick(random));
+    map.setTile(machine.slot, overlayLayer, tIDCrash.pick(random));
 }
 
 void SlotMachine::rule() {
@@ -134,7 +134,7 @@ void SlotMachine::rule() {
         chances.forfeit();
     }
     for (Machine& machine : machines_)
-        if (machine.isSpinning && play.gpState.Timer % machine.cdRoll == 0)
+        if (machine.isActivated && play.gpState.Timer % machine.cdRoll == 0)
             roll(machine);
 }
 
@@ -150,7 +150,7 @@ void SlotMachine::roll(Machine& machine) {
 }
 
 bool SlotMachine::isAtRest() const {
-    return std::ranges::none_of(machines_, &Machine::isSpinning);
+    return std::ranges::none_of(machines_, &Machine::isActivated);
 }
 
 void SlotMachine::releaseWaiting() {

@@ -33,8 +33,8 @@ private:
         int prizesLeft = 0;
         std::vector<Item> items; ///< Won and not yet released, oldest first.
 
-        bool hasCoin = false; ///< It stays stuck in a machine that has worn out.
-        bool isSpinning = false;
+        bool hasCoin = false;      ///< It stays stuck in a machine that has worn out.
+        bool isActivated = false;  ///< The reel spins.
         bool isButtonHeld = false; ///< From a stop until the next coin.
         bool isBroken = false;
     };

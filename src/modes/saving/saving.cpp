@@ -21,7 +21,7 @@ constexpr Vec2 waveNumberFromBell{2, -32};
 constexpr Vec2 markOfWolfThatGotThrough{24, 0};
 
 /// From this column on, about where the screen ends, a sheep gets away from a wolf.
-int SaveLineR(const Screen& screen) {
+int fleeingLine(const Screen& screen) {
     return screen.OX < 0 ? 17 : 15;
 }
 
@@ -145,10 +145,11 @@ void Saving::walk(Actor& actor) {
 }
 
 void Saving::meetSheep(Actor& wolf) {
+    const int SaveLineR = fleeingLine(play.screen);
     for (const auto& sheep : play.pool.sheep) {
         if (sheep->cell() != wolf.cell())
             continue;
-        if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < SaveLineR(play.screen)) {
+        if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < SaveLineR) {
             objMeet(play, wolf, *sheep);
         } else if (!sheep->p.epldrng) {
             sheep->p.isFleeing = true;

@@ -1,6 +1,7 @@
 #include "app/app_listeners.hpp"
 
 #include "app/modules.hpp"
+#include "framework/diagnostics.hpp"
 
 namespace qdl {
 namespace {
@@ -41,11 +42,18 @@ void reloadBanner(Modules& app) {
     app.services.ads.showRandomBannerAd(app.GM.ads_posbn);
 }
 
+void onDebugKey(const Modules& app, char key) {
+    if (key == 's')
+        captureScreen(app.context);
+}
+
 } // namespace
 
 void addAppListeners(Modules& app) {
     app.platform.systemListeners.add(app.owner, [&app](SystemEvent event) { onSystemEvent(app, event); });
     app.platform.enterFrame.add(app.owner, [&app] { reloadBanner(app); });
+    if (app.build.debug.DEBUG_ScreenCapture)
+        app.platform.input.keyListeners.add(app.owner, [&app](char key) { onDebugKey(app, key); });
 }
 
 } // namespace qdl

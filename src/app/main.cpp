@@ -36,6 +36,12 @@ int playInWindow(const LaunchOptions& options) {
 
     Platform platform({console, assets, graphics, *mixer, host, &http}, screen,
                       options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
+    platform.device.camera = [&](const std::filesystem::path& file) {
+        DrawList picture;
+        platform.stage.draw(picture);
+        const Vec2 pixels = window.pixelSize();
+        renderer.photograph(picture, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}).save(file);
+    };
     const App app(platform, std::move(appOptions));
     MainLoop(platform, window, renderer).run();
     return EXIT_SUCCESS;

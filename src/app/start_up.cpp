@@ -18,8 +18,15 @@ bool remembersLanguage(const Modules& app) {
     return app.build.APP_MASTER == AppCode::YRBlia;
 }
 
+void reportModules(const Modules& app) {
+    app.platform.console.print("promo ads {}", app.GM.ads_pmtapp.value_or(0));
+    for (const char* module : {"lib_ads", "lib_networks", "lib_qdls", "mng", "saveBox"})
+        app.platform.console.print("{} loaded", module);
+}
+
 void settleLanguage(Modules& app) {
     applyLanguage(app.context, remembersLanguage(app) ? app.saveBox.lngset.value_or(app.globals.lng) : app.globals.lng);
+    app.platform.console.line("udtLocaleData called");
 }
 
 void startAnalytics(Modules& app) {
@@ -33,6 +40,7 @@ void startAnalytics(Modules& app) {
                                       {"engineBuild", build::version},
                                       {"localeLang", device.language},
                                       {"localeID", device.localeId}});
+    app.platform.device.startWebAnalytics(app.GM.ana_gaid, app.GM.ana_gaidtest);
 }
 
 void startClock(Modules& app) {
@@ -66,6 +74,9 @@ void applyDebugAids(Modules& app) {
         app.clock.initFPS();
     if (debug.DEBUG_DeleteSaveData)
         app.saveFile.deleteSaveFile();
+    if (debug.DEBUG_ListFonts)
+        for (const std::string& font : app.platform.assets.namesIn("fonts"))
+            app.platform.console.line(font);
 }
 
 void restorePlayer(Modules& app) {
@@ -77,18 +88,25 @@ void restorePlayer(Modules& app) {
     app.GM.cur_currency = app.saveBox.purse();
 }
 
-void printIdentity(const Modules& app) {
+void reportSaveBox(const Modules& app) {
     const Console& console = app.platform.console;
+    if (app.saveBox.isFirstRun())
+        console.line("status data initiated");
     console.line(app.build.PLATFORM_CURRENT);
-    console.print("promo ads {}", app.GM.ads_pmtapp.value_or(0));
-    console.print("{} {} {}", app.GM.appname, spelling(app.build.APP_MODE), app.GM.APPID);
+    console.print("saveBox initialized: {}", spelling(app.build.APP_MASTER));
+}
+
+void reportIdentity(const Modules& app) {
+    app.platform.console.print("{} {} {}", app.GM.appname, spelling(app.build.APP_MODE), app.GM.APPID);
 }
 
 void goToFirstScene(Modules& app) {
     const bool asksForLanguage = remembersLanguage(app) && !app.saveBox.lngset;
+    app.platform.console.line("goingFirstScene");
     app.platform.scenes.gotoScene(
         asksForLanguage ? app.GM.scnstn : app.GM.scnmnu,
         {.effect = SceneEffect::fade, .time = firstFade, .params = {{"setting", "lanSelect"}}});
+    app.platform.console.line("to next scene");
 }
 
 } // namespace
@@ -96,18 +114,20 @@ void goToFirstScene(Modules& app) {
 void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
     app.family.addScenes(app);
+    reportModules(app);
     settleLanguage(app);
     startAnalytics(app);
     startClock(app);
     playJingle(app);
     startAds(app);
+    reportSaveBox(app);
     seedChance(app.platform);
     applyDebugAids(app);
     restorePlayer(app);
     app.boards.initLocalLeaderboard(app.GM.ldb_lldbs, app.build.APP_MASTER, app.GM.ldb_nm, app.GM.ldb_scr);
     addAppListeners(app);
     initVolume(app.context);
-    printIdentity(app);
+    reportIdentity(app);
     app.saveBox.save();
     goToFirstScene(app);
 }

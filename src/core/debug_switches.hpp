@@ -19,9 +19,11 @@ struct DebugSwitches {
     bool DEBUG_FullPurse = false;        ///< start with 10000 coins and 100 tokens
     bool DEBUG_GameOverScene = false;    ///< a level card leads straight to the game-over scene
     bool DEBUG_KeyControl = false;       ///< the arrow keys steer as they are released, and do not swipe
+    bool DEBUG_ListFonts = false;        ///< start-up lists the fonts
     bool DEBUG_NoMusic = false;          ///< the play scene is silent
     bool DEBUG_NoNetworkLogin = false;   ///< no log-in to the game network
     bool DEBUG_NotificationTest = false; ///< the reminder question is always asked
+    bool DEBUG_ScreenCapture = false;    ///< the key "s" saves a picture of the screen
     bool DEBUG_ShowFPS = false;          ///< the scene UI shows the frame rate
     bool DEBUG_UnlockLevels = false;     ///< every level is open; comes with `DEBUG_ON`
     bool DEBUG_ZeroAdsCount = false;     ///< every request for an ad shows one

@@ -3,7 +3,6 @@
 #include "core/build_switches.hpp"
 #include "core/save_format.hpp"
 #include "core/save_values.hpp"
-#include "platform/base/console.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -62,15 +61,13 @@ SaveBox::SaveBox(const std::filesystem::path& dataFolder, const Console& console
         stored.clear();
     setDefaults(build, defaults);
     readSaveData(stored, master_, *this);
-    if (saved::member(stored, "firstrun") != 0 || build.debug.DEBUG_FirstRun) {
+    isFirstRun_ = saved::member(stored, "firstrun") != 0 || build.debug.DEBUG_FirstRun;
+    if (isFirstRun_)
         writeFirstRunKeys(defaults.today);
-        console.line("status data initiated");
-    }
     if (build.isMasterApp() && build.isPaid())
         unlockEveryMode(progress(), master_);
     if (build.debug.DEBUG_FullPurse)
         purse() = debugPurse;
-    console.print("saveBox initialized: {}", spelling(master_));
 }
 
 void SaveBox::save() {

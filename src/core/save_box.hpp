@@ -31,12 +31,16 @@ public:
     /// The saved purse of the running app, whatever its family.
     Purse& purse();
 
+    /// Whether this run has written the first-run keys.
+    bool isFirstRun() const { return isFirstRun_; }
+
 private:
     void setDefaults(const BuildSwitches& build, const Defaults& defaults);
     void writeFirstRunKeys(const Date& today);
 
     AppCode master_;
     JsonFile file_;
+    bool isFirstRun_ = false;
 };
 
 } // namespace qdl

@@ -1,6 +1,6 @@
 #include "framework/map_paths.hpp"
 
-#include "core/gm.hpp"
+#include "framework/context.hpp"
 
 #include <fmt/format.h>
 
@@ -10,15 +10,21 @@ std::string mapFileName(ModeCode mode, int number) {
     return fmt::format("map{}{}.tmx", spelling(mode), number);
 }
 
-void setMap(GameModel& GM, AppCode master, ModeCode mode, MapKind mapType) {
+void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapType) {
+    const Console& console = context.platform.console;
+    console.line("check setMap");
+    console.print("gmaster: {}", spelling(master));
     if (master != AppCode::YRBlia && master != AppCode::TVNxor)
         return;
+    GameModel& GM = context.GM;
     const bool isSheep = master == AppCode::YRBlia;
     GM.mapPath = fmt::format("_img{}/", spelling(master));
     GM.mapNext = mapFileName(mode, isSheep && mapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap);
     if (isSheep) {
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
+    } else {
+        console.line("check TVN");
     }
 }
 

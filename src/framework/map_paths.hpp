@@ -7,13 +7,14 @@
 
 namespace qdl {
 
+struct Context;
 struct GameModel;
 
 /// The file name of a level map or an arcade room, such as "mapYdov3.tmx".
 std::string mapFileName(ModeCode mode, int number);
 
 /// Sets `mapPath`, `mapNext` and `arcadeNext` for the level that the index fields of `GM` name.
-void setMap(GameModel& GM, AppCode master, ModeCode mode, MapKind mapType);
+void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapType);
 
 /// The path of one of a mode's map areas. Leaves its two parts in `mapPath` and `mapNext`.
 std::string getArea(GameModel& GM, int index, ModeCode mode);

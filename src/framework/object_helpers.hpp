@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/console.hpp"
 #include "platform/display/node.hpp"
 #include "platform/tilemap/grid.hpp"
 
@@ -9,6 +10,12 @@ namespace qdl {
 
 /// Shows or hides each object, up to the first that is missing.
 void toggleVisible(bool isVisible, std::initializer_list<Handle<Node>> objects);
+
+/// Empties every list.
+void removeTable(const Console& console, auto&... lists) {
+    (lists.clear(), ...);
+    console.line("table removed!");
+}
 
 /// A rectangle of cells, edges included.
 struct CellRange {

@@ -35,4 +35,8 @@ std::vector<int> randomAccTable(Random& random, int count, int lowest, int highe
     return sums;
 }
 
+std::vector<int> randomAccTable(Random& random, int count, int highest) {
+    return randomAccTable(random, count, 1, highest);
+}
+
 } // namespace qdl

@@ -41,6 +41,8 @@ void askAboutReminders(const Context& context) {
 
 void registerNotifications(const Context& context) {
     context.platform.device.registerNotifications();
+    if (context.GM.launchArgs)
+        onNotification(context, NotificationType::local);
 }
 
 void scheduleReminders(const Context& context) {

@@ -129,12 +129,13 @@ TEST_F(StartUp, ACounterStopsAtItsTarget) {
 }
 
 TEST_F(StartUp, ACombinedLevelLoadsItsBaseMap) {
-    GameModel& GM = start().GM;
+    const Context& context = start();
+    GameModel& GM = context.GM;
     GM.indexMap = 4;
     GM.indexBaseMap = 2;
-    setMap(GM, AppCode::YRBlia, ModeCode::Ypol, MapKind::combined);
+    setMap(context, AppCode::YRBlia, ModeCode::Ypol, MapKind::combined);
     EXPECT_EQ(GM.mapPath + GM.mapNext, "_imgYRBlia/mapYpol2.tmx");
-    setMap(GM, AppCode::YRBlia, ModeCode::Ydov, MapKind::onepiece);
+    setMap(context, AppCode::YRBlia, ModeCode::Ydov, MapKind::onepiece);
     EXPECT_EQ(GM.mapNext, "mapYdov4.tmx");
 }
 

@@ -16,6 +16,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
 #include "framework/ui/board_view.hpp"
+#include "framework/ui/direction_pad.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/sheep_data.hpp"
 
@@ -129,6 +130,19 @@ void showAlert(Showroom& room) {
                                 .rewards = {{Currency::token, 12}, {Currency::coin, 350}}});
 }
 
+void showRateCheck(Showroom& room) {
+    room.GM.rat_req = room.GM.rat_reqshw - 1;
+    room.saveBox.rate[room.GM.version] = RateState::checking;
+    showRateRequest(room.context, {.skipsCheck = true});
+}
+
+void showTimeMachine(Showroom& room) {
+    room.GM.rwd_daily = {400, 4};
+    room.saveBox.r_ttldrwd = 3;
+    ++room.saveBox.d_lastdrwd.day;
+    checkDailyReward(room.context);
+}
+
 void showBoard(Showroom& room) {
     room.boards.initLocalLeaderboard(1, AppCode::YRBlia, room.GM.ldb_nm, room.GM.ldb_scr);
     room.GM.usr_name = "A player with a long name";
@@ -152,7 +166,10 @@ constexpr Exhibit exhibits[]{
     {"reminders", [](Showroom& room) { offerReminders(room.context); }},
     {"rating",    showRating},
     {"rated",     [](Showroom& room) { room.saveBox.rate[room.GM.version] = RateState::done; showRating(room); }},
+    {"checking",  showRateCheck},
     {"alert",     showAlert},
+    {"vortex",    showTimeMachine},
+    {"pad",       [](Showroom& room) { genController(room.context, room.root); }},
     {"chart",     [](Showroom& room) { room.saveBox.drwdgot = 12; showRewardChart(room.context); room.wait(2s); }},
     {"cards",     [](Showroom& room) { showRewardChoice(room.context); }},
     {"picked",    [](Showroom& room) { showRewardChoice(room.context); room.tap("card.2"); }},

@@ -101,5 +101,30 @@ TEST(RateRequest, ComesBackUntilThePlayerHasRatedAndBeenThanked) {
     EXPECT_EQ(app.GM().rateBonus, (Reward{Currency::token, 25}));
 }
 
+TEST(RateRequest, WithoutTheCheckTakesThePlayersWordAfterAMinute) {
+    StandInApp app({}, {.isOffline = true});
+    app.GM().rat_req = app.GM().rat_reqshw - 1;
+    showRateRequest(app.context(), {.skipsCheck = true});
+    app.tap("rate.ok");
+    app.tap("rate.later");
+    app.enter(app.GM().scngov);
+    app.wait(59s);
+    EXPECT_EQ(app.saveBox().rate[app.GM().version], RateState::checking);
+    app.wait(1s);
+    EXPECT_EQ(app.saveBox().rate[app.GM().version], RateState::done);
+}
+
+TEST(StreakReward, PaysOnceADayAndTakesItBackWhenTheClockGoesBack) {
+    StandInApp app;
+    app.GM().rwd_daily = {200, 2};
+    const std::pair<int, Purse> days[]{{1, startPurse}, {2, {450, 14}},  {2, {450, 14}},
+                                       {5, {650, 16}},  {3, startPurse}, {2, startPurse}};
+    for (const auto& [day, purse] : days) {
+        app.setDate({2026, 3, day});
+        checkDailyReward(app.context());
+        EXPECT_EQ(app.saveBox().purse(), purse) << day;
+    }
+}
+
 } // namespace
 } // namespace qdl::test

@@ -76,12 +76,37 @@ TEST(Gestures, AnObjectTurnsUnderAFingerUnlessPaused) {
     FakePlatform fake;
     GameFlags game;
     const auto wheel = fake.root->makeAt<Shape>({100, 100}, circleOutline(50));
-    util::rotateObj(wheel, game);
+    util::rotateObj(wheel, game, fake.platform.console);
     fake.platform.input.touch(TouchPhase::began, {140, 100});
     fake.platform.input.touch(TouchPhase::moved, {100, 200});
     game.pausing = true;
     fake.platform.input.touch(TouchPhase::moved, {0, 100});
     EXPECT_NEAR(wheel->rotation, 90, 1e-9);
+}
+
+TEST(Gestures, ATrackingDotHandsOnItsFingerAndTellsADoubleTap) {
+    FakePlatform fake;
+    Input& input = fake.platform.input;
+    const auto object = fake.root->makeAt<Shape>({100, 100}, circleOutline(20));
+    Handle<Shape> dot;
+    std::vector<int> taps;
+    object->onTouch([&](const Touch& touch) {
+        if (touch.phase == TouchPhase::began)
+            dot = util::newTrackDot(*fake.root, object, touch);
+        else if (touch.phase == TouchPhase::ended)
+            taps.push_back(touch.numTaps);
+        return true;
+    });
+    input.touch(TouchPhase::began, {100, 100});
+    input.touch(TouchPhase::moved, {140, 100});
+    input.touch(TouchPhase::ended, {140, 100});
+    for (const int pause : {1, 60, 5}) {
+        fake.frames(pause);
+        input.touch(TouchPhase::began, dot->position());
+        input.touch(TouchPhase::ended, dot->position());
+    }
+    EXPECT_EQ(dot->position(), (Vec2{140, 100}));
+    EXPECT_THAT(taps, testing::ElementsAre(0, 1, 1, 2));
 }
 
 } // namespace

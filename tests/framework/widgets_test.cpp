@@ -1,6 +1,7 @@
 #include "framework/dialogs/clear_menu.hpp"
 #include "framework/stand_in_app.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/direction_pad.hpp"
 #include "framework/ui/pie_chart.hpp"
 #include "framework/ui/theme.hpp"
 
@@ -29,6 +30,18 @@ TEST(Button, ActsOnceOnALiftOrASlideOffButNotOnACancel) {
         EXPECT_NEAR(button->xScale, 0.5, 1e-9);
         EXPECT_EQ(button->fill, Color::white());
         button->remove();
+    }
+}
+
+TEST(DirectionPad, EachArrowLiesOnTheSideThatItSteersTo) {
+    using enum PadDirection;
+    const std::pair<Vec2, PadDirection> arrows[]{{{40, 40}, U},  {{40, 160}, L},  {{40, 280}, D},
+                                                 {{440, 40}, U}, {{440, 160}, R}, {{440, 280}, D}};
+    StandInApp app;
+    genController(app.context(), sceneView(app.context()));
+    for (const auto& [place, direction] : arrows) {
+        app.tap(place);
+        EXPECT_EQ(app.GM().ctrl_single, direction);
     }
 }
 
@@ -65,6 +78,13 @@ TEST(ClearMenu, NextRaisesBothLevelNumbersUpToTheEndOfTheTheme) {
         EXPECT_EQ(app.scene(), scene);
         EXPECT_EQ(std::tuple(GM.indexMap, GM.indexLevel, GM.mapNext), std::tuple(5, 10, "mapYdov5.tmx"));
     }
+}
+
+TEST(ScreenCapture, TheDebugKeyAddsAPictureEachTime) {
+    StandInApp app({.debug = {"ScreenCapture"}});
+    for (const char key : {'s', 'x', 's'})
+        app.platform().input.keyListeners.dispatch(key);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.dataFolder() / "photos"), {}), 2);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void chooseRoom(const Context& context, const GameChoice& choice) {
     GM.ArcadeMode = choice.mode;
     GM.ArcadeTheme = choice.theme;
     GM.indexArcadeMap = choice.level;
-    setMap(GM, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
+    setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
     context.globals.tileSet = {choice.theme, choice.theme, choice.theme};
     context.globals.gamemode = ModeCode::Arcade;
 }

@@ -102,7 +102,9 @@ struct Driver::Run {
 };
 
 Driver::Driver(const LaunchOptions& options, const Simulation& simulation)
-    : run_(std::make_unique<Run>(options, simulation)) {}
+    : run_(std::make_unique<Run>(options, simulation)) {
+    run_->platform.device.camera = [this](const std::filesystem::path& file) { shot(file); };
+}
 
 Driver::~Driver() = default;
 

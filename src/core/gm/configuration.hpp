@@ -8,6 +8,7 @@
 #include "platform/display/graphics.hpp"
 #include "platform/display/screen.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct AppConfig {
     int ldb_lldbs = 0;    ///< number of local boards
     int gpdfc = 0;        ///< the flying game's difficulty; its menu changes it
     bool gpphyON = false; ///< the physics engine is paused and restarted with the game
+
+    static constexpr std::array KYcpsf{1, 71, 1, 41, 33}; ///< frame offsets of the flying character's five parts
 };
 
 struct SceneNames {

@@ -11,6 +11,7 @@
 namespace qdl {
 
 struct Links;
+struct Sequence;
 
 /// One app as a house ad shows it.
 struct PromotionRow {
@@ -45,5 +46,8 @@ struct AdPacing {
 };
 
 Promotion makePromotion(AppCode app, const Links& links);
+
+/// The endless animations "gif1" to "gif9" of the banners in `Link_GIF`.
+std::vector<Sequence> ads_sqndata();
 
 } // namespace qdl

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ struct UiState {
     std::string tutdtl;       ///< the help panel's text
     Handle<TextField> txtfld; ///< the menu's name field, which overlays hide; false once its scene is gone
     std::optional<PadDirection> ctrl_single; ///< last direction of the button pad
+    std::function<void(Vec2 force)> rmo;     ///< pushes the body that the actions `r` and `l` steer, if any
 
     MessageTrigger trgMSG_NotifON;   ///< answer to the reminder question
     MessageTrigger trgMSG_VidAdReq;  ///< answer to the video offer

@@ -24,7 +24,7 @@ void playNextLevel(const Context& context) {
         return goToMenu(context, themeEndFade);
     ++GM.indexMap;
     ++GM.indexLevel;
-    setMap(GM, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
+    setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
     restartGame(context);
 }
 

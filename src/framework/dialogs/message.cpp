@@ -47,9 +47,18 @@ void showQDLAlert(const Context& context, const AlertOptions& options) {
     genFittedLabel(alert, options.msg, Rect::around({}, alertTextBox), {.size = options.tsize});
     for (std::size_t index = 0; index < std::min(options.rewards.size(), rewardPlaces.size()); ++index)
         resourceTable(context, alert, options.rewards[index], alertHeadingSize)->setPosition(rewardPlaces[index]);
-    genButtonQDL(
-        context, layer, theme::back,
-        {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .touchEnded = answer(layer, options.trigger, 1)});
+    const auto ok =
+        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset});
+    ok->touchEnded = [&context, trigger = options.trigger, close = answer(layer, options.trigger, 1)] {
+        if (trigger)
+            context.platform.console.line("pressed");
+        close();
+    };
+}
+
+void onAlertButton(const Context& context, int button) {
+    if (button == 1)
+        context.GM.taud.play("click");
 }
 
 } // namespace qdl

@@ -61,7 +61,7 @@ private:
         prize->alpha = prizeAlpha;
         genImageQDL(context_, prize, theme::iconOf(card.reward.currency), {.at = iconPlace});
         genLabel(prize, std::to_string(card.reward.amount), amountPlace,
-                 {.size = cardAmountSize, .color = table().colorOf(card.reward)});
+                 {.size = cardAmountSize, .color = table().cardColorOf(card.reward)});
     }
 
     void pay(Reward reward) {

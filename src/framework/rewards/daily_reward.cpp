@@ -35,17 +35,30 @@ struct Pop {
     Millis growTime;
     Millis rest;
     Millis settleTime;
+    double fromAlpha = 1; ///< it turns opaque as it grows
 };
 
 constexpr Pop buttonPop{.from = 0.25, .peak = 1.5, .delay = 0ms, .growTime = 500ms, .rest = 100ms, .settleTime = 150ms};
-constexpr Pop iconPop{.from = 0.1, .peak = 1.2, .delay = 250ms, .growTime = 750ms, .rest = 0ms, .settleTime = 750ms};
-constexpr Pop markPop{
-    .from = 0.1, .peak = markScale, .delay = 150ms, .growTime = 500ms, .rest = 0ms, .settleTime = 0ms};
+constexpr Pop iconPop{.from = 0.1,
+                      .peak = 1.2,
+                      .delay = 250ms,
+                      .growTime = 750ms,
+                      .rest = 0ms,
+                      .settleTime = 750ms,
+                      .fromAlpha = fadedAlpha};
+constexpr Pop markPop{.from = 0.1,
+                      .peak = markScale,
+                      .delay = 150ms,
+                      .growTime = 500ms,
+                      .rest = 0ms,
+                      .settleTime = 0ms,
+                      .fromAlpha = fadedAlpha};
 
 void popUp(Timeline& timeline, const Handle<Node>& node, const Pop& pop) {
     const double scale = node->xScale;
     node->setScale(pop.from);
-    timeline.to(node, {.time = pop.growTime, .delay = pop.delay, .xScale = pop.peak, .yScale = pop.peak});
+    node->alpha = pop.fromAlpha;
+    timeline.to(node, {.time = pop.growTime, .delay = pop.delay, .alpha = 1, .xScale = pop.peak, .yScale = pop.peak});
     timeline.to(
         node, {.time = pop.settleTime, .delay = pop.delay + pop.growTime + pop.rest, .xScale = scale, .yScale = scale});
 }

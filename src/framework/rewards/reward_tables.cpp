@@ -44,7 +44,8 @@ constexpr RewardTable flyingRewards{
               coins(175), coins(275), tokens(12), coins(450), coins(800), coins(1500), tokens(22)},
     .card = {2.0 / 9, flyingCardCoins, cardTokens},
     .bonus = {0.1, flyingBonusCoins, flyingBonusGems},
-    .tokenColor = {0.75, 0.9, 1}};
+    .tokenColor = {0.75, 0.9, 1},
+    .cardTokenColor = {0.65, 0.8, 1}};
 // clang-format on
 
 } // namespace
@@ -57,6 +58,10 @@ Reward RewardOdds::draw(Random& random) const {
 
 Color RewardTable::colorOf(Reward reward) const {
     return reward.currency == Currency::coin ? theme::yellow : tokenColor;
+}
+
+Color RewardTable::cardColorOf(Reward reward) const {
+    return reward.currency == Currency::coin ? theme::yellow : cardTokenColor;
 }
 
 const RewardTable& rewardTable(AppCode master) {

@@ -27,9 +27,11 @@ struct RewardTable {
     RewardOdds card;
     RewardOdds bonus;
     Color tokenColor;
+    Color cardTokenColor = tokenColor; ///< On the cards of the video reward.
 
     /// Of a reward's amount.
     [[nodiscard]] Color colorOf(Reward reward) const;
+    [[nodiscard]] Color cardColorOf(Reward reward) const;
 };
 
 [[nodiscard]] const RewardTable& rewardTable(AppCode master);

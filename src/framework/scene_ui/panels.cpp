@@ -62,6 +62,7 @@ void Panels::build(const Handle<Group>& parent, UiButtons& buttons, UiMode mode)
     frame_ = genPanelFrame(context_, parent, frameCentre(context_, mode));
     for (const Panel panel : {Panel::promotion, Panel::help, Panel::settings, Panel::credits})
         panels_[panel] = frame_->make<Group>();
+    advertised_ = drawPromotionRows(2);
     fillSettings(panels_[Panel::settings], buttons);
     if (mode == UiMode::menu)
         fillCredits(panels_[Panel::credits], buttons);
@@ -104,9 +105,8 @@ void Panels::fillPromotion(const Handle<Group>& panel, UiButtons& buttons) {
         const auto openLink = [&device = context_.platform.device, link = row.link] { device.openURL(link); };
         genButtonQDL(context_, panel, cell.inFile(row.creative), {.name = name, .at = at, .touchEnded = openLink});
     };
-    const std::vector<PromotionRow> rows = drawPromotionRows(2);
-    addCreative("adl", creative::large, largeCreativePlace, rows.front());
-    addCreative("adb", creative::banner, bannerCreativePlace, rows.back());
+    addCreative("creative.large", creative::large, largeCreativePlace, largeRow());
+    addCreative("creative.banner", creative::banner, bannerCreativePlace, bannerRow());
     buttons.add(panel, UiButtonId::ccl, closePlace);
 }
 

@@ -23,6 +23,9 @@ public:
 
     /// The app behind promotion button `index` of the settings, from 0.
     [[nodiscard]] const PromotionRow& promoted(std::size_t index) const { return promoted_.at(index); }
+    /// The apps on the two creatives of the promotion panel.
+    [[nodiscard]] const PromotionRow& largeRow() const { return advertised_.front(); }
+    [[nodiscard]] const PromotionRow& bannerRow() const { return advertised_.back(); }
     void refreshMuteMarks();
 
 private:
@@ -38,6 +41,7 @@ private:
     const Context& context_;
     Handle<Group> frame_;
     std::map<Panel, Handle<Group>> panels_;
+    std::vector<PromotionRow> advertised_;
     std::vector<PromotionRow> promoted_;
     Handle<Image> musicMark_;
     Handle<Image> effectsMark_;

@@ -16,6 +16,8 @@ class SceneUi : public Group {
 public:
     SceneUi(const Context& context, UiMode mode);
 
+    /// Does what a tap on that button does.
+    void onUIButton(UiButtonId id);
     void setPauseState(PauseState state);
     void showPauseButton();
     void stopPoll() { poll_.cancel(); }
@@ -27,7 +29,6 @@ private:
     void addPauseControls();
     void addDebugAids();
 
-    void onUIButton(UiButtonId id);
     void togglePanel(Panel panel);
     void toggleMute(bool& isMuted);
     void abandonGame();

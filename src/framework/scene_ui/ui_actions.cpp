@@ -14,6 +14,8 @@ namespace {
 using enum UiButtonId;
 
 constexpr Millis languageFade = 10ms;
+constexpr Vec2 rightPush{100, -20};
+constexpr Vec2 leftPush{-100, -20};
 
 /// What a tap logs, and the link that it opens.
 struct Routine {
@@ -58,6 +60,19 @@ void openPromotedApp(const Context& context, const PromotionRow& row) {
     context.log.logEvent("adTap_gfQDL", {{"appName", row.app}});
 }
 
+/// The wide lists lack this app itself, for which their first row stands in.
+void openWideCreative(const Context& context, const std::vector<PromotionRow>& list, AppCode app,
+                      std::string_view event) {
+    const auto row = std::ranges::find(list, app, &PromotionRow::app);
+    context.platform.device.openURL((row == list.end() ? list.front() : *row).link);
+    context.log.logEvent(event, {{"appName", app}});
+}
+
+void pushBody(const UiState& state, Vec2 force) {
+    if (state.rmo)
+        state.rmo(force);
+}
+
 void endLevel(GameFlags& flags, bool& request) {
     if (!std::exchange(flags.lvdone, true))
         request = true;
@@ -89,6 +104,10 @@ void SceneUi::onUIButton(UiButtonId id) {
     case fel: return endLevel(GM, GM.doShowFail);
     case language: return chooseLanguage();
     case stt: return context_.platform.scenes.gotoScene(GM.scnstt, {SceneEffect::crossFade, leavingTime});
+    case adl: return openWideCreative(context_, GM.lnk_tadL, panels_.largeRow().app, "adTap_fsQDL");
+    case adb: return openWideCreative(context_, GM.lnk_tadB, panels_.bannerRow().app, "adTap_bnQDL");
+    case r: return pushBody(GM, rightPush);
+    case l: return pushBody(GM, leftPush);
     default: return;
     }
 }

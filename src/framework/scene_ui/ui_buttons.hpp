@@ -40,6 +40,11 @@ enum class UiButtonId {
     stt, ///< shop
     vid, ///< this app's trailer
     trl, ///< the first trailer
+    adl, ///< the app of the large creative
+    adb, ///< the app of the banner creative
+    eml, ///< mail; does nothing
+    r,   ///< push `GM.rmo` to the right
+    l,   ///< push it to the left
 };
 
 /// Makes the buttons of one scene UI, gives them their feedback, and hands their taps to one dispatcher.

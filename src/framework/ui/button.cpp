@@ -55,10 +55,9 @@ void Button::press(const Touch& touch) {
 
 void Button::release(const Touch& touch) {
     releaseFocus();
-    // First, so that the action finds the button at its own scale and may change that.
-    showPressed(false);
     if (touch.phase != TouchPhase::cancelled && (actsOnSlideOff() || contentBounds().contains(touch.position)))
         run(touchEnded);
+    showPressed(false);
 }
 
 void Button::showPressed(bool isPressed) {
@@ -92,6 +91,14 @@ Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& par
         label->setScale(button->xScale);
     };
     return button;
+}
+
+Handle<Button> genButtonQDL2(const Context& context, const Handle<Group>& parent, SheetCell cell,
+                             ButtonOptions options) {
+    cell.set = cell.suffix.empty() ? SheetSet::common : SheetSet::ui;
+    if (cell.suffix.empty())
+        cell.suffix = "_btn";
+    return genButtonQDL(context, parent, cell, std::move(options));
 }
 
 Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height) {

@@ -21,6 +21,10 @@ Handle<Sprite> genImageQDL(const Context& context, const Handle<Group>& parent, 
     return image;
 }
 
+Handle<Sprite> genImageQDL(const Handle<Group>& parent, std::string file, int width, int height) {
+    return parent->make<Sprite>(Sheet{std::move(file), width, height, width, height}, 1);
+}
+
 Handle<Shape> genLayerBlack(const Context& context, const Handle<Group>& parent, double alpha) {
     const auto veil =
         parent->makeAt<Shape>(context.platform.screen.centre(), rectOutline(veilSize), Color::black(alpha));

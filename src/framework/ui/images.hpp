@@ -28,6 +28,9 @@ struct ImageOptions {
 Handle<Sprite> genImageQDL(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
                            const ImageOptions& options = {});
 
+/// The same from a whole image file.
+Handle<Sprite> genImageQDL(const Handle<Group>& parent, std::string file, int width, int height);
+
 /// One of the banners of `title::`.
 inline Handle<Sprite> genTitle(const Context& context, const Handle<Group>& parent, const SheetCell& banner,
                                Vec2 at = {}) {

@@ -53,6 +53,14 @@ std::optional<Assets::ImageFile> Assets::findImage(const std::string& name, doub
     return std::nullopt;
 }
 
+std::set<std::string> Assets::namesIn(const std::string& folder) const {
+    std::set<std::string> names;
+    for (std::error_code missing; const fs::path& root : folders_)
+        for (const auto& entry : fs::directory_iterator(root / folder, missing))
+            names.insert(entry.path().filename());
+    return names;
+}
+
 std::string Assets::read(const std::string& name) {
     const auto path = find(name);
     if (!path)

@@ -29,6 +29,8 @@ public:
     std::optional<ImageFile> findImage(const std::string& name, double pixelScale);
     /// The whole file; throws Error when it cannot be read.
     std::string read(const std::string& name);
+    /// The names of the files in one folder of the assets.
+    std::set<std::string> namesIn(const std::string& folder) const;
 
     /// Notes a file, glyph or text that was asked for in vain, with a console line the first time.
     void reportMissing(const std::string& what);

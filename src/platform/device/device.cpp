@@ -9,6 +9,17 @@
 #include "platform/device/phrases.hpp"
 
 namespace qdl {
+namespace {
+
+/// Makes `library` if it is missing.
+std::filesystem::path unusedPhotoIn(const std::filesystem::path& library) {
+    std::filesystem::create_directories(library);
+    for (int number = 1;; ++number)
+        if (auto file = library / fmt::format("screen{}.png", number); !std::filesystem::exists(file))
+            return file;
+}
+
+} // namespace
 
 struct Device::StandIns {
     Stage& stage;
@@ -95,6 +106,16 @@ void Device::showRatePopup(const std::string& storeLink) {
     standIns_->open(storeLink);
 }
 
+void Device::captureScreen() {
+    callListeners.dispatch("captureScreen", {});
+    try {
+        if (camera)
+            camera(unusedPhotoIn(dataFolder_ / "photos"));
+    } catch (const std::runtime_error& failure) {
+        standIns_->console.line(failure.what());
+    }
+}
+
 void Device::registerNotifications() {
     callListeners.dispatch("registerNotifications", {});
 }
@@ -112,6 +133,10 @@ void Device::cancelNotifications() {
 
 void Device::startAnalytics(const std::string& /*key*/) {
     callListeners.dispatch("startAnalytics", {}); // The key is a secret, and listeners print what they hear.
+}
+
+void Device::startWebAnalytics(const std::string& /*trackingId*/, const std::string& /*testTrackingId*/) {
+    callListeners.dispatch("startWebAnalytics", {});
 }
 
 void Device::logAnalytics(const std::string& event, const Fields& parameters) {

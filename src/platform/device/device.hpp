@@ -56,6 +56,9 @@ public:
     /// Told of every request, by the name of the method and its arguments.
     Listeners<const std::string&, const Fields&> callListeners;
 
+    /// Writes what the screen shows to a PNG file, or throws an Error. Whoever draws the stage plugs it in.
+    std::function<void(const std::filesystem::path& file)> camera;
+
     Host& host() const { return host_; }
     const DeviceInfo& info() const { return host_.info(); }
     Date localDate() const { return host_.localDate(); }
@@ -78,11 +81,15 @@ public:
     void showSocialPopup(const SocialPost& post);
     void showRatePopup(const std::string& storeLink);
 
+    /// Adds a picture of the screen to the photo library, which is the folder "photos" in the data folder.
+    void captureScreen();
+
     void registerNotifications();
     void scheduleNotification(const Notification& notification);
     void cancelNotifications();
 
     void startAnalytics(const std::string& key);
+    void startWebAnalytics(const std::string& trackingId, const std::string& testTrackingId);
     void logAnalytics(const std::string& event, const Fields& parameters);
 
 private:

@@ -63,7 +63,7 @@ void setLevel(const Context& context, int level, const MenuMode& mode) {
     GM.Mode_Levels = layout.slots;
     GM.Theme_Levels = layout.perTheme;
     GM.MapType = mode.tModeMapType;
-    setMap(GM, context.build.APP_MASTER, mode.code, GM.MapType);
+    setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
     gotoGame(context);
 }
 

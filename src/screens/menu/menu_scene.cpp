@@ -42,7 +42,7 @@ void MenuScene::create() {
     const MenuMode& mode = menuMode(context_.globals.gamemode);
     enter(SceneKind::menu);
     context_.clock.initFPS();
-    setMap(GM, context_.build.APP_MASTER, mode.code, mode.tModeMapType);
+    setMap(context_, context_.build.APP_MASTER, mode.code, mode.tModeMapType);
     playMusic();
 
     genLevelBackdrop(context_, backdrop_, mode.code);

@@ -30,10 +30,15 @@ void escapeHit(Play& play, Actor& target, Direction side) {
 void Escape::onActorMade(Actor& actor, ObjectKind kind) {
     constexpr int whiteWolf = 3;
     constexpr int bossWolf = 4;
-    if (kind == ObjectKind::wlf && actor.p.pattern == whiteWolf)
+    constexpr int whiteWolfCdHit = 60;
+    if (kind != ObjectKind::wlf)
+        return;
+    if (actor.p.pattern == whiteWolf) {
         actor.p.hp = play.random.whole(2, 4);
-    else if (kind == ObjectKind::wlf && actor.p.pattern == bossWolf)
+        actor.p.cdHit = whiteWolfCdHit;
+    } else if (actor.p.pattern == bossWolf) {
         actor.p.hp = play.random.whole(31, 60);
+    }
 }
 
 /// The touch goes on to those who stand behind the target.

@@ -12,6 +12,7 @@ public:
         .world = {.sortResolution = 10},
         .opening = {.showsPrompt = true, .startsAtOnce = true},
         .TabSpeedPlayer = 250ms,
+        .eatsOnce = true,
         .tapsWolves = true,
     };
 

@@ -134,8 +134,10 @@ TEST_F(Taps, APunchWhoseTargetHasRetiredDoesNothing) {
 }
 
 TEST_F(Taps, AGameLeftToItselfEndsWithTheThirdMoleThatGetsAway) {
-    driver.until("game_over", 20s);
-    EXPECT_EQ(play.gpState.curFail, 3);
+    ASSERT_TRUE(driver.runUntil([this] { return play.gpState.curFail >= 3; }, 20s));
+    EXPECT_FALSE(play.isOver());
+    driver.frames(1);
+    EXPECT_TRUE(play.isOver());
     EXPECT_TRUE(play.hudTexts.fails.back()->isVisible);
 }
 
@@ -156,9 +158,19 @@ TEST_F(Taps, TheCameraMovesOnUntilItFindsHolesEvenAcrossTheSeam) {
     EXPECT_EQ(play.gpState.curScore, 1);
 }
 
+TEST_F(PunchingMode, TheFarEndOfTheGardenKeepsMoreHoles) {
+    const auto holesFrom = [this](int column) {
+        const CellRect stretch{{column, 1}, {column + 127, play.tileEngine.height()}};
+        const TileSearch holes{
+            .property = "respawn", .value = "molepunch", .layer = play.layers.spawnMarkers, .area = stretch};
+        return findTiles(play.tileEngine, holes).size();
+    };
+    EXPECT_GT(holesFrom(385), holesFrom(17) * 6 / 5);
+}
+
 TEST_F(PunchingMode, ASpawnWaitsInTheQueueForAFreeRoom) {
     Spawner spawner(play.random, play.platform.console);
-    spawner.genData(1);
+    spawner.genData(ModeCode::Ylaq, 1);
     spawner.genGoods(3);
     spawner.setRooms({{5, 8}, {9, 9}});
     const Room first = spawner.exportGoods().value().room;

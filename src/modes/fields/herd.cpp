@@ -17,9 +17,9 @@ constexpr double SheepPanicChargeRate = 0.1; ///< The share of new ordinary shee
 
 struct KindRow {
     std::string_view mark; ///< The `respawn` of the cells on which it comes.
-    int cdRespawn = 0;     ///< Frames between two of them.
-    Millis speedBase;      ///< The step time is this,
-    Millis speedAdd;       ///< and this for each level.
+    int cdTabRespawn = 0;  ///< Frames between two of them.
+    Millis SheepSpeedBase; ///< The step time is this,
+    Millis SheepSpeedAdd;  ///< and this for each level.
 };
 
 constexpr KindRow rowOf(PreyKind kind) {
@@ -82,19 +82,19 @@ void Herd::update(std::optional<Cell> threat) {
 
 Actor& Herd::make(PreyKind kind, Cell cell) {
     Actor& sheep = *genMapObject(play_, ObjectKind::sheep, cell, looksOf(play_, kind));
-    sheep.p.mvspd = rowOf(kind).speedBase;
+    sheep.p.mvspd = rowOf(kind).SheepSpeedBase;
     return sheep;
 }
 
 void Herd::respawn(PreyKind kind, const HuntLevel& level) {
     Source& source = sourceOf(kind);
-    if (source.clock++ < rowOf(kind).cdRespawn)
+    if (source.cntTabRespawn++ < rowOf(kind).cdTabRespawn)
         return;
-    source.clock = 0;
+    source.cntTabRespawn = 0;
     if (source.cells.empty() || !hasRoomFor(kind, play_.pool.sheep, level))
         return;
     Actor& sheep = make(kind, play_.random.pick(source.cells));
-    sheep.p.mvspd += rowOf(kind).speedAdd * level.number;
+    sheep.p.mvspd += rowOf(kind).SheepSpeedAdd * level.number;
     objFadeIn(play_, sheep);
     if (kind == PreyKind::ordinary)
         drawTemper(minds_[sheep], level, play_.random);

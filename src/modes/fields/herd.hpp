@@ -22,7 +22,7 @@ private:
     /// Where and when the sheep of one kind come.
     struct Source {
         std::vector<Cell> cells;
-        int clock = 0; ///< Frames since it last ran out.
+        int cntTabRespawn = 0; ///< Frames since one was last due.
     };
 
     Source& sourceOf(PreyKind kind) { return sources_.at(static_cast<std::size_t>(kind)); }

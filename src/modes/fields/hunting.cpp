@@ -24,7 +24,7 @@ constexpr double playingZoom = 0.8;
 
 void layMaze(Play& play) {
     layAreas(play, {1, 1});
-    genDoodads(play, mazeDoodadChance, {.keepKey = "logo"});
+    genDoodads(play, mazeDoodadChance);
     stampLogo(play, mazeLogoCorner);
     genCommandMove(play.tileEngine, wholeMap(play.tileEngine), play.layers.walls, play.layers.spawnMarkers);
 }
@@ -75,17 +75,18 @@ void Hunting::onGrass(Actor& actor) {
 }
 
 void Hunting::placeWolf(const std::vector<Cell>& openCells) {
-    const auto dens = findTiles(play.tileEngine, {"respawn", "wolf", play.layers.spawnMarkers});
-    Actor& wolf = *genMapObject(play, ObjectKind::fullwolf, play.random.pick(dens.empty() ? openCells : dens));
+    const auto RPointWolf = findTiles(play.tileEngine, {"respawn", "wolf", play.layers.spawnMarkers});
+    Actor& wolf =
+        *genMapObject(play, ObjectKind::fullwolf, play.random.pick(RPointWolf.empty() ? openCells : RPointWolf));
     wolf.p.cdHit = tuning.TabCDHit;
     wolf.setSequence(play.sequences.walk(Direction::d));
 }
 
 void Hunting::placeGuests() {
-    const auto posts = findTiles(play.tileEngine, {"guard", "1", play.layers.spawnMarkers});
+    const auto GPoint1 = findTiles(play.tileEngine, {"guard", "1", play.layers.spawnMarkers});
     int set = 0;
-    for (const int post : randomTable(play.random, guards, static_cast<int>(posts.size())))
-        genMapObject(play, ObjectKind::kdrGuest, posts.at(post - 1), {.set = ++set});
+    for (const int post : randomTable(play.random, guards, static_cast<int>(GPoint1.size())))
+        genMapObject(play, ObjectKind::kdrGuest, GPoint1.at(post - 1), {.set = ++set});
 }
 
 void Hunting::moveWolf(Actor& wolf) {

@@ -18,6 +18,8 @@ public:
         .TabCDEat = 10,
         .TabCDHit = 100,
         .combo = ComboTuning{.cdCombo = 300, .comboThreshold = 2, .bonusThreshold = 2},
+        .eatsOnce = true,
+        .hitTime = 3200ms,
     };
 
     using Mode::Mode;

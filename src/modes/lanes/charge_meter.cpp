@@ -29,16 +29,18 @@ Handle<PieChart> makePie(const Play& play) {
 
 } // namespace
 
-ChargeMeter::ChargeMeter(Play& play) : play_(play), chargePie_(makePie(play)) {}
+ChargeMeter::ChargeMeter(Play& play) : play_(play), chargePie_(makePie(play)) {
+    hide();
+}
 
 void ChargeMeter::addCharge() {
-    charges_ = std::min(charges_ + 1, ChargeMax);
+    Charges_ = std::min(Charges_ + 1, ChargeMax);
     buttonFX(play_.timeline, chargePie_, ButtonEffect::elasticConst);
     show();
 }
 
 void ChargeMeter::empty() {
-    charges_ = 0;
+    Charges_ = 0;
     show();
 }
 
@@ -47,7 +49,7 @@ void ChargeMeter::followPlayer() const {
 }
 
 void ChargeMeter::show() const {
-    chargePie_->updatePieChartSlice(100.0 * charges_ / ChargeMax, isFull() ? fullColor : play_.tuning.TabPieColor);
+    chargePie_->updatePieChartSlice(100.0 * Charges_ / ChargeMax, isFull() ? fullColor : play_.tuning.TabPieColor);
 }
 
 } // namespace qdl

@@ -7,17 +7,19 @@ namespace qdl {
 class Play;
 
 /// The rocket's fuel, shown as a small pie above the player.
+/// It starts hidden, as the start prompt takes the same place.
 class ChargeMeter {
 public:
     static constexpr int ChargeMax = 8;
 
     explicit ChargeMeter(Play& play);
 
-    bool isFull() const { return charges_ == ChargeMax; }
+    bool isFull() const { return Charges_ == ChargeMax; }
     void addCharge();
     void empty();
 
     void followPlayer() const;
+    void reveal() const { chargePie_->isVisible = true; }
     void hide() const { chargePie_->isVisible = false; }
 
 private:
@@ -25,7 +27,7 @@ private:
 
     Play& play_;
     Handle<PieChart> chargePie_;
-    int charges_ = 0;
+    int Charges_ = 0; ///< One for each tuft.
 };
 
 } // namespace qdl

@@ -1,6 +1,5 @@
 #include "modes/lanes/charging.hpp"
 
-#include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/effects/scoring.hpp"
@@ -16,27 +15,38 @@
 namespace qdl {
 namespace {
 
-constexpr double blockSize = 36;
-constexpr double startDoodadChance = 0.2;
-constexpr double doodadChance = 0.3;
 constexpr int listedSections = 64;
 constexpr int goalSections = 3; ///< The width of the area "Goal".
+constexpr int rocketFrames = 3; ///< Of each of its sequences. The last of its walk shows it spent.
 
-constexpr Cruise cruise{.Current = 200ms, .SpeedUp = -25ms, .SlowDown = 5ms};
-constexpr Millis rocketStepTime = 50ms;
-constexpr Millis brakedStepTime = 500ms;
-constexpr Millis Fly = 100ms; ///< The longest step time at which the sheep flies.
-constexpr Millis slowestSkid = 175ms;
-constexpr Millis speedOfSkidCell = 35ms;
-constexpr int spentRocketFrame = 3;
+constexpr struct {
+    CourseLook look{.blockSize = 36, .laidDoodads = 0.2, .builtDoodads = 0.3};
+    Cruise cruise{.Current = 200ms, .SpeedUp = -25ms, .SlowDown = 5ms};
+    struct {
+        Millis DashAdd = -30ms;   ///< The rocket adds this to the cruising step time,
+        int dashes = 5;           ///< so many times.
+        Millis DashMinus = 100ms; ///< A brake adds this,
+        int brakes = 3;           ///< so many times.
+        Millis Fly = 100ms;       ///< The longest step time at which the sheep flies.
+    } Speed;
+    struct {
+        int Time = 25; ///< For each second left on the clock at the goal.
+        int Grass = 2; ///< For each tuft.
+    } Score;
+    /// Chances in a rebuilt column.
+    struct {
+        double Grass = 0.2;     ///< That a tuft is cleared.
+        double Prop = 0.75;     ///< That an obstacle which may be left out is.
+        double Wolf = 0.3;      ///< That a wolf starts where one may.
+        double WolfAdd = 0.008; ///< Added to that with each new section.
+    } Ratio;
+    Millis slowestSkid = 175ms;
+    Millis speedOfSkidCell = 35ms;
+} chargeData;
 
-constexpr int pointsForGrass = 2;
-constexpr int pointsForSecond = 25; ///< Left on the clock at the goal.
-
-// Chances in a rebuilt column.
-constexpr double grassClearing = 0.2;
-constexpr double propClearing = 0.75;
-constexpr double wolfChanceAdd = 0.008; ///< With each section.
+std::string burningSequence(const Play& play) {
+    return play.sequences.walk(Direction::r) + "fst";
+}
 
 bool isOnGoal(const Play& play, const Actor& actor) {
     const TrackMark line = goalLine(play);
@@ -52,8 +62,8 @@ void Charging::setUp() {
     for (int section = 0; section < listedSections; ++section)
         track_.TabAreaIndex.push_back(play.random.pick(areas));
     laySections(play, sceneryAreas(play));
-    dressCourse(play, startDoodadChance, startColumns);
-    watchRunner(play, blockSize);
+    dressCourse(play, chargeData.look.laidDoodads, startColumns);
+    watchRunner(play, chargeData.look.blockSize);
 }
 
 void Charging::rule() {
@@ -64,11 +74,15 @@ void Charging::rule() {
     else
         run(player);
     prowl(play);
-    if (!player.p.isHitten && isOnGoal(play, player))
+    if (isOnGoal(play, player))
         finish(player);
     buildAhead();
     play.showScore();
     runClock();
+}
+
+void Charging::onStart() {
+    meter_.reveal();
 }
 
 void Charging::onWorldUpdated() {
@@ -82,13 +96,13 @@ void Charging::spawnWolf(Cell cell) {
 }
 
 bool Charging::isFlying(const Actor& actor) const {
-    return play.isPlayer(actor) && actor.p.mvspd <= Fly;
+    return play.isPlayer(actor) && actor.p.mvspd <= chargeData.Speed.Fly;
 }
 
 void Charging::onPlayerGraze() {
     meter_.addCharge();
     play.taud.play("score");
-    play.gpState.curScore += pointsForGrass;
+    play.gpState.curScore += chargeData.Score.Grass;
     rewardCheck(play, play.player());
     play.player().p.cntEating = tuning.TabCDEat;
 }
@@ -99,7 +113,7 @@ void Charging::onPlayerStep(Direction /*direction*/) {
 }
 
 Charging::Gait Charging::brake() {
-    play.player().p.mvspd = brakedStepTime;
+    play.player().p.mvspd = chargeData.cruise.Current + chargeData.Speed.DashMinus * chargeData.Speed.brakes;
     return Gait::braking;
 }
 
@@ -107,7 +121,8 @@ Charging::Gait Charging::spur() {
     if (!meter_.isFull())
         return Gait::cruising;
     meter_.empty();
-    play.player().p.mvspd = rocketStepTime;
+    play.player().p.mvspd = chargeData.cruise.Current + chargeData.Speed.DashAdd * chargeData.Speed.dashes;
+    isChargeStart_ = true;
     showDash();
     return Gait::dashing;
 }
@@ -126,34 +141,43 @@ void Charging::beEaten(Actor& player) {
 void Charging::run(Actor& player) {
     player.p.isStopped = false;
     if (!player.isMoving())
-        runnerControl(cruise);
+        runnerControl(chargeData.cruise);
+    if (std::exchange(isChargeStart_, false))
+        ignite(player);
     keepRunning();
+}
+
+/// The sheep and its rocket hold still for the first step of a flight.
+void Charging::ignite(Actor& player) {
+    player.pause();
+    rocket_->setSequence(burningSequence(play));
+    rocket_->setFrame(play.platform.cosmetic.upTo(rocketFrames));
 }
 
 /// It burns for as long as the sheep flies, whatever the sheep is doing.
 void Charging::carryRocket(const Actor& player) {
     const bool burns = isFlying(player);
-    if (burns)
-        objAnimate(*rocket_, play.sequences.walk(Direction::r) + "fst");
+    if (burns && rocket_->sequence() != burningSequence(play))
+        rocket_->setSequence(burningSequence(play));
     objAttach(player, *rocket_, {.nonestop = burns && !play.GM.pausing, .fixseq = burns});
 }
 
 void Charging::finish(Actor& player) {
     hasFinished_ = true;
-    if (player.p.mvspd < slowestSkid)
-        skid(play, player, *rocket_, skidLength(player.p.mvspd, speedOfSkidCell));
+    if (player.p.mvspd < chargeData.slowestSkid)
+        skid(play, player, *rocket_, skidLength(player.p.mvspd, chargeData.speedOfSkidCell));
     else
         flop(play, player, *rocket_);
     rocket_->setSequence(play.sequences.walk(Direction::r));
-    rocket_->setFrame(spentRocketFrame);
+    rocket_->setFrame(rocketFrames);
     meter_.hide();
-    announceGoal(play, static_cast<int>(std::floor(play.gpState.curTime * pointsForSecond)));
+    announceGoal(play, static_cast<int>(std::floor(play.gpState.curTime * chargeData.Score.Time)));
     play.endGame();
 }
 
 void Charging::buildAhead() {
     if (track_.entersSection())
-        wolfChance_ += wolfChanceAdd;
+        ++sectionsRun_;
     const int sectionOfGoal = track_.curSection - tuning.TabGoalSection;
     const bool buildsGoal = sectionOfGoal >= 0 && sectionOfGoal < goalSections;
     if (const auto column = buildsGoal ? track_.rebuildFrom("Goal", goalSections * MapSectionSize) : track_.rebuild())
@@ -162,13 +186,15 @@ void Charging::buildAhead() {
 
 void Charging::populate(const CellRect& column) {
     const Layers& layers = play.layers;
+    const double wolfChance = chargeData.Ratio.Wolf + chargeData.Ratio.WolfAdd * sectionsRun_;
     editTiles(play, TileEdit::removeNone, {.area = column});
     if (track_.curSection < tuning.TabGoalSection)
-        editTiles(play, TileEdit::removeGrass, {.prob = grassClearing, .area = column, .chkLayer = layers.walls});
-    editTiles(play, TileEdit::removeRandom, {.prob = propClearing, .area = column});
+        editTiles(play, TileEdit::removeGrass,
+                  {.prob = chargeData.Ratio.Grass, .area = column, .chkLayer = layers.walls});
+    editTiles(play, TileEdit::removeRandom, {.prob = chargeData.Ratio.Prop, .area = column});
     editTiles(play, TileEdit::respawnAssign,
-              {.prob = wolfChance_, .what = "wolf", .area = column, .chkLayer = layers.spawnMarkers});
-    track_.dress(column, doodadChance);
+              {.prob = wolfChance, .what = "wolf", .area = column, .chkLayer = layers.spawnMarkers});
+    track_.dress(column, chargeData.look.builtDoodads);
 }
 
 void Charging::runClock() {

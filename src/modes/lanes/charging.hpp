@@ -29,6 +29,7 @@ public:
 
     void setUp() override;
     void rule() override;
+    void onStart() override;
     void onWorldUpdated() override;
     void spawnWolf(Cell cell) override;
     bool isFlying(const Actor& actor) const override;
@@ -41,6 +42,7 @@ private:
 
     void beEaten(Actor& player);
     void run(Actor& player);
+    void ignite(Actor& player);
     void carryRocket(const Actor& player);
     void finish(Actor& player);
     void buildAhead();
@@ -50,7 +52,8 @@ private:
     TrackStream track_{play};
     ChargeMeter meter_{play};
     Handle<Actor> rocket_;
-    double wolfChance_ = 0.3; ///< For each cell where one may start.
+    int sectionsRun_ = 0;
+    bool isChargeStart_ = false; ///< The rocket has just been fired.
     bool hasFinished_ = false;
 };
 

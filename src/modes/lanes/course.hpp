@@ -21,6 +21,13 @@ inline constexpr int MapSectionSize = 8; ///< The columns of a section, and of a
 inline constexpr int startColumns = 16;  ///< These come with the level's map; the rest is made of areas.
 inline constexpr int courseAreas = 32;   ///< All three modes use those of the running mode.
 
+/// How a mode shows its course.
+struct CourseLook {
+    double blockSize = 0;    ///< Of a cell on the screen, in points.
+    double laidDoodads = 0;  ///< The chance of a decoration on a cell that is there from the start,
+    double builtDoodads = 0; ///< and on one of a rebuilt column.
+};
+
 /// The easiest areas in a random order: they fill a streamed map until the track is built over them.
 std::vector<int> sceneryAreas(Play& play);
 /// The eight areas of the chosen level of running, in a random order.

@@ -56,7 +56,7 @@ void Racer::skidOut(Play& play, double extraLength) const {
 }
 
 void Racer::carryRider(const Play& play) const {
-    if (!reachGoal_)
+    if (!reachGoal_ || sheep_->p.isHitten)
         objAttach(sheep(), rider(), {.nonestop = !play.GM.pausing && !play.isOver(), .scale = true});
 }
 

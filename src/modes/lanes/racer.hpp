@@ -32,7 +32,7 @@ public:
     /// Brings a sheep that was knocked beyond `rows` back to them, as its next step. Returns whether it was out.
     bool returnTo(CellSpan rows) const;
     void skidOut(Play& play, double extraLength = 0) const;
-    /// Keeps the rider in the saddle, until the two skid out.
+    /// Keeps the rider in the saddle, except while the two skid out.
     void carryRider(const Play& play) const;
 
 private:

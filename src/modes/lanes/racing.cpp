@@ -13,22 +13,25 @@
 namespace qdl {
 namespace {
 
-constexpr double blockSize = 36;
-constexpr double doodadChance = 0.05;
 constexpr int gridColumn = 2;
 constexpr int playerRider = 1;
 constexpr int playerHeadStart = 15; ///< Frames by which the player gets over a knock sooner than a rival.
-
-constexpr Cruise cruise{.Current = 300ms, .SpeedUp = -50ms, .SlowDown = 5ms};
-constexpr Millis DashAdd = -35ms;      ///< What a spur adds to the step time...
-constexpr Millis fastestSpur = 60ms;   ///< ...while that is longer than this.
-constexpr Millis DashMinus = 100ms;    ///< What a brake adds...
-constexpr Millis slowestBrake = 255ms; ///< ...while it is shorter than this.
-constexpr Millis slowestSkid = 275ms;
 constexpr double spurSmokeAngle = -75;
+constexpr int cdGameover = 30; ///< Frames from the goal to the end.
 
-constexpr std::array GoalBonus{50, 30, 15, 5}; ///< By place.
-constexpr int cdGameover = 30;                 ///< Frames from the goal to the end.
+constexpr struct {
+    CourseLook look{.blockSize = 36, .laidDoodads = 0.05};
+    Cruise cruise{.Current = 300ms, .SpeedUp = -50ms, .SlowDown = 5ms};
+    struct {
+        Millis Base = 300ms;      ///< The step time after a knock.
+        Millis DashAdd = -35ms;   ///< What a spur adds to the step time,
+        Millis Max = 60ms;        ///< while that is longer than this.
+        Millis DashMinus = 100ms; ///< What a brake adds,
+        Millis Min = 255ms;       ///< while it is shorter than this.
+    } Speed;
+    Millis slowestSkid = 275ms;
+    std::array<int, 4> GoalBonus{50, 30, 15, 5}; ///< By place.
+} raceData;
 
 const char* suffixOf(int place) {
     constexpr std::array podium{"st", "nd", "rd"};
@@ -36,7 +39,7 @@ const char* suffixOf(int place) {
 }
 
 int bonusOf(int place) {
-    return place <= std::ssize(GoalBonus) ? GoalBonus.at(place - 1) : 0;
+    return place <= std::ssize(raceData.GoalBonus) ? raceData.GoalBonus.at(place - 1) : 0;
 }
 
 /// The place is shown large where the clock usually is, and the clock where the score will be.
@@ -60,7 +63,7 @@ void layCircuit(Play& play) {
     for (const int layer : {layers.walls, layers.sprites, layers.upperProps})
         editTiles(play, TileEdit::removeAllExcept, {.what = "none", .area = track, .updLayer = layer});
     editTiles(play, TileEdit::removeGrass, {.area = track, .chkLayer = layers.walls});
-    dressCourse(play, doodadChance, length);
+    dressCourse(play, raceData.look.laidDoodads, length);
 }
 
 /// Every touch begins as a tap. It gives way to a swipe that is waiting, or busy fingers could never steer.
@@ -74,7 +77,7 @@ void spurOnTap(SwipeState& swipe) {
 void Racing::setUp() {
     placeRacers();
     layCircuit(play);
-    watchRunner(play, blockSize);
+    watchRunner(play, raceData.look.blockSize);
     arrangeHud(play);
     showStanding();
 }
@@ -102,17 +105,17 @@ void Racing::onPlayerStep(Direction /*direction*/) {
 
 Racing::Gait Racing::brake() {
     Millis& mvspd = play.player().p.mvspd;
-    if (mvspd >= slowestBrake)
+    if (mvspd >= raceData.Speed.Min)
         return Gait::cruising;
-    mvspd += DashMinus;
+    mvspd += raceData.Speed.DashMinus;
     return Gait::braking;
 }
 
 Racing::Gait Racing::spur() {
     Millis& mvspd = play.player().p.mvspd;
-    if (mvspd <= fastestSpur)
+    if (mvspd <= raceData.Speed.Max)
         return Gait::cruising;
-    mvspd += DashAdd;
+    mvspd += raceData.Speed.DashAdd;
     if (mvspd < BreakPoint) {
         showDash();
         rewardCheck(play, play.player());
@@ -142,7 +145,7 @@ void Racing::race() {
     if (player_->countLap(play))
         play.taud.play("gem1");
     if (sheep.p.isHitten)
-        sheep.p.mvspd = cruise.Current;
+        sheep.p.mvspd = raceData.Speed.Base;
     else if (!sheep.isMoving() && !player_->reachGoal())
         ride(sheep);
     spurOnTap(play.gpState);
@@ -162,7 +165,7 @@ void Racing::ride(Actor& sheep) {
     sheep.p.isStopped = false;
     if (gait == Gait::dashing && sheep.p.mvspd > BreakPoint)
         gait = Gait::cruising;
-    runnerControl(cruise);
+    runnerControl(raceData.cruise);
 }
 
 void Racing::showStanding() const {
@@ -172,7 +175,7 @@ void Racing::showStanding() const {
 
 /// The clock is no limit: a race that outlasts it scores below 0.
 void Racing::finish() {
-    if (play.player().p.mvspd < slowestSkid)
+    if (play.player().p.mvspd < raceData.slowestSkid)
         player_->skidOut(play);
     else
         flop(play, play.player(), player_->rider());

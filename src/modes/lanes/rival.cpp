@@ -35,17 +35,18 @@ Rival::Rival(Play& play, Cell start, int level)
 
 /// The pass is counted before the lap, so that one on the very line of the goal counts too.
 void Rival::race(const Racer& player) {
+    Actor& sheep = racer_.sheep();
+    objUpdate(sheep.p, play_.random);
     if (racer_.reachGoal())
-        return;
-    ActorRecord& record = racer_.sheep().p;
-    objUpdate(record, play_.random);
-    pace_.update(record.mvspd, play_.random);
+        return player.ram(play_, racer_);
+    pace_.update(sheep.p.mvspd, play_.random);
+    steer();
     countPass(player);
     if (finishes() || player.reachGoal())
         return;
     jostle(player);
-    if (!record.isHitten)
-        run();
+    if (!sheep.p.isHitten)
+        AIMove(play_, sheep, Direction::r, sheep.p.mvspd);
 }
 
 /// Those on their last lap end the step that they are making, which may still take them over the line.
@@ -79,12 +80,10 @@ void Rival::jostle(const Racer& player) {
 }
 
 /// While a step is under way the moves asked for here are ignored, but an obstacle ahead already costs speed.
-void Rival::run() {
-    Actor& sheep = racer_.sheep();
-    if (checkProp(play_.tileEngine, sheep.cell() + mvAtlas(Direction::r), {play_.layers.walls}))
+void Rival::steer() {
+    if (checkProp(play_.tileEngine, racer_.sheep().cell() + mvAtlas(Direction::r), {play_.layers.walls}))
         dodge();
     racer_.returnTo(rivalRows);
-    AIMove(play_, sheep, Direction::r, sheep.p.mvspd);
 }
 
 void Rival::dodge() {

@@ -22,7 +22,7 @@ public:
 private:
     void countPass(const Racer& player);
     void jostle(const Racer& player);
-    void run();
+    void steer();
     void dodge();
     bool finishes();
 

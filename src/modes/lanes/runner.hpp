@@ -27,7 +27,8 @@ protected:
     /// The flash and the sound of a burst of speed.
     void showDash();
 
-    /// A swipe to the left and to the right. They may change the player's step time.
+    /// A swipe to the left and to the right. They may change the player's step time; left as they are, only the drift
+    /// does (`accelerate_auto`).
     virtual Gait brake() { return Gait::cruising; }
     virtual Gait spur() { return Gait::cruising; }
 

@@ -12,15 +12,20 @@
 namespace qdl {
 namespace {
 
-constexpr double blockSize = 40;
-constexpr double startDoodadChance = 0.25;
-constexpr double doodadChance = 0.1;
 constexpr int areaRounds = 8; ///< Times that the level's areas repeat in the list.
 
-// What each new section changes.
-constexpr Millis stepTimeAdd = -5ms;
-constexpr Millis shortestStepTime = 72ms;
-constexpr double propClearingAdd = -0.004;
+constexpr struct {
+    CourseLook look{.blockSize = 40, .laidDoodads = 0.25, .builtDoodads = 0.1};
+    struct {
+        Millis Current = 225ms; ///< The step time in the first section.
+        Millis BaseAdd = -5ms;  ///< Added with each new section,
+        Millis Max = 72ms;      ///< down to this.
+    } Speed;
+    struct {
+        double Prop = 0.8;       ///< The chance that an obstacle which may be left out is.
+        double PropAdd = -0.004; ///< Added with each new section.
+    } Ratio;
+} runData;
 
 } // namespace
 
@@ -32,8 +37,8 @@ void Running::setUp() {
     for (int round = 0; round < areaRounds; ++round)
         std::ranges::copy(areas, std::back_inserter(track_.TabAreaIndex));
     laySections(play, sceneryAreas(play));
-    dressCourse(play, startDoodadChance, startColumns);
-    watchRunner(play, blockSize);
+    dressCourse(play, runData.look.laidDoodads, startColumns);
+    watchRunner(play, runData.look.blockSize);
 }
 
 void Running::rule() {
@@ -66,21 +71,21 @@ void Running::testCrash(Actor& player) {
 }
 
 void Running::step(Actor& player) {
-    player.p.mvspd = stepTime_;
-    runnerControl({.Current = stepTime_});
+    player.p.mvspd = std::max(runData.Speed.Current + runData.Speed.BaseAdd * sectionsRun_, runData.Speed.Max);
+    runnerControl({.Current = player.p.mvspd});
 }
 
 void Running::growHarder() {
     if (track_.curSection > tuning.TabGoalSection)
         track_.curSection = 1;
-    propClearing_ += propClearingAdd;
-    stepTime_ = std::max(stepTime_ + stepTimeAdd, shortestStepTime);
+    ++sectionsRun_;
 }
 
 void Running::thinOut(const CellRect& column) {
-    editTiles(play, TileEdit::removeRandom, {.prob = propClearing_, .area = column});
+    const double propClearing = runData.Ratio.Prop + runData.Ratio.PropAdd * sectionsRun_;
+    editTiles(play, TileEdit::removeRandom, {.prob = propClearing, .area = column});
     editTiles(play, TileEdit::removeGrass, {.area = column, .chkLayer = play.layers.walls});
-    track_.dress(column, doodadChance);
+    track_.dress(column, runData.look.builtDoodads);
 }
 
 } // namespace qdl

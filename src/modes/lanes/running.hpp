@@ -31,8 +31,7 @@ private:
     void thinOut(const CellRect& column);
 
     TrackStream track_{play};
-    Millis stepTime_ = 225ms;
-    double propClearing_ = 0.8; ///< The chance that an obstacle which may be left out is.
+    int sectionsRun_ = 0; ///< Unlike the track's count, it never starts again.
 };
 
 } // namespace qdl

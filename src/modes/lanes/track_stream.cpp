@@ -8,8 +8,8 @@
 namespace qdl {
 namespace {
 
-constexpr int lead = 16;     ///< Columns from the player to the one rebuilt; the widest screen shows fewer.
-constexpr int plainRows = 2; ///< At the top and at the bottom, without decorations.
+constexpr int buildingLead = 16; ///< Columns from the player to the one rebuilt; the widest screen shows fewer.
+constexpr int plainRows = 2;     ///< At the top and at the bottom, without decorations.
 
 } // namespace
 
@@ -30,7 +30,7 @@ std::optional<CellRect> TrackStream::rebuild() {
 std::optional<CellRect> TrackStream::rebuildFrom(const std::string& area, int areaWidth) {
     const TileMap& map = play_.tileEngine;
     const int playerColumn = play_.player().locX;
-    const Cell top = map.grid().wrapped(Cell{playerColumn + lead, 1});
+    const Cell top = map.grid().wrapped(Cell{playerColumn + buildingLead, 1});
     if (std::exchange(ddregen_, top.x) == top.x)
         return std::nullopt;
     appendArea(play_, area, top, {.column = (playerColumn - 1) % areaWidth, .mode = ModeCode::Ytiv});

@@ -62,7 +62,8 @@ void layAreas(Play& play) {
 void dressGround(Play& play) {
     const CellRect decorated{{1, doodadRows.first}, {play.tileEngine.width(), doodadRows.last}};
     genDoodads(play, doodadChance, {.area = decorated, .keepKey = "logo"});
-    editTiles(play, TileEdit::removeHoles, {.prob = holesGained / (MapSection * MapSectionSize)});
+    editTiles(play, TileEdit::removeHoles,
+              {.prob = holesGained / (MapSection * MapSectionSize), .chkLayer = play.layers.spawnMarkers});
     for (const int layer : {play.layers.walls, play.layers.upperProps})
         editTiles(play, TileEdit::removeRandom, {.prob = propGoesChance, .updLayer = layer});
 }

@@ -34,7 +34,8 @@ void dress(Actor& target, Kind kind, Random& random) {
     target.p.orgFrame = look.frame;
     target.setSequence(look.sequence);
     target.setFrame(look.frame);
-    target.mirror(random.chance(0.5));
+    if (random.chance(0.5))
+        target.mirror(true);
     target.alpha = 1;
 }
 

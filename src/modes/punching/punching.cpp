@@ -89,6 +89,11 @@ void Punching::rule() {
     play.showScore();
 }
 
+void Punching::onResume() {
+    play.GM.quickStart = QuickStart{play.globals.gamemode, play.GM.indexLevel};
+    garden_.refreshPauseButton();
+}
+
 /// A target on its way down lets the touch through to whoever stands behind it.
 bool Punching::tap(Actor& target, const Touch& touch) {
     const Phase phase = moles_.phaseOf(target);

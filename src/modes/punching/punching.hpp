@@ -20,7 +20,7 @@ public:
     void setUp() override;
     void rule() override;
     bool tap(Actor& target, const Touch& touch) override;
-    void onResume() override { garden_.refreshPauseButton(); }
+    void onResume() override;
 
 private:
     void dashAt(Actor& target);

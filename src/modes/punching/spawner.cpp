@@ -6,7 +6,14 @@
 
 namespace qdl::punch {
 
-void Spawner::genData(int tier) {
+void Spawner::genData(ModeCode mode, int tier) {
+    if (mode != ModeCode::Ylaq || tier < 0 || tier > tierCount)
+        return;
+    if (tier == 0) {
+        gen_ratio_.clear();
+        gen_holder_.clear();
+        return;
+    }
     for (const auto [kind, count] : tierNumber(tier).newcomers)
         gen_ratio_.insert(gen_ratio_.end(), count, kind);
 }
@@ -17,7 +24,7 @@ void Spawner::genGoods(int count) {
 }
 
 std::optional<Spawn> Spawner::exportGoods() {
-    const auto room = hasGoods() ? getFreeRooms() : std::nullopt;
+    const auto room = hasGoods() && !pauseExporting ? getFreeRooms() : std::nullopt;
     if (!room)
         return std::nullopt;
     const Spawn spawn{*room, gen_holder_.back()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codes.hpp"
 #include "modes/punching/kinds.hpp"
 
 #include <optional>
@@ -28,10 +29,16 @@ class Spawner {
 public:
     Spawner(Random& random, const Console& console) : random_(random), console_(console) {}
 
-    /// Adds the newcomers of `tier` to the mix, which never loses any.
-    void genData(int tier);
+    bool pauseExporting = false; ///< Holds every spawn back in the queue.
+
+    /// These do nothing: a spawner needs no preparing, and has no clock to stop.
+    static void initCore() {}
+    static void pause() {}
+
+    /// Adds the newcomers of `tier` to the mix; tier 0 empties the mix and the queue. Only punching has tiers.
+    void genData(ModeCode mode, int tier);
     /// Queues `count` draws from the mix.
-    void genGoods(int count);
+    void genGoods(int count = 3);
     bool hasGoods() const { return !gen_holder_.empty(); }
     /// The spawn queued last, in a room that is then taken. Without a free room it stays in the queue.
     std::optional<Spawn> exportGoods();

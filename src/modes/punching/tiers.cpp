@@ -8,7 +8,7 @@ namespace {
 using enum Kind;
 
 // clang-format off
-constexpr std::array<Tier, 10> tiers{{
+constexpr std::array<Tier, tierCount> tiers{{
     { 1, {4, 3, 0, 0, 0}, {{{plain, 25}, {shy, 2}}}},
     { 4, {4, 2, 1, 0, 0}, {{{shy, 6}, {bunny, 2}}}},
     { 7, {3, 2, 2, 0, 0}, {{{bunny, 8}, {quick, 4}, {bomb, 3}, {ninja, 3}}}},

@@ -13,6 +13,7 @@ struct Share {
 };
 
 inline constexpr int gunCount = 5;
+inline constexpr int tierCount = 10;
 
 /// A stretch of waves that are equally hard.
 struct Tier {

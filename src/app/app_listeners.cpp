@@ -22,8 +22,8 @@ void onSuspend(Modules& app) {
 void onExit(Modules& app) {
     app.log.logEvent("app_exit");
     app.saveBox.d_lastexit = app.platform.device.localDate();
-    app.saveBox.save();
-    app.platform.console.line("game status saved");
+    if (app.saveBox.save())
+        app.platform.console.line("game status saved");
 }
 
 void onSystemEvent(Modules& app, SystemEvent event) {

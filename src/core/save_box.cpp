@@ -70,9 +70,9 @@ SaveBox::SaveBox(const std::filesystem::path& dataFolder, const Console& console
         purse() = debugPurse;
 }
 
-void SaveBox::save() {
+bool SaveBox::save() {
     writeSaveData(file_.object(), master_, *this);
-    file_.save();
+    return file_.save();
 }
 
 FamilyProgress& SaveBox::progress() {

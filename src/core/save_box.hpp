@@ -24,7 +24,7 @@ public:
             const Defaults& defaults);
 
     /// Keys that we do not know are written back as they were.
-    void save();
+    bool save();
 
     /// `tvk` in the rabbit family, otherwise `ybd`.
     FamilyProgress& progress();

@@ -36,6 +36,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndStatus2) {
         {"quendral --assets gone", "gone is not a folder"},
         {"quendral --settings torn.json", "torn.json"},
         {"quendral", "no display"},
+        {"quendral --app Yfum", "Yfum"},
         {"quendral-drive --seed -1", "--seed"},
         {"quendral-drive gone.txt", "gone.txt"},
     };
@@ -62,6 +63,7 @@ TEST_F(CommandLineTest, WithADataFolderThatCannotBeWrittenTheGameSaysSoAndGoesOn
     home.write("file", "");
     EXPECT_EQ(run("echo 'tap language.en' | quendral-drive --data-dir file/saves"), 0);
     EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("will not be saved"), HasSubstr(R"("ok":true)")));
+    EXPECT_THAT(home.read("out"), testing::Not(HasSubstr("game status saved")));
 }
 
 TEST_F(CommandLineTest, ASignalIsTheExitEventAndTheSavesLieInTheEditionsFolder) {

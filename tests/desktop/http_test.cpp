@@ -98,6 +98,12 @@ TEST_F(HttpOverCurl, AnEndlessAnswerHoldsNothingUpAndEndsWithItsOwner) {
     runUntil([&] { return isHungUp.load(); });
 }
 
+TEST_F(HttpOverCurl, TheLoopbackIsNeverReachedThroughAProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    EXPECT_EQ(fetch({.link = peer.link("/picture")}).body, "pixels");
+    unsetenv("http_proxy");
+}
+
 TEST_F(HttpOverCurl, OnlyADownloadFollowsRedirectsAndAFailedOneKeepsTheFile) {
     EXPECT_EQ(fetch({.link = peer.link("/moved")}).redirect, peer.link("/picture#key=1"));
     const TemporaryFolder folder;

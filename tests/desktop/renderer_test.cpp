@@ -70,11 +70,14 @@ TEST_P(RendererTest, AWindowOfAnotherShapeGetsBars) {
 
 TEST_P(RendererTest, ABrokenImageIsNamedOnceAndLeftOut) {
     files.write("torn.png", "\x89PNG\r\n\x1a\n and no more");
+    files.write("vast.png", "\x89PNG\r\n\x1a\n....IHDR\x01\x01\x01\x01\x01\x01\x01\x01");
     root->makeAt<Image>({100, 100}, "torn.png", 40, 40);
+    root->makeAt<Image>({100, 100}, "vast.png", 40, 40);
 
     photograph();
     EXPECT_THAT(photograph().at(100, 100), IsColor(0, 0, 0));
-    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("cannot read"), HasSubstr("torn.png"))));
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("cannot read"), HasSubstr("torn.png")),
+                                   HasSubstr("vast.png: it is too large")));
 }
 
 TEST_P(RendererTest, LettersAddedLaterJoinThoseAlreadyDrawn) {

@@ -15,18 +15,44 @@ const fs::path examples = "/usr/share/doc/tiled/examples";
 /// The example maps of Debian's package `tiled`, and its own renderer as the judge.
 struct TiledExamplesTest : testing::Test {
     void SetUp() override {
-        if (!fs::exists(examples / "desert.tmx"))
-            GTEST_SKIP() << "this system leaves out " << examples;
+        ASSERT_TRUE(fs::exists(examples / "desert.tmx"))
+            << examples << " is left out; remove the package tiled, and ./check installs it whole";
+    }
+
+    /// Makes the examples assets of `drawn`, with the larger files, which the package compresses, unpacked.
+    static void unpackInto(const DrawnPlatform& drawn) {
+        const std::string command =
+            fmt::format("cp -rs '{0}' '{1}' && cd '{1}/examples' && for file in $(find . -name '*.t?x.gz'); do "
+                        "gzip -dc <$file >${{file%.gz}} || exit; done",
+                        examples.string(), drawn.files.path().string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
     }
 };
 
-TEST_F(TiledExamplesTest, TheOrthogonalMapsLoad) {
+TEST_F(TiledExamplesTest, EveryOrthogonalMapLoads) {
     DrawnPlatform drawn;
-    fs::create_directory_symlink(examples, drawn.files.path() / "examples");
-    for (const std::string map : {"desert.tmx", "sewers.tmx", "perspective_walls.tmx", "rpg/island.tmx",
-                                  "sewer_automap/sewers.tmx", "sewer_automap/rule_001.tmx"})
-        EXPECT_NO_THROW(drawn.root->make<TileMap>(drawn.assets, "examples/" + map)) << map;
+    unpackInto(drawn);
+    int loaded = 0;
+    for (const fs::path file : fs::recursive_directory_iterator(drawn.files.path() / "examples")) {
+        const std::string map = file.lexically_relative(drawn.files.path());
+        if (file.extension() == ".tmx" && drawn.assets.read(map).find("\"orthogonal\"") != std::string::npos) {
+            EXPECT_NO_THROW(drawn.root->make<TileMap>(drawn.assets, map)) << map;
+            ++loaded;
+        }
+    }
+    EXPECT_GT(loaded, 0);
     EXPECT_EQ(drawn.assets.missing(), std::set<std::string>());
+}
+
+TEST_F(TiledExamplesTest, AnObjectTakesFromItsTemplateWhatItDoesNotSet) {
+    DrawnPlatform drawn;
+    unpackInto(drawn);
+    const auto map = drawn.root->make<TileMap>(drawn.assets, "examples/sticker-knight/map/sandbox.tmx");
+    const auto& objects = std::ranges::find(map->data().layers, "game", &MapLayer::name)->objects;
+    const auto block = std::ranges::find(objects, "block", &MapObject::name);
+    ASSERT_NE(block, objects.end());
+    EXPECT_EQ(block->box, (Rect{594, 571 - 96, 594 + 96, 571}));
+    EXPECT_EQ(block->properties.text("bodyType"), "dynamic");
 }
 
 TEST_F(TiledExamplesTest, FlippedTilesInSeveralLayersDrawAsTheEditorDrawsThem) {

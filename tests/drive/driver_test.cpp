@@ -62,16 +62,20 @@ TEST_F(DriverTest, ATapByNameWaitsForTheButtonAndScrollsToIt) {
     EXPECT_EQ(game.timesLogged("far"), 1);
 }
 
-TEST_F(DriverTest, UntilLooksBackToTheLastInputAndCountsAnEventOnce) {
+TEST_F(DriverTest, UntilLooksBackToTheStartOfTheLastInputOrUntil) {
     addButton(*root, {100, 100}, "pressed");
-    log("earlier");
+    log("before the tap");
     game.tap("pressed");
-    log("later");
+    EXPECT_THROW(game.until("before the tap", 1s), Error);
 
+    game.tap("pressed");
     EXPECT_NO_THROW(game.until("pressed", 0ms));
-    EXPECT_NO_THROW(game.until("later", 0ms));
-    EXPECT_THROW(game.until("later", 1s), Error);
-    EXPECT_THROW(game.until("earlier", 1s), Error);
+    EXPECT_THROW(game.until("pressed", 1s), Error);
+
+    game.platform().plain.after(root, 100ms, [this] { log("on the way"); });
+    game.platform().plain.after(root, 200ms, [this] { log("goal"); });
+    EXPECT_NO_THROW(game.until("goal", 1s));
+    EXPECT_NO_THROW(game.until("on the way", 0ms));
 }
 
 TEST_F(DriverTest, StateTellsOfBlankButtonsAndOfEachCallOnce) {

@@ -100,8 +100,12 @@ TEST_F(InputTest, ASliderFollowsTheFingerToItsEnds) {
     const auto slider = root->makeAt<Slider>({200, 100}, SliderLook{{"", 256, 32}, 1, 2, {"", 32, 32}}, 200, 75);
     std::vector<int> values;
     slider->onChange = [&](int value) { values.push_back(value); };
-    drag({150, 100}, {900, 0});
+    input.touch(began, {150, 100});
+    input.touch(began, {200, 100}, 1); // A second finger does not take it away.
+    input.touch(moved, {900, 0});
+    input.touch(ended, {900, 0});
     EXPECT_THAT(values, ElementsAre(25, 100, 100));
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(InputTest, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {

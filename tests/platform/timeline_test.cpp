@@ -44,6 +44,15 @@ TEST_F(TimelineTest, ThePauseHoldsOnlyManagedWorkAndASuspendHoldsAll) {
     EXPECT_THAT(firedIn, ElementsAre(6, 16));
 }
 
+TEST_F(TimelineTest, APauseFromATimerHoldsThoseDueInTheSameFrame) {
+    platform.managed.after(node, 0ms, [this] { platform.managed.pause(); });
+    platform.managed.after(node, 0ms, note);
+    frames(5);
+    platform.managed.resume();
+    frames(5);
+    EXPECT_THAT(firedIn, ElementsAre(6));
+}
+
 TEST_F(TimelineTest, ADelayedTransitionStartsFromWhereTheOneBeforeEnded) {
     platform.plain.to(node, {.time = 100ms, .easing = Easing::outElastic, .x = 10, .onComplete = note});
     platform.plain.to(node, {.time = 100ms, .delay = 100ms, .x = 0.1, .onComplete = note});

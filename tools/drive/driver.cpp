@@ -118,8 +118,9 @@ void Driver::wait(Millis time) {
 }
 
 void Driver::until(std::string_view event, Millis limit) {
-    run_->transcript.beginWait();
-    if (!runUntil([&] { return run_->transcript.takeRecent(event); }, limit))
+    const bool hasComeEarly = run_->transcript.isRecent(event);
+    run_->transcript.forgetRecentEvents();
+    if (!hasComeEarly && !runUntil([&] { return run_->transcript.isRecent(event); }, limit))
         throw Error(fmt::format("\"{}\" was not logged within {} ms", event, limit.count()));
 }
 

@@ -12,7 +12,7 @@ constexpr std::string_view eventPrefix = "logEventID; ";
 void Transcript::add(std::string_view line) {
     ++lineCounts_[std::string(line)];
     if (line.starts_with(eventPrefix))
-        recent_.emplace_back(line.substr(eventPrefix.size()));
+        recent_.emplace(line.substr(eventPrefix.size()));
 }
 
 int Transcript::timesLogged(std::string_view event) const {
@@ -25,20 +25,8 @@ bool Transcript::hasPrinted(std::string_view fragment) const {
                                [fragment](const auto& line) { return line.first.find(fragment) != std::string::npos; });
 }
 
-void Transcript::forgetRecentEvents() {
-    recent_.clear();
-    olderThanWait_ = 0;
-}
-
-bool Transcript::takeRecent(std::string_view event) {
-    const auto found = std::ranges::find(recent_, event);
-    if (found == recent_.end())
-        return false;
-    const auto stale = std::min(found - recent_.begin(), static_cast<std::ptrdiff_t>(olderThanWait_));
-    recent_.erase(found);
-    recent_.erase(recent_.begin(), recent_.begin() + stale);
-    olderThanWait_ = 0;
-    return true;
+bool Transcript::isRecent(std::string_view event) const {
+    return recent_.contains(event);
 }
 
 } // namespace qdl::drive

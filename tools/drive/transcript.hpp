@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace qdl::drive {
 
@@ -14,16 +14,13 @@ public:
     int timesLogged(std::string_view event) const;
     bool hasPrinted(std::string_view fragment) const;
 
-    void forgetRecentEvents();
-    /// Begins a wait. When it succeeds, the events that came before both it and its own event are forgotten.
-    void beginWait() { olderThanWait_ = recent_.size(); }
-    /// Whether `event` is among the recent ones. It then counts no more.
-    bool takeRecent(std::string_view event);
+    void forgetRecentEvents() { recent_.clear(); }
+    /// Whether `event` has been logged since they were last forgotten.
+    bool isRecent(std::string_view event) const;
 
 private:
     std::map<std::string, int, std::less<>> lineCounts_;
-    std::vector<std::string> recent_;
-    std::size_t olderThanWait_ = 0;
+    std::set<std::string, std::less<>> recent_;
 };
 
 } // namespace qdl::drive

@@ -1,5 +1,8 @@
 #include "desktop/graphics/bitmap.hpp"
 
+#include "platform/base/error.hpp"
+#include "platform/base/png_header.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@ namespace qdl {
 namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr double longestImageSide = 8192; ///< Pixels.
 constexpr const char* noRoom = "cannot hold a picture";
 
 unsigned rgbOf(SDL_Color pixel) {
@@ -26,7 +30,11 @@ Bitmap::Bitmap(Surface anyFormat) : surface_(std::move(anyFormat)) {
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<unsigned> colorKey) {
-    Bitmap bitmap(Surface(made(IMG_Load(file.c_str()), "cannot read the image " + file.string())));
+    const std::string failure = "cannot read the image " + file.string();
+    // A small file can unpack to gigabytes.
+    if (const auto size = claimedPngSize(file); size && std::max(size->x, size->y) > longestImageSide)
+        throw Error(failure + ": it is too large");
+    Bitmap bitmap(Surface(made(IMG_Load(file.c_str()), failure)));
     if (colorKey)
         std::ranges::replace_if(
             bitmap.pixels(), [key = *colorKey](SDL_Color pixel) { return rgbOf(pixel) == key; }, SDL_Color{});

@@ -6,8 +6,24 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
 
 namespace qdl {
+namespace {
+
+bool isOnPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "/usr/bin");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 DesktopHost::DesktopHost(const std::optional<std::string>& language) {
     utsname system{};
@@ -28,7 +44,8 @@ std::int64_t DesktopHost::unixTime() const {
 }
 
 bool DesktopHost::launch(const std::string& link) {
-    return SDL_OpenURL(link.c_str()) == 0;
+    // SDL reports success even where the program that it hands the link to is not installed.
+    return isOnPath("xdg-open") && SDL_OpenURL(link.c_str()) == 0;
 }
 
 void DesktopHost::setClipboard(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "desktop/http/curl_exchange.hpp"
 
+#include "platform/network/web_link.hpp"
+
 namespace qdl {
 namespace {
 
@@ -22,8 +24,10 @@ CurlExchange::~CurlExchange() {
 }
 
 void CurlExchange::setLimits() {
-    const bool isSecure = request_.link.starts_with("https:");
-    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+    const WebLink link(request_.link);
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, link.scheme == "https" ? "https" : "http,https");
+    if (link.isLoopback()) // Such a request may hold secrets in the clear, which a proxy would take off the machine.
+        curl_easy_setopt(handle_, CURLOPT_PROXY, "");
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);

@@ -139,10 +139,4 @@ void Device::startWebAnalytics(const std::string& /*trackingId*/, const std::str
     callListeners.dispatch("startWebAnalytics", {});
 }
 
-void Device::logAnalytics(const std::string& event, const Fields& parameters) {
-    Fields fields = parameters;
-    fields.insert_or_assign("event", event);
-    callListeners.dispatch("logAnalytics", fields);
-}
-
 } // namespace qdl

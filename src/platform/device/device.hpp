@@ -88,9 +88,9 @@ public:
     void scheduleNotification(const Notification& notification);
     void cancelNotifications();
 
+    /// No provider is connected, so nothing is ever sent.
     void startAnalytics(const std::string& key);
     void startWebAnalytics(const std::string& trackingId, const std::string& testTrackingId);
-    void logAnalytics(const std::string& event, const Fields& parameters);
 
 private:
     struct StandIns;

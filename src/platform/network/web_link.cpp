@@ -26,11 +26,6 @@ std::string_view cutAt(std::string_view& text, std::string_view mark) {
     return rest;
 }
 
-bool isLoopback(std::string_view host) {
-    const auto port = cutAt(host, ":");
-    return (host == "127.0.0.1" || host == "localhost") && port.find('@') == std::string_view::npos;
-}
-
 } // namespace
 
 WebLink::WebLink(std::string_view link) {
@@ -48,13 +43,19 @@ bool WebLink::isSamePlace(const WebLink& other) const {
     return !scheme.empty() && scheme == other.scheme && host == other.host && path == other.path;
 }
 
+bool WebLink::isLoopback() const {
+    std::string_view name = host;
+    const auto port = cutAt(name, ":");
+    return (name == "127.0.0.1" || name == "localhost") && port.find('@') == std::string_view::npos;
+}
+
 std::string secureLink(std::string_view host, std::string_view path) {
     if (host.ends_with('/'))
         host.remove_suffix(1);
     const bool hasScheme = host.find(schemeEnd) != std::string_view::npos;
     const std::string link = fmt::format("{}{}/{}", hasScheme ? "" : "https://", host, path);
     const WebLink parts(link);
-    const bool isSecure = parts.scheme == "https" || (parts.scheme == "http" && isLoopback(parts.host));
+    const bool isSecure = parts.scheme == "https" || (parts.scheme == "http" && parts.isLoopback());
     return isSecure && !parts.host.empty() ? link : "";
 }
 

@@ -16,6 +16,8 @@ struct WebLink {
 
     /// Whether both have one scheme, host and path.
     bool isSamePlace(const WebLink& other) const;
+    /// Whether it stays on this machine.
+    bool isLoopback() const;
 };
 
 /// The link to `path` on `host`, which is reached over TLS unless it names a scheme. Empty where that would send

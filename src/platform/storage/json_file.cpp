@@ -68,18 +68,17 @@ bool JsonFile::setDamagedFileAside() {
     return !error;
 }
 
-void JsonFile::save() {
+bool JsonFile::save() {
     isDamaged_ = isDamaged_ && isPresent(path_) && !setDamagedFileAside();
     // A typed name may be broken UTF-8, which must not cost the player the whole save.
     auto text = object_->dump(-1, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace) + '\n';
     if (isDamaged_ || text == stored_)
-        return;
-    if (const auto error = writeAtomically(path_, text)) {
+        return !isDamaged_;
+    const auto error = writeAtomically(path_, text);
+    if (error)
         console_.print("cannot save {}: {}", path_.string(), error.message());
-        stored_.clear();
-    } else {
-        stored_ = std::move(text);
-    }
+    stored_ = error ? "" : std::move(text);
+    return !error;
 }
 
 void JsonFile::remove() {

@@ -24,8 +24,8 @@ public:
     const nlohmann::json& object() const { return *object_; }
 
     /// Writes the file unless it is up to date. A failure keeps the old file and is told on the console; the next
-    /// call tries again.
-    void save();
+    /// call tries again. Returns whether the file is up to date now.
+    bool save();
 
     /// Deletes the file and keeps the object.
     void remove();

@@ -56,6 +56,32 @@ MapData readHeader(pugi::xml_node map) {
     return data;
 }
 
+/// Gives `object` the attributes and properties of `model` that it does not set itself.
+void inherit(pugi::xml_node object, pugi::xml_node model) {
+    for (const pugi::xml_attribute attribute : model.attributes())
+        if (object.attribute(attribute.name()).empty())
+            object.append_copy(attribute);
+    pugi::xml_node own = object.child("properties") ? object.child("properties") : object.append_child("properties");
+    for (const pugi::xml_node property : model.child("properties").children())
+        own.prepend_copy(property); // Of two with one name, the later counts.
+}
+
+void applyTemplates(pugi::xml_node layer, const std::string& mapFile, Assets& assets) {
+    for (const pugi::xml_node object : layer.children("object"))
+        if (const pugi::xml_attribute source = object.attribute("template"))
+            readFile(assets, besides(mapFile, source.value()), "template",
+                     [object](pugi::xml_node root) { inherit(object, root.child("object")); });
+}
+
+/// A tile set without an image of its own serves objects only: its tiles could not be drawn.
+void refuseImageCollections(const MapData& data) {
+    for (const MapLayer& layer : data.layers)
+        for (const Tile tile : layer.tiles)
+            if (const PlacedTileSet* set = data.tileSetOf(tile.id()); set != nullptr && set->tiles->image.empty())
+                throw Error(fmt::format("the tile set \"{}\" is a collection of images, which layers cannot use",
+                                        set->tiles->name));
+}
+
 MapObject readObject(pugi::xml_node object) {
     const Vec2 size = pointAttributes(object, "width", "height");
     // An object that shows a tile stands on its position; any other hangs from it.
@@ -88,12 +114,14 @@ const MapData& MapLoader::load(const std::string& file) {
     MapData loaded = readFile(assets_, file, "map", [&](pugi::xml_node map) {
         MapData data = readHeader(map);
         for (const pugi::xml_node element : map.children()) {
+            applyTemplates(element, file, assets_);
             if (isLayer(element))
                 data.layers.push_back(readLayer(element, static_cast<std::size_t>(data.width) * data.height));
             else if (isNamed(element, "tileset"))
                 data.tileSets.push_back({wholeAttribute(element, "firstgid", 1, highestId), tileSetOf(element, file)});
         }
         std::ranges::sort(data.tileSets, {}, &PlacedTileSet::firstId);
+        refuseImageCollections(data);
         return data;
     });
     return maps_[file] = std::move(loaded);

@@ -74,7 +74,9 @@ Bytes inflated(const Bytes& packed, std::size_t limit) {
 }
 
 std::vector<Tile> fromBytes(const Bytes& bytes) {
-    std::vector<Tile> tiles((bytes.size() + bytesInTile - 1) / bytesInTile);
+    if (bytes.size() % bytesInTile != 0)
+        throw Error("a layer ends in the middle of a tile");
+    std::vector<Tile> tiles(bytes.size() / bytesInTile);
     for (std::size_t index = 0; index < bytes.size(); ++index)
         tiles[index / bytesInTile].bits |= std::uint32_t{bytes[index]} << 8 * (index % bytesInTile);
     return tiles;

@@ -120,6 +120,8 @@ void TileMap::onAdded() {
 }
 
 void TileMap::onFreed() {
+    for (const auto& sprite : sprites_)
+        sprite->map_ = nullptr; // One that was moved to another group lives on.
     sprites_.clear();
     camera_.placeAt(camera_.position());
 }

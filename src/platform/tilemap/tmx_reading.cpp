@@ -2,6 +2,8 @@
 
 #include "platform/base/assets.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/parse_number.hpp"
+#include "platform/base/png_header.hpp"
 
 #include <fmt/core.h>
 
@@ -15,17 +17,11 @@ constexpr int mostTiles = 1 << 20;
 
 /// For the older files that do not say how large their image is.
 Vec2 sizeOfPng(const std::string& image, Assets& assets) {
-    constexpr std::size_t widthAt = 16;
-    const std::string png = assets.read(image);
-    if (png.size() < widthAt + 8 || png.substr(1, 3) != "PNG")
-        throw Error(image + " is no PNG image");
-    const auto bigEndianAt = [&png](std::size_t start) {
-        double value = 0;
-        for (const char byte : png.substr(start, 4))
-            value = value * 256 + static_cast<unsigned char>(byte);
-        return std::min<double>(value, largestPicture);
-    };
-    return {bigEndianAt(widthAt), bigEndianAt(widthAt + 4)};
+    const auto file = assets.find(image);
+    const auto size = file ? claimedPngSize(*file) : std::nullopt;
+    if (!size || std::max(size->x, size->y) > largestPicture)
+        throw Error(image + " is no PNG image of a usable size");
+    return *size;
 }
 
 void readImage(TileSet& set, pugi::xml_node image, const std::string& file, Assets& assets) {
@@ -63,10 +59,10 @@ pugi::xml_document parseXml(const std::string& text) {
 }
 
 int wholeAttribute(pugi::xml_node element, const char* name, int least, int most) {
-    const long long value = element.attribute(name).as_llong();
-    if (value < least || value > most)
+    const auto value = toNumber<int>(element.attribute(name).as_string("0"));
+    if (!value || *value < least || *value > most)
         throw Error(fmt::format("the {} of <{}> must be from {} to {}", name, element.name(), least, most));
-    return static_cast<int>(value);
+    return *value;
 }
 
 Vec2 pointAttributes(pugi::xml_node element, const char* xName, const char* yName) {

@@ -85,15 +85,14 @@ void Timeline::cancelTransitions(const Lifetime& owner) {
 }
 
 void Timeline::advance() {
-    if (!isPaused_)
-        tasks_.dispatch();
+    tasks_.dispatch();
     std::erase_if(animations_, [](const Animation& animation) { return !animation.ticket.isActive(); });
 }
 
 Ticket Timeline::run(Lifetime owner, std::function<bool(Millis)> step) {
     const auto ticket = std::make_shared<Ticket>();
-    return *ticket = tasks_.add(std::move(owner), [ticket, frames = 0.0, step = std::move(step)]() mutable {
-        if (step(frameTime * ++frames))
+    return *ticket = tasks_.add(std::move(owner), [this, ticket, frames = 0.0, step = std::move(step)]() mutable {
+        if (!isPaused_ && step(frameTime * ++frames))
             ticket->cancel();
     });
 }

@@ -56,11 +56,11 @@ void ScrollView::advance() {
 }
 
 bool ScrollView::handle(const Touch& touch) {
-    if (touch.phase == TouchPhase::began)
+    if (touch.phase == TouchPhase::began && !hasFocus())
         beginDrag(touch);
     else if (hasFocus(touch) && touch.phase != TouchPhase::cancelled)
         place(grip_ - along(contentToLocal(touch.position)));
-    return hasFocus(touch);
+    return hasFocus(touch) || touch.phase == TouchPhase::began;
 }
 
 double ScrollView::scrollLimit() const {

@@ -33,7 +33,7 @@ TEST_F(TiledExamplesTest, EveryOrthogonalMapLoads) {
     DrawnPlatform drawn;
     unpackInto(drawn);
     int loaded = 0;
-    for (const fs::path file : fs::recursive_directory_iterator(drawn.files.path() / "examples")) {
+    for (const fs::path& file : fs::recursive_directory_iterator(drawn.files.path() / "examples")) {
         const std::string map = file.lexically_relative(drawn.files.path());
         if (file.extension() == ".tmx" && drawn.assets.read(map).find("\"orthogonal\"") != std::string::npos) {
             EXPECT_NO_THROW(drawn.root->make<TileMap>(drawn.assets, map)) << map;

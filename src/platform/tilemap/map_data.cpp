@@ -1,6 +1,7 @@
 #include "platform/tilemap/map_data.hpp"
 
 #include <charconv>
+#include <ranges>
 
 namespace qdl {
 
@@ -17,9 +18,9 @@ std::optional<int> Properties::whole(std::string_view key) const {
 }
 
 const PlacedTileSet* MapData::tileSetOf(int id) const {
-    for (auto set = tileSets.rbegin(); set != tileSets.rend(); ++set)
-        if (id >= set->firstId)
-            return &*set;
+    for (const PlacedTileSet& set : std::views::reverse(tileSets))
+        if (id >= set.firstId)
+            return &set;
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/tilemap/map_data.hpp"
 
 namespace pugi {
-class xml_node;
+class xml_node; // NOLINT(readability-identifier-naming): the library names it
 }
 
 namespace qdl {

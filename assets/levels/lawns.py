@@ -14,7 +14,7 @@ def large_checks(x, y):
 
 
 def rows(_x, y):
-    return y % 2 == 0
+    return y % 2 == 1
 
 
 def columns(x, _y):

@@ -11,9 +11,9 @@ def keyed(first, keys):
     return {key: tile for tile, key in enumerate(keys, first)}
 
 
-def block(first, width, height):
-    """A picture that spans several tiles, as {(columns, rows) from its top left: id}."""
-    return {(x, y): first + x + y * COLUMNS for y in range(height) for x in range(width)}
+def block(first, width, height, empty=()):
+    """A picture that spans several tiles, as {(columns, rows) from its top left: id}, less the places `empty`."""
+    return {(x, y): first + x + y * COLUMNS for y in range(height) for x in range(width) if (x, y) not in empty}
 
 
 def all_with(tiles, **properties):
@@ -22,4 +22,4 @@ def all_with(tiles, **properties):
 
 def extent(picture):
     """The columns and rows of a `block`."""
-    return tuple(last + 1 for last in max(picture))
+    return tuple(max(axis) + 1 for axis in zip(*picture))

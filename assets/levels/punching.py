@@ -29,17 +29,23 @@ def base():
     return _garden("punching", WIDTH, ((5, 7, 12, 10),), [FEWEST_HOLES] * START_SECTIONS)
 
 
+def _plant(chance, holes_by_section):
+    """The cells of the holes, and of the crops that grow clear of them."""
+    holes, crops = [], []
+    for section, count in enumerate(holes_by_section):
+        left = 1 + section * strips.SECTION
+        holes += _place_holes(chance, left, count)
+        spare = [cell for cell in box(left, TOP, left + strips.SECTION - 1, BOTTOM)
+                 if cell not in holes and step(cell, UP) not in holes]
+        crops += chance.sample(spare, CROPS_PER_SECTION)
+    return holes, crops
+
+
 def _garden(name, width, beds, holes_by_section):
     field = strips.strip(name, width, LAWN, TOP, BOTTOM)
     for bed in beds:
         field.fill(box(*bed), sketch.PATH)
-    holes, crops = [], []
-    for section, count in enumerate(holes_by_section):
-        left = 1 + section * strips.SECTION
-        holes += _place_holes(field.chance, left, count)
-        spare = [cell for cell in box(left, TOP, left + strips.SECTION - 1, BOTTOM)
-                 if cell not in holes and step(cell, UP) not in holes]
-        crops += field.chance.sample(spare, CROPS_PER_SECTION)
+    holes, crops = _plant(field.chance, holes_by_section)
     field.mark(holes, "respawn", "molepunch")
     field.mark(crops, "random", "prop")
     tile_map = field.to_map()

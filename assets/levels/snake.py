@@ -1,22 +1,39 @@
-"""The snake mode's paddocks: they shrink from level to level, which leaves the chain ever less room."""
+"""The snake mode's paddocks.
+
+The first four are small and clear, so that a beginner has a sheep in sight. The others have obstacles, and shrink from
+level to level, which leaves the chain ever less room.
+"""
 
 import math
 from functools import partial
 
-from . import lawns, rules, sketch
+from . import lawns, rules, sketch, tiles
 from .field import Field
-from .tmx import map_job
+from .joins import step
+from .tmx import box, map_job
 
 LEAST_WIDTH, LEAST_HEIGHT = 22, 14  # What fills the widest and the tallest screen.
 LOOSE_SHEEP = 3
 THREE_STARS = 72  # Sheep.
 MOST_HOPELESS_GAMES = 1 / 40
 LOGO_CORNER = (13, 12)
+LOGO_CELLS = {step(LOGO_CORNER, place) for place in tiles.LOGO}
+PATCH_PERIOD = 7  # Cells from one patch of tall grass to the next.
 LAWNS = (lawns.checks, lawns.wild, lawns.columns, lawns.wild, lawns.large_checks, lawns.rows, lawns.wild, lawns.slants)
 
 
 def paddock(index, rows):
-    return Field.sketched(f"snake {index}", rows, LAWNS[index % len(LAWNS)]).to_map()
+    field = Field.sketched(f"snake {index}", rows, LAWNS[index % len(LAWNS)])
+    field.fill(_overgrown(field), sketch.GRASS)
+    return field.to_map()
+
+
+def _overgrown(field):
+    """Where tall grass grows, in patches along the ring: it frames the paddock, and warns of the wall beyond."""
+    inner = set(box(3, 3, field.width - 2, field.height - 2))
+    phase = field.chance.uniform(0, math.tau)
+    return [(x, y) for x, y in field.cells_of(sketch.OPEN)
+            if (x, y) not in inner | LOGO_CELLS and math.sin(phase + (x + y) * math.tau / PATCH_PERIOD) > 0]
 
 
 def hopeless_games(wall_share):

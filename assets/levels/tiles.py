@@ -26,7 +26,7 @@ HEDGE = keyed(169, AREA_JOINS)
 FENCE = keyed(217, LINE_JOINS)
 TREE = block(241, 2, 2)
 HOUSE = block(243, 2, 2)
-LOGO = {place: tile for place, tile in block(265, 7, 2).items() if place[0] < 2 or place[1] == 1}  # Fixed.
+LOGO = block(265, 7, 2, empty=[(x, 0) for x in range(2, 7)])  # Fixed.
 
 # Items. All but the grass are fixed.
 GRASS = run(289, 4)

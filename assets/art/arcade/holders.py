@@ -3,6 +3,7 @@
 from ..characters import bunny, sheep
 from ..characters.bomb import fuse
 from ..characters.face import eyes, mouth
+from ..interface.treasure import clover
 from ..kit.palette import GOLD, INK, LINE, ORANGE, PINK, STONE, THIN, WHITE, WOOD, mix
 from ..kit.shapes import blush, mass, oval, polygon, rounded, star
 from ..kit.svg import at, circle, clipped, path, rect, stroke
@@ -10,7 +11,7 @@ from . import prizes
 from .paint import CANVAS, CONTENT_TONES, GLASS, HOLLOW, PAW, gleam
 
 BOARD_TONES = (WOOD, *(CONTENT_TONES[index] for index in (0, 1, 3, 4, 5)))
-_BALLOON = "M0-19C9-19 14.5-13 14.5-5.5C14.5 3 7 10.5 0 11.5C-7 10.5-14.5 3-14.5-5.5C-14.5-13-9-19 0-19Z"
+_BALLOON = "M0-19.5C9-19.5 14.5-14 14.5-7C14.5 1 6 10 0 11.5C-6 10-14.5 1-14.5-7C-14.5-14-9-19.5 0-19.5Z"
 _STAR = ("M0-19Q3-19 6-12Q17-12 18-8Q18-5 11 0Q14 11 11 12Q8 13 0 8"
          "Q-8 13-11 12Q-14 11-11 0Q-18-5-18-8Q-17-12-6-12Q-3-19 0-19Z")
 _HEART = "M0 12C-26-3-17-19-8-18Q-2-17.5 0-12Q2-17.5 8-18C17-19 26-3 0 12Z"
@@ -49,8 +50,8 @@ def _string(tone):
 
 
 def _balloon(tone, sign):
-    label = circle(0, -4, 10.6, WHITE, opacity=0.6)
-    return _string(tone) + mass(_BALLOON, tone, label, depth=3.5) + gleam(-9, -13.5, 0.7) + at(0, -4, sign)
+    shine = path("M-11-7Q-11-14-4-16", **stroke(WHITE, 2.6), opacity=0.9)
+    return _string(tone) + mass(_BALLOON, tone, shine, depth=5) + at(1, -5, sign)
 
 
 def _smiling(outline, tone, y):
@@ -59,8 +60,9 @@ def _smiling(outline, tone, y):
 
 
 def balloons():
-    """The six plain kinds, then the four fancy ones."""
-    signs = [at(0, 0, sign, scale=0.56) for sign in _signs(prizes.COIN, prizes.dart())]
+    """The six plain kinds, then the four fancy ones. With a whole coin on it, a golden one would pass for a coin."""
+    emblem = at(0, 0, clover(GOLD.shadow), scale=1.3)
+    signs = [at(0, 0, sign, scale=0.5) for sign in _signs(emblem, prizes.dart())]
     return [*(_balloon(tone, sign) for tone, sign in zip(CONTENT_TONES, signs, strict=True)),
             _smiling(_HEART, PINK, -6), _smiling(_STAR, ORANGE, -5),
             _string(PINK) + at(0, -1, sheep.head(sheep.BLUE_BREED), scale=0.95),

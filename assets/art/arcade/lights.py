@@ -5,9 +5,8 @@ import math
 from levels.arcade.tiles import FRAME_JOINS
 
 from ..interface.pictograms import HEART
-from ..interface.treasure import sparkle
 from ..kit.palette import INK, THIN, WHITE
-from ..kit.shapes import cloud, mass, oval, rounded, star
+from ..kit.shapes import cloud, mass, oval, rounded, sparkle, star
 from ..kit.svg import at, circle, glow, path, stroke
 from .paint import PALE
 

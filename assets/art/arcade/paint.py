@@ -17,11 +17,6 @@ PAW = ("M0-1C4-1 5 2 7.5 4.5C10 8 6 11 3 9.6Q0 8.4-3 9.6C-6 11-10 8-7.5 4.5C-5 2
        + oval(2.7, 3.6, -3.7, -7) + oval(2.7, 3.6, 3.7, -7) + oval(2.4, 3.1, -9.4, -1.8) + oval(2.4, 3.1, 9.4, -1.8))
 
 
-def flood(colour, **style):
-    """Fills a whole cell."""
-    return rect(-22, -22, 44, 44, colour, **style)
-
-
 def repeated(drawing, pitch, reach=42):
     """`drawing` every `pitch` points across, to `reach` on either side. Tiles join if `pitch` divides 42."""
     count = int(reach // pitch)

@@ -1,8 +1,7 @@
 """The particles on the item sheet, which is cut for them into cells of 21 points."""
 
-from ..interface.treasure import sparkle
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STONE, TEAL, VIOLET, WHITE
-from ..kit.shapes import cloud, mass, rounded, star
+from ..kit.shapes import cloud, mass, rounded, sparkle, star
 from ..kit.sheet import Grid
 from ..kit.svg import at, circle, glow, path, stroke
 from .holders import BOARD_TONES

@@ -2,11 +2,10 @@
 
 from ..characters.bomb import bomb
 from ..characters.face import eyes, mouth
-from ..characters.marks import cord
 from ..interface.relief import relief
-from ..interface.treasure import coin, gem, sparkle, token
+from ..interface.treasure import coin, gem, token
 from ..kit.palette import GOLD, GREEN, PINK, RED, STONE, THIN, WOOD, WOOL
-from ..kit.shapes import cloud, mass, oval, rounded
+from ..kit.shapes import cloud, cord, mass, oval, rounded, sparkle
 from ..kit.svg import at, circle, path
 from .paint import PAW
 
@@ -68,7 +67,8 @@ def small_bomb():
     return at(0, -1, bomb(), scale=0.7)
 
 
-CHANCES = (slot_chance(), capsule_chance(), dart(), paw())
+# These stand in a row, 32 points apart.
+CHANCES = tuple(at(0, 0, icon(), scale=0.92) for icon in (slot_chance, capsule_chance, dart, paw))
 COIN, TOKEN, GEM = (at(0, 0, treasure(), scale=0.84) for treasure in (coin, token, gem))
 SURPRISE = relief("M-5-5C-5-12 6-12 5.5-5C5-1 0-1.5 0 3M0 9v.1", WOOL, 3.8, solid=False, line=1.1)
 

@@ -3,9 +3,9 @@
 import math
 
 from ..characters import sheep
-from ..characters.marks import cord, little_star
+from ..characters.marks import little_star
 from ..kit.palette import BLUE, GOLD, GREEN, INK, LINE, ORANGE, PINK, RED, TEAL, THIN, VIOLET, WOOD
-from ..kit.shapes import mass, oval, polygon, rounded
+from ..kit.shapes import cord, mass, oval, polygon, rounded
 from ..kit.svg import at, circle, clipped, define, element, group, path, rect
 from .paint import CANVAS, HOLLOW, lamp, pennant, stripes
 

@@ -6,12 +6,12 @@ from levels.arcade import tiles
 from levels.numbering import extent
 from levels.tmx import COLUMNS, FOLDER, TILE
 
-from ..kit.shapes import rounded
+from ..kit.shapes import flood, rounded
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, clipped
 from ..worlds.specials import marker
 from . import backdrop, gadgets, holders, lights, particles, prizes, rides, stalls
-from .paint import PALE, flood
+from .paint import PALE
 
 
 def _paired(ids, drawings):
@@ -29,7 +29,8 @@ def _cells(tile_set, drawings):
 def _block(tile_set, block, drawing):
     """`drawing` about the middle of a block of tiles."""
     columns, rows = extent(block)
-    top, left = divmod(tile_set.frame(block[0, 0]) - 1, COLUMNS)
+    (x, y), tile = min(block.items())
+    top, left = divmod(tile_set.frame(tile) - 1 - x - y * COLUMNS, COLUMNS)
     return at((left + columns / 2) * TILE, (top + rows / 2) * TILE,
               clipped(rounded(columns * TILE, rows * TILE, 0), drawing))
 

@@ -1,10 +1,10 @@
 """Booths, their signs, and the bodies of the machines. Each is drawn about the middle of its block of tiles."""
 
 from ..characters import bunny, monkey, sheep, wolf
-from ..characters.marks import cord, little_star
+from ..characters.marks import little_star
 from ..interface.lettering import word
 from ..kit.palette import BLUE, GOLD, INK, LINE, ORANGE, PINK, RED, TEAL, THIN, VIOLET, WHITE, WOOD, mix
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import cord, mass, oval, rounded, star
 from ..kit.svg import at, clipped, path, rect, stroke
 from .paint import CANVAS, GLASS, HOLLOW, gleam, lamp, pennant, repeated, stripes
 

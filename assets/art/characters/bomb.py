@@ -1,10 +1,9 @@
 """The bomb that pops up among the moles, and the lit fuse that marks everything that explodes."""
 
 from ..kit.palette import GOLD, INK, ORANGE, RED, STONE, THIN, WHITE, Tone
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import cord, mass, oval, rounded, star
 from ..kit.svg import at, circle, path, stroke
 from .face import eyes
-from .marks import cord
 
 IRON = Tone("#7a7496", "#555070", "#3c3553")
 _HOT = Tone("#ffb27a", RED.base, RED.shadow)

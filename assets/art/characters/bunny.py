@@ -1,10 +1,9 @@
 """The rabbit, a friend of the sheep: it peeps out among the moles, rides in the races and flies the balloon."""
 
 from ..kit.palette import THIN, WHITE, Tone
-from ..kit.shapes import blush, mass, oval
+from ..kit.shapes import blush, cord, mass, oval
 from ..kit.svg import at, ellipse, path
 from .face import FINE, button_nose, eyes, mouth
-from .marks import cord
 
 SNOW = Tone("#ffffff", "#fbf3f4", "#dccfe8")
 COATS = (SNOW, Tone("#ffe9f1", "#ffcfe0", "#eba5c8"), Tone("#fff9dc", "#ffecb0", "#efc795"),

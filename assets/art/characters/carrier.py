@@ -1,10 +1,9 @@
 """The rabbit who collects the prizes of the balloon game, and the crate that it flies in."""
 
 from ..kit.palette import BLUE, GOLD, RED, THIN, WHITE, WOOD, WOOL
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import cord, mass, oval, rounded, star
 from ..kit.svg import at, circle, ellipse, path, stroke
 from . import bunny
-from .marks import cord
 
 _ENVELOPE = "M0-61C17-61 28-50 28-37C28-24 15-17 9-9H-9C-15-17-28-24-28-37C-28-50-17-61 0-61Z"
 _GORE = "M0-61C12-57 17-48 17-37S9-17 5.5-9H2C4-20 6-28 6-37S4-55 0-61Z"

@@ -1,14 +1,9 @@
 """The comic-strip signs that float about a character's head."""
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, WHITE
-from ..kit.shapes import star
+from ..kit.shapes import cord, star
 from ..kit.svg import at, circle, path, stroke
 from .pose import View
-
-
-def cord(outline, colour, width, line=1.1):
-    """A thick line with an ink edge: an arm, a tail, a rope."""
-    return path(outline, **stroke(INK, width + 2 * line)) + path(outline, **stroke(colour, width))
 
 
 def little_star(x, y, size=1.0, turn=0, colour=GOLD.base):

@@ -3,10 +3,10 @@
 from dataclasses import dataclass
 
 from ..kit.palette import BLUE, GOLD, INK, PINK, RED, STONE, TEAL, THIN, WHITE, WOOD, WOOL, Tone
-from ..kit.shapes import blush, cloud, mass, oval, rounded
+from ..kit.shapes import blush, cloud, cord, mass, oval, rounded
 from ..kit.svg import at, circle, ellipse, path, stroke
 from .face import FINE, eyes, mouth
-from .marks import cord, little_star
+from .marks import little_star
 
 _BODY = "M0-17C11-17 16-9 16.5 2C17 10 19 16 18 21Q17 26 0 26T-18 21C-19 16-17 10-16.5 2C-16-9-11-17 0-17Z"
 _MUZZLE = "#ffe6cc"

@@ -4,11 +4,10 @@ from dataclasses import dataclass
 
 from ..effects.melon import melon
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, RED, SKIN, STONE, THIN, VIOLET, WHITE, WOOD, Tone
-from ..kit.shapes import blush, ground_shadow, mass, oval, rounded
+from ..kit.shapes import blush, cord, ground_shadow, mass, oval, rounded
 from ..kit.svg import at, circle, ellipse, path, stroke
 from .bomb import spark
 from .face import eyes, mouth
-from .marks import cord
 from .sheets import LARGE, play_sheet, strip
 
 _SKULL = "M-3-11.2L-3.5-14.5L0-12.5L2-15.5L3.5-11.2C10-10 13-5 13 1C13 8 8 11.5 0 11.5S-13 8-13 1C-13-5-10-10-3-11.2Z"

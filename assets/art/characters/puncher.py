@@ -3,10 +3,10 @@
 from dataclasses import dataclass, replace
 
 from ..kit.palette import GOLD, RED, THIN, WHITE, Tone
-from ..kit.shapes import cloud, ground_shadow, mass, rounded
+from ..kit.shapes import cloud, cord, ground_shadow, mass, rounded
 from ..kit.svg import at, ellipse, path, stroke
 from . import sheep
-from .marks import MARKS, cord
+from .marks import MARKS
 from .pose import Pose, View
 
 _SOOT = Tone("#8d849b", "#6b637e", "#4c4460")

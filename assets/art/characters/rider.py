@@ -3,10 +3,10 @@
 from dataclasses import dataclass
 
 from ..kit.palette import BLUE, GREEN, RED, THIN, VIOLET, WHITE, WOOD, Tone
-from ..kit.shapes import mass, oval
+from ..kit.shapes import cord, mass, oval
 from ..kit.svg import at, path, stroke
 from . import bunny
-from .marks import MARKS, cord
+from .marks import MARKS
 from .pose import FALL, HIT, LEAP, SLEEP, WALK, Pose
 from .sheets import TO_SMALL
 

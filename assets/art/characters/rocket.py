@@ -1,9 +1,8 @@
 """The rocket that the charging sheep wears on its back."""
 
 from ..kit.palette import BLUE, GOLD, ORANGE, RED, STONE, THIN, WHITE, WOOD
-from ..kit.shapes import cloud, mass, rounded
+from ..kit.shapes import cloud, cord, mass, rounded
 from ..kit.svg import at, circle, path, rect, stroke
-from .marks import cord
 from .pose import FALL, HIT, LEAP, SLEEP, WALK
 from .sheets import TO_SMALL
 

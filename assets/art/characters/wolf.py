@@ -3,12 +3,12 @@
 from dataclasses import dataclass, replace
 
 from ..kit.palette import BLUE, GOLD, INK, LINE, PUPIL, RED, STONE, THIN, WHITE, WOOL, Tone, mix
-from ..kit.shapes import blush, cloud, mass
+from ..kit.shapes import blush, cloud, cord, mass
 from ..kit.svg import at, circle, ellipse, path, stroke
 from . import sheep
 from .face import FINE, TONGUE, eyes, mouth, open_mouth
 from .legs import legs, squashed, standing
-from .marks import cord, mark_of
+from .marks import mark_of
 from .pose import FULL_ROW, HIT, STAND, WALK, Pose, View
 from .sheets import LARGE, play_sheet, strip
 

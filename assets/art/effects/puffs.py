@@ -1,8 +1,8 @@
 """Soft things: wool, smoke and the clouds that drift over the fields."""
 
-from ..kit.palette import INK, Tone, mix
+from ..kit.palette import INK, WHITE, Tone, mix
 from ..kit.shapes import cloud, mass
-from ..kit.svg import at, path, stroke
+from ..kit.svg import at, group, path, stroke
 
 # Radii, number of puffs and turn.
 _PUFFS = ((6.5, 5.5, 7, 0.2), (5, 5, 5, 1), (7, 4.2, 7, 0.6), (5.5, 4.5, 6, 2))
@@ -25,5 +25,7 @@ def smoke():
 
 
 def clouds():
-    """See-through, as they pass over the actors."""
-    return [at(0, 2, mass(outline, _SKY, depth=8, line=None), opacity=0.6) for outline in _CLOUDS]
+    """See-through, as they pass over the actors. The solid rim keeps them white over any ground."""
+    curls = path("M-31 4a8 8 0 0 1 12-5M10 0a9 9 0 0 1 15 2", **stroke(WHITE, 2))
+    return [at(0, 2, group(mass(outline, _SKY, depth=8, line=None), opacity=0.62), curls,
+               path(outline, **stroke(WHITE, 2.6))) for outline in _CLOUDS]

@@ -40,6 +40,10 @@ RACE = App("Ywob", "Yorbel", "Race", BLUE, RED, SWEETS, vignettes.racing, mascot
 CHARGE = App("Ynuf", "Yorbel", "Charge", ORANGE, _MIDNIGHT, SNOW, vignettes.charging, mascots.rocketeer, slant=10)
 PUNCH = App("Ylaq", "Yorbel", "Punch", RED, GOLD, DESERT, vignettes.punching, mascots.boxer)
 MODES = (GRAZE, SAVE, DADOR, HUNT, RUN, RACE, CHARGE, PUNCH)  # In the order of their frames.
+# Announced, and not yet to be played: their menus need a title and no more.
+ANNOUNCED = tuple(replace(LAND, code=code, name=name, tone=tone) for code, name, tone in (
+    ("Yjod", "Shear", PINK), ("Yuct", "Defend", RED), ("Yvaz", "Marathon", TEAL), ("Yrin", "Flee", ORANGE),
+    ("Ycep", "Branch", GREEN)))
 
 LURRAK = App("KV", "Kadrip", "Lurrak", RED, ORANGE, DESERT, vignettes.duelling, partial(mascots.ape, GUARD))
 DREVNO = App("KY", "Kadrip", "Drevno", GOLD, BLUE, JUNGLE, vignettes.flying, partial(mascots.ape, FARMER))

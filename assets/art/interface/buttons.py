@@ -5,14 +5,13 @@ from functools import partial
 from ..characters.pose import STAND, View
 from ..characters.sheep import PLAIN, head
 from ..kit.palette import GOLD, GREEN, INK, RED, STONE, WHITE, WOOL
-from ..kit.shapes import mass, rounded
+from ..kit.shapes import mass, rounded, sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, path
 from . import pictograms as sign
 from . import treasure
 from .relief import disc, key, relief, silhouette
 from .theme import THEMES
-from .treasure import sparkle
 
 
 def _small(theme):

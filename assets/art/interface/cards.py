@@ -3,13 +3,12 @@
 from ..characters.pose import SLEEP, View
 from ..characters.sheep import PLAIN, sheep
 from ..kit.palette import INK, VIOLET, WHITE, WOOL, Tone
-from ..kit.shapes import ground_shadow, mass, rounded
+from ..kit.shapes import ground_shadow, mass, rounded, sparkle
 from ..kit.svg import at, clipped, linear, path, stroke
 from . import pictograms as sign
 from . import scenery
 from .frames import sunburst
 from .lettering import word
-from .treasure import sparkle
 
 _WINDOW = rounded(106, 104, 14, y=-2)
 _HORIZON = 10

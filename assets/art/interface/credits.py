@@ -3,12 +3,12 @@
 from ..characters.pose import LEAP, SLEEP, WALK, View
 from ..characters.sheep import BLUE_BREED, PINK_BREED, PLAIN, YELLOW, sheep
 from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, WOOL
+from ..kit.shapes import sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at
 from . import pictograms as sign
 from .lettering import small_print, word
 from .relief import disc
-from .treasure import sparkle
 
 COMMON = "_imgCommon/cmmsh"
 _RAINBOW = (RED, ORANGE, GOLD, GREEN, TEAL, BLUE, VIOLET, PINK)

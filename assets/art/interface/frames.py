@@ -3,7 +3,7 @@
 from functools import partial
 
 from ..kit.palette import GOLD, GREEN, INK, PINK, THIN, WHITE, WOOL, mix
-from ..kit.shapes import cloud, mass, oval, rounded
+from ..kit.shapes import cloud, mass, oval, rounded, sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, clipped, linear, path, rect, stroke
 from . import pictograms as sign
@@ -99,7 +99,7 @@ def _reward_card(field, rays, *content):
 def _cards(theme):
     closed = _reward_card(theme.chance, 0.2, at(0, 13, treasure.chest(), scale=1.75),
                           at(0, -32, sign.question(theme.pictogram), scale=1.05, turn=8),
-                          treasure.sparkle(-33, -27, 6), treasure.sparkle(34, -22, 4.5))
+                          sparkle(-33, -27, 6), sparkle(34, -22, 4.5))
     return (Grid(256, 256).cell(1, _dialog(theme, 256, 256))
             + Grid(128, 128).cells({15: closed, 16: _reward_card(theme.well, 0.06)}))
 

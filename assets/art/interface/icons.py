@@ -1,14 +1,13 @@
 """The apps' icons: for the desktop, for shared posts, and as advertisements in the other apps."""
 
 from ..kit.palette import GOLD, INK, WHITE
-from ..kit.shapes import mass, rounded
+from ..kit.shapes import mass, rounded, sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, glow, stroke
 from .apps import DREVNO_PLUS, LAND, LAND_BLUE, LAND_PINK, LURRAK, MODES, OTHER_MONKEYS
 from .credits import COMMON
 from .frames import sunburst
 from .lettering import word
-from .treasure import sparkle
 
 SIZE = 128
 _SHARED_SIZE = 152

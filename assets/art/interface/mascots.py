@@ -1,10 +1,10 @@
 """Each game as one close-up, for titles and icons. A mascot fits a box of about 48 points round the origin."""
 
 from ..characters import monkey, puncher, wolf
-from ..characters.marks import cord
 from ..characters.pose import EAT, Pose, View
 from ..characters.sheep import PINK_BREED, PLAIN, YELLOW, fleece, head, sheep
 from ..kit.palette import RED
+from ..kit.shapes import cord
 from ..kit.svg import at
 from . import props, vignettes
 from .vignettes import CHEER

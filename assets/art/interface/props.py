@@ -1,8 +1,7 @@
 """Stage props that only the posters and cards need."""
 
-from ..characters.marks import cord
 from ..kit.palette import GREEN, INK, RED, THIN, WHITE, WOOD, WOOL, Tone
-from ..kit.shapes import cloud, mass, oval, rounded
+from ..kit.shapes import cloud, cord, mass, oval, rounded
 from ..kit.svg import at, path, stroke
 
 _SOIL = Tone("#c08a62", "#a06c52", "#7c4f4a")

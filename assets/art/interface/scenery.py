@@ -7,9 +7,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from ..kit.palette import GOLD, PINK, WHITE, mix
-from ..kit.shapes import cloud, oval, rounded
+from ..kit.shapes import cloud, oval, rounded, sparkle
 from ..kit.svg import at, circle, clipped, glow, linear, path, rect, stroke
-from .treasure import sparkle
 
 REACH = 260
 _SKY_DEPTH = 80  # The sky's gradient spans this much; above it the colour is even.

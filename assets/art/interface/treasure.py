@@ -1,15 +1,11 @@
 """What can be won or unlocked. Each fits a box of 44 points round the origin."""
 
 from ..kit.palette import BLUE, GOLD, INK, RED, STONE, THIN, WHITE, WOOD, WOOL, Tone, mix
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import mass, oval, rounded, sparkle, star
 from ..kit.svg import at, circle, ellipse, linear, path, stroke
 from .relief import face, relief
 
 UNEARNED = Tone("#8a7ba3", "#776891", "#5f517c")
-
-
-def sparkle(x, y, size=4.0, colour=WHITE):
-    return at(x, y, path("M0-1Q.15-.15 1 0Q.15.15 0 1Q-.15.15-1 0Q-.15-.15 0-1Z", colour), scale=size)
 
 
 def clover(colour):

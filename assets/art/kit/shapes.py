@@ -2,8 +2,8 @@
 
 import math
 
-from .palette import BLUSH, GROUND_SHADOW, LINE, PUPIL, WHITE
-from .svg import at, clipped, ellipse, glow, linear, path
+from .palette import BLUSH, GROUND_SHADOW, INK, LINE, PUPIL, WHITE
+from .svg import at, clipped, ellipse, glow, linear, path, rect, stroke
 
 
 def polygon(points):
@@ -56,3 +56,17 @@ def blush(x, y, radius_x=3.2, radius_y=2.3):
 
 def ground_shadow(x, y, radius_x, radius_y):
     return ellipse(x, y, radius_x, radius_y, GROUND_SHADOW, opacity=0.25)
+
+
+def cord(outline, colour, width, line=1.1):
+    """A thick line with an ink edge: an arm, a tail, a rope."""
+    return path(outline, **stroke(INK, width + 2 * line)) + path(outline, **stroke(colour, width))
+
+
+def sparkle(x, y, size=4.0, colour=WHITE):
+    return at(x, y, path("M0-1Q.15-.15 1 0Q.15.15 0 1Q-.15.15-1 0Q-.15-.15 0-1Z", colour), scale=size)
+
+
+def flood(colour, **style):
+    """Fills a whole tile."""
+    return rect(-22, -22, 44, 44, colour, **style)

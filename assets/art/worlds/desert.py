@@ -1,22 +1,22 @@
 """Theme 2: an oasis among dunes, all sandstone blocks and spikes."""
 
 from ..kit.palette import GOLD, INK, ORANGE, PINK, RED, TEAL, THIN, WHITE, WOOD, WOOL, Tone
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import cord, mass, oval, rounded, star
 from ..kit.svg import at, circle, ellipse, path, rect, stroke
-from .motifs import (ball, blades, blossom, brickwork, dots, footprints, inked, line, pebble, post, soft_line,
-                     spread)
+from .motifs import ball, blades, blossom, brickwork, dots, footprints, line, pebble, post, soft_line, spread
 from .outlines import blocky
 from .theme import Fence, Ground, Hedge, Theme
 
 DUNE = "#d9ac68"
-SAGE = "#a3b56a"
+SAGE = "#8fb45f"
 CACTUS = Tone("#8fd77c", "#58b56c", "#358c6b")
 SANDSTONE = Tone("#f7b986", "#e8976a", "#c26c5a")
 CLAY = Tone("#f09a70", "#d9744f", "#ad5250")
 PLASTER = Tone("#fff6e2", "#fde6c4", "#e6b9a0")
 DRIFTWOOD = Tone("#c99a78", "#ac7a5e", "#855552")
 
-_JOINTS = line("M-21-21H21V21H-21Z", CLAY.base, 1.4)
+_BLOCK = mass(rounded(19, 12, 3), Tone("#ffd9a8", SANDSTONE.light, SANDSTONE.base), depth=1.8, line=None)
+_BLOCKS = spread(_BLOCK, *((x + (10.5 if y else 0), y - 7) for x in (-42, -21, 0, 21) for y in (-14, 0, 14, 28)))
 
 
 def _saguaro():
@@ -98,24 +98,23 @@ def _fossil():
 
 
 def _rope():
-    return inked("M0-6Q21 3 42-6M0 3Q21 12 42 3", PLASTER.base, 1.8) + spread(
+    return cord("M0-6Q21 3 42-6M0 3Q21 12 42 3", PLASTER.base, 1.8) + spread(
         path("M-4.5 0H4.5L0 9Z", RED.base, **THIN), (14.5, -2.5, 1, 6)) + spread(
         path("M-4.5 0H4.5L0 9Z", TEAL.base, **THIN), (27.5, -2.5, 1, -6))
 
 
 DESERT = Theme(
-    ground=Ground(plain="#f0cd86", mown="#f4d490", lush="#e9c07a", shade="#8a4a30",
+    ground=Ground(plain="#f7d084", mown="#fad992", lush="#f2c178", sunlight="#fff2bc", shade="#8a4a30",
                   mark=lambda colour: line("M-6 1q3-3 6-1t6-1", colour),
-                  path=Tone("#efbf92", "#e2ab7a", "#d0956a"), paving=Tone("#f2c9a0", "#eec098", "#d3976e"),
+                  path=Tone("#ffd3a4", "#f5b581", "#e39a70"), paving=Tone("#ffe0b8", "#fcd2a6", "#e39f74"),
                   earth=Tone("#dba06c", "#c48355", "#9c5c4a"), water=Tone("#e4fff4", "#6fe0d2", "#41c6cc"),
                   ripple=line("M-7 2q2.5 2.5 5 0q2.5 2.5 5 0", "#9cefe2", 1.4)),
     hedge=Hedge(cap=Tone(PLASTER.light, CLAY.light, SANDSTONE.light), body=CLAY,
                 cap_outline=blocky, body_outline=blocky, body_marks=brickwork(CLAY.shadow),
-                cap_marks=(_JOINTS + line("M5-9l-3 4l3 3", CLAY.base, 1.2),
-                           _JOINTS + dots(CLAY.base, 1.1, (-6, -7), (-2, -4), (8, -8)))),
-    fence=Fence(post=post(DRIFTWOOD, line("M-5-6H5M-5 3H5", PLASTER.base, 2.6)), rails=_rope(),
-                rail_end_on=inked("M0 4Q3 18 0 32", PLASTER.base, 1.8)),
-    grass=Tone("#dcec78", "#a9cd5a", "#84ac52"),
+                cap_marks=(_BLOCKS + line("M5-11l-3 4l3 3", CLAY.light, 1.2),
+                           _BLOCKS + dots(CLAY.light, 1.1, (-5, -8), (-1, -6), (6, -9)))),
+    fence=Fence(post=post(DRIFTWOOD, line("M-6-6H6M-6 3H6", PLASTER.base, 2.6)), rails=_rope()),
+    grass=Tone("#d0ee6c", "#8cc853", "#5fa152"),
     tuft=_aloe,
     decorations=(
         spread(pebble(SANDSTONE), (-2, 0, 0.9), (5, 4, 0.55)), blades(SAGE), _desert_rose(PINK.base), _bone(),

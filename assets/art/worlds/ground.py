@@ -5,19 +5,21 @@ from levels.joins import CORNERS, DOWN, UP
 from levels.tmx import TILE
 
 from ..kit.palette import INK, WHITE, mix
-from ..kit.shapes import mass, rounded
+from ..kit.shapes import flood, mass, rounded
 from ..kit.svg import ellipse, group, path, rect, stroke
-from .motifs import spread
+from .motifs import soft_line, spread
 from .outlines import HALF, area_corners, wavy
 
 _MARKS = ((), ((-9, -8),), ((8, 7), (-10, 12, 0.7)), ((10, -10, 0.8), (-4, 4)))  # Of each variant of plain ground.
+_DAPPLES = ((), ((7, 9),), ((-6, -9, 0.8),), ((-8, 12, 0.6), (-11, -12, 0.45)))  # Likewise.
+_GRIT = (((-7, -4, 1.3), (8, 8, 0.9)), ((6, -6, 1.1), (-3, 9, 1.4)), ((-8, 5, 1.2),))  # Varied by a path's shape.
 
 
 def drawings(ground):
     """By tile id."""
     return {
-        **{tile: _lawn(ground, ground.plain, marks) for tile, marks in zip(tiles.GROUND, _MARKS, strict=True)},
-        **{tile: _lawn(ground, ground.mown, marks) for tile, marks in zip(tiles.MOWN, _MARKS, strict=True)},
+        **{tile: _lawn(ground, ground.plain, variant) for variant, tile in enumerate(tiles.GROUND)},
+        **{tile: _lawn(ground, ground.mown, variant) for variant, tile in enumerate(tiles.MOWN)},
         **{tile: _lush(ground, corners) for corners, tile in tiles.LUSH.items()},
         **{tile: _path(ground, join) for join, tile in tiles.PATH.items()},
         **{tile: _water(ground, join) for join, tile in tiles.WATER.items()},
@@ -26,20 +28,19 @@ def drawings(ground):
     }
 
 
-def _flood(colour):
-    return rect(-TILE, -TILE, 2 * TILE, 2 * TILE, colour)
-
-
-def _lawn(ground, colour, marks):
-    return _flood(colour) + spread(ground.mark(mix(colour, ground.shade, 0.16)), *marks)
+def _lawn(ground, colour, variant):
+    light = mix(colour, ground.sunlight, 0.3)
+    dapple = ellipse(0, 0, 9, 4.2, light) + ellipse(9, -5.5, 2.6, 1.5, light)
+    return (flood(colour) + spread(dapple, *_DAPPLES[variant])
+            + spread(ground.mark(mix(colour, ground.shade, 0.2)), *_MARKS[variant]))
 
 
 def _lush(ground, corners):
     """Three corners or more are drawn as a patch with a clearing in it."""
     if len(corners) < 3:
-        return _flood(ground.plain) + _patches(corners, ground.lush)
+        return flood(ground.plain) + _patches(corners, ground.lush)
     marks = spread(ground.mark(mix(ground.lush, ground.shade, 0.16)), (-5, 2, 0.9)) if len(corners) == 4 else ""
-    return _flood(ground.lush) + _patches(set(CORNERS) - corners, ground.plain) + marks
+    return flood(ground.lush) + _patches(set(CORNERS) - corners, ground.plain) + marks
 
 
 def _patches(corners, colour):
@@ -55,16 +56,18 @@ def _patches(corners, colour):
 
 def _path(ground, join):
     tone = ground.path
-    grit = (spread(ellipse(0, 0, 1.8, 1.2, mix(tone.base, tone.shadow, 0.55)), (-7, -4), (8, 8, 0.7))
-            + spread(ellipse(0, 0, 2, 1.3, tone.light), (5, -7, 0.8), (-4, 9)))
-    return (_flood(ground.plain) + path(wavy(area_corners(join, 3.5, 3, 3.5)), tone.shadow)
-            + path(wavy(area_corners(join, 4.5, 6, 4)), tone.base) + grit)
+    grit = (spread(ellipse(0, 0, 1.8, 1.2, mix(tone.base, tone.shadow, 0.55)), *_GRIT[len(join) % 3])
+            + spread(ellipse(0, 0, 2, 1.3, tone.light), *((-y, x) for x, y, _ in _GRIT[len(join) % 3])))
+    bed = wavy(area_corners(join, 4, 3.5, 4), height=1.3)
+    return (flood(ground.plain) + path(bed, **stroke(mix(ground.plain, ground.shade, 0.14), 3))
+            + path(bed, tone.shadow) + path(wavy(area_corners(join, 5, 7, 4), height=1.3), tone.base) + grit)
 
 
 def _paving(ground):
     slabs = ((24, 19, -8, -10.5), (14, 19, 13, -10.5), (16, 19, -12, 10.5), (22, 19, 9, 10.5))
-    return _flood(ground.path.base) + "".join(
-        mass(rounded(width, height, 4.5, x, y), ground.paving, depth=1.5, line=None) for width, height, x, y in slabs)
+    return flood(ground.path.base) + "".join(
+        mass(rounded(width - 1, height - 1, 5, x, y), ground.paving, depth=2.2, line=soft_line(ground.paving))
+        for width, height, x, y in slabs)
 
 
 def _water(ground, join):

@@ -1,10 +1,10 @@
 """Theme 1: a farm in early summer, all puffs and planks."""
 
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STONE, THIN, VIOLET, WHITE, WOOD, WOOL, Tone
-from ..kit.shapes import cloud, mass, oval, rounded
+from ..kit.shapes import cloud, cord, mass, oval, rounded
 from ..kit.svg import at, ellipse, path
-from .motifs import (BOULDER, blades, blossom, dots, flower, footprints, grass_tuft, inked, line, pebble, post,
-                     shine, spread, window)
+from .motifs import (BOULDER, blades, blossom, dots, flower, footprints, grass_tuft, line, pebble, post, shine, spread,
+                     window)
 from .outlines import puffy
 from .theme import Fence, Ground, Hedge, Theme
 
@@ -38,9 +38,12 @@ def _berry_bush():
 
 
 def _hay_bale():
-    straws = line("M-14 3h3M-2 7h4M11 4h3M-3-7h5M11-7h3", STRAW.shadow, 1)
-    return mass(rounded(34, 27, 6, y=2), STRAW, line("M-17-2H17", STRAW.shadow, 1.1), straws,
-                line("M-7-12V16M7-12V16", RED.shadow, 2), depth=4)
+    """A round one, seen from its end."""
+    straws = line("M8-8h6M12-1h5M11 7h5", STRAW.shadow, 1.1)
+    coil = line("M-5 2q3-1 3 2t-4 3t-4-6t7-6t6 8t-7 10", STRAW.shadow, 1.3)
+    return (mass(rounded(32, 29, 12, 2, 2), STRAW, straws, depth=4)
+            + mass(oval(12.5, 14.5, -5, 2), STRAW._replace(light="#fff6c4", base=STRAW.light), coil, depth=2)
+            + line("M3-13l2-4M7-12l4-3", STRAW.shadow, 1.3))
 
 
 def _toadstool():
@@ -70,7 +73,7 @@ def _barn():
     walls = mass("M-30 35V2L-21-19L0-31L21-19L30 2V35Z", RED, planks, at(0, 5, line(eaves, RED.shadow, 6)))
     gate = path(rounded(26, 24, 1.5, y=23), RED.shadow, **THIN) + line(
         "M-11 13H11V33H-11ZL11 33M11 13L-11 33", WOOL.light, 2.2)
-    return walls + gate + window(0, -7, 5) + inked(eaves, ROOF.base, 6.5) + at(0, -1.5, line(eaves, ROOF.light, 2))
+    return walls + gate + window(0, -7, 5) + cord(eaves, ROOF.base, 6.5) + at(0, -1.5, line(eaves, ROOF.light, 2))
 
 
 def _clover():
@@ -87,7 +90,7 @@ def _butterfly():
 
 
 MEADOW = Theme(
-    ground=Ground(plain="#93d46e", mown="#9cda75", lush="#84ca68", shade="#24603a",
+    ground=Ground(plain="#93d46e", mown="#9cda75", lush="#82ca66", sunlight="#c9ef7e", shade="#24603a",
                   mark=lambda colour: line("M-3.5 1.5L-4.5-1.5M0 1V-3M3.5 1.5L4.5-1.5", colour),
                   path=Tone("#f6e2b0", "#ebd29a", "#cdb97c"), paving=Tone("#f3e8cf", "#f0e2c4", "#d9c39c"),
                   earth=Tone("#cf9c6c", "#b47d58", "#8c5a4c"), water=Tone("#d9f6ff", "#7fd3f5", "#5fbdf0"),
@@ -96,8 +99,8 @@ MEADOW = Theme(
                 cap_outline=puffy, body_outline=puffy, body_marks="",
                 cap_marks=(at(4, -2, _LEAF_MARK) + at(-7, -9, _LEAF_LIGHT),
                            at(-5, -2, _LEAF_MARK) + at(6, -8, blossom(PINK.light), scale=0.8))),
-    fence=Fence(post=post(WOOD, shine("M-2-10V-6", 1.4), dots(WOOD.shadow, 0.9, (0, -4), (0, 6))),
-                rails=inked("M0-4H42M0 6H42", WOOD.light, 3.6), rail_end_on=inked("M0 4V32", WOOD.light, 3.6)),
+    fence=Fence(post=post(WOOD, ellipse(0, -12, 7, 4, "#ffe3b0"), dots(WOOD.shadow, 0.9, (0, -4), (0, 6))),
+                rails=cord("M0-4H42M0 6H42", WOOD.light, 3.6)),
     grass=Tone("#a9e860", "#62c24e", "#45a552"),
     tuft=grass_tuft,
     decorations=(

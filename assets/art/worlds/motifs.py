@@ -3,7 +3,7 @@
 import math
 
 from ..kit.palette import GOLD, INK, THIN, WHITE, mix
-from ..kit.shapes import mass, oval, rounded, star
+from ..kit.shapes import mass, oval, rounded
 from ..kit.svg import at, circle, ellipse, path, stroke
 
 BOULDER = "M-16 9Q-18 0-11-5Q-8-13 1-13Q10-13 13-4Q19 2 16 10Q14 16 0 16Q-14 16-16 9Z"
@@ -15,11 +15,6 @@ def line(outline, colour, width=1.3, **style):
 
 def shine(outline, width=1.8):
     return line(outline, WHITE, width, opacity=0.7)
-
-
-def inked(outline, colour, width):
-    """A thick line with an ink edge."""
-    return line(outline, INK, width + 2.4) + line(outline, colour, width)
 
 
 def spread(drawing, *places):
@@ -51,10 +46,6 @@ def pebble(tone):
     return mass("M-4.5 1Q-4-3 0-3.2Q4.5-3 4.7 1Q4 3.2 0 3.2Q-4 3.2-4.5 1Z", tone, depth=1.4, line=None)
 
 
-def twinkle(colour):
-    return path(star(4, 1.2, 4), colour)
-
-
 def blades(colour):
     return path("M-4 2Q-4.5-1-6-3Q-2.5-2.5-1.6.5Q-1.8-3.5 0-6Q1.8-3.5 1.6.5Q2.5-2.5 6-3Q4.5-1 4 2Z",
                 colour)
@@ -84,7 +75,8 @@ def window(x, y, radius, frame=WHITE):
 
 
 def post(tone, *markings):
-    return mass(rounded(10, 29, 4, y=0), tone, *markings, depth=2.5)
+    side = path(rounded(4, 32, 0, x=5), tone.shadow, opacity=0.55)
+    return mass(rounded(12, 29, 5), tone, *markings, side, depth=2.5)
 
 
 def ball(x, y, radius_x, radius_y, tone, *markings):

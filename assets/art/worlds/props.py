@@ -5,14 +5,16 @@ from levels.joins import DOWN, LEFT, RIGHT, UP
 from levels.tmx import TILE
 
 from ..kit.palette import GOLD, INK, LINE, WHITE, WOOD, Tone
-from ..kit.shapes import mass
+from ..kit.shapes import cloud, cord, mass
 from ..kit.svg import at, clipped, ellipse, group, path, rect
 from .logo import logo
-from .motifs import ball, inked, spread
+from .motifs import ball, spread
 from .outlines import HALF, area_corners, blocky
 
 _SHADOW_OPACITY = 0.22
-_BED = ((-10, -11, 1.15), (9, -9), (-1, 0, 1.2), (-12, 9), (11, 10, 1.15))  # Where the flowers of a bed stand.
+_PICKET_GAP = TILE / 3
+_DECORATION_SCALE = 1.4
+_BED = ((-10, -10, 1.5), (10, -9, 1.35), (0, 0, 1.65), (-11, 9, 1.3), (10, 10, 1.5))  # Where a bed's flowers stand.
 _OFF_CENTRE = ((-4, 3), (5, -3), (0, 0), (3, 5), (-5, -4))  # Keeps scattered decorations from lining up.
 
 
@@ -20,9 +22,9 @@ def drawings(theme):
     """By tile id."""
     ground = theme.ground
     return {
-        **{tile: at(*_OFF_CENTRE[tile % len(_OFF_CENTRE)], decoration)
+        **{tile: at(*_OFF_CENTRE[tile % len(_OFF_CENTRE)], decoration, scale=_DECORATION_SCALE)
            for tile, decoration in zip(tiles.DECORATIONS, theme.decorations, strict=True)},
-        **{tile: _flower_bed(theme.flowers, tile) for tile in tiles.FLOWER_BEDS},
+        **{tile: _flower_bed(theme, tile) for tile in tiles.FLOWER_BEDS},
         **{tile: _shadow(ground, 14.5, 18, 5.5) + obstacle
            for tile, obstacle in zip(tiles.OBSTACLES, theme.obstacles, strict=True)},
         tiles.FLAG: _shadow(ground, 15, 10, 4) + _flag(),
@@ -43,16 +45,18 @@ def _shadow(ground, y, radius_x, radius_y):
     return ellipse(0, y, radius_x, radius_y, ground.shade, opacity=_SHADOW_OPACITY)
 
 
-def _flower_bed(flowers, variant):
-    bed = "".join(spread(flowers[(variant + index) % len(flowers)], place) for index, place in enumerate(_BED))
-    return at(0, 0, bed, scale=(-1 if variant % 2 else 1, 1))
+def _flower_bed(theme, variant):
+    bed = at(0, 2, path(cloud(17.5, 15.5, 9), theme.ground.shade, opacity=0.12))
+    flowers = "".join(spread(theme.flowers[(variant + index) % len(theme.flowers)], place)
+                      for index, place in enumerate(_BED))
+    return at(0, 0, bed, flowers, scale=(-1 if variant % 2 else 1, 1))
 
 
 def _flag():
     checks = "".join(rect(-7 + 6 * column, -19 + 6 * row, 6, 6, INK)
                      for column in range(5) for row in range(4) if (column + row) % 2)
     cloth = mass("M-7-15Q0-19 6-15T18-15V0Q12 4 6 0T-7 0Z", Tone(WHITE, WHITE, "#dfcfe6"), checks, depth=2)
-    return cloth + inked("M-7 15V-15", WOOD.light, 2.6) + ball(-7, -16.5, 2.8, 2.8, GOLD)
+    return cloth + cord("M-7 15V-15", WOOD.light, 2.6) + ball(-7, -16.5, 2.8, 2.8, GOLD)
 
 
 def _hedge(theme, join, variant):
@@ -70,10 +74,12 @@ def _hedge(theme, join, variant):
 
 
 def _fence(theme, join):
-    fence = theme.fence
+    """A rail seen end on would read as a chain, so a fence that runs up the screen is a close row of posts."""
+    fence, shade = theme.fence, theme.ground.shade
     across = [x for side, x in ((LEFT, -TILE), (RIGHT, 0)) if side in join]
-    shadow = group(ellipse(0, 14, 8.5, 4, theme.ground.shade),
-                   *(rect(x, 12, TILE, 3.5, theme.ground.shade) for x in across), opacity=_SHADOW_OPACITY)
-    return (shadow + (at(0, -TILE, fence.rail_end_on) if UP in join else "")
-            + spread(fence.rails, *((x, 0) for x in across))
-            + fence.post + (fence.rail_end_on if DOWN in join else ""))
+    behind = [(0, y) for y in (-2 * _PICKET_GAP, -_PICKET_GAP) if UP in join]
+    before = [(0, y) for y in (_PICKET_GAP, 2 * _PICKET_GAP) if DOWN in join]
+    shadow = group(spread(ellipse(0, 14, 10, 4.5, shade), (0, 0), *behind, *before),
+                   *(rect(x, 12, TILE, 3.5, shade) for x in across), opacity=_SHADOW_OPACITY)
+    return (shadow + spread(fence.post, *behind) + spread(fence.rails, *((x, 0) for x in across))
+            + spread(fence.post, (0, 0), *before))

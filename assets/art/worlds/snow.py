@@ -1,15 +1,15 @@
 """Theme 3: a winter's day, all ice and soft caps of snow. The ground is blue enough for white wool to show."""
 
 from ..kit.palette import BLUE, INK, ORANGE, PUPIL, RED, STONE, THIN, VIOLET, WHITE, WOOD, Tone
-from ..kit.shapes import blush, cloud, mass, oval, rounded
+from ..kit.shapes import blush, cloud, cord, mass, oval, rounded, sparkle
 from ..kit.svg import at, circle, ellipse, path
-from .motifs import (BOULDER, ball, blades, brickwork, door, dots, flower, footprints, grass_tuft, inked, line, pebble,
-                     post, shine, spread, twinkle, window)
+from .motifs import (BOULDER, ball, blades, brickwork, door, dots, flower, footprints, grass_tuft, line, pebble, post,
+                     shine, spread, window)
 from .outlines import blocky, puffy
 from .theme import Fence, Ground, Hedge, Theme
 
-DRIFT = "#a9c3e6"
-FROSTED = "#7fb8b4"
+DRIFT = "#9cbbea"
+FROSTED = "#5fb0aa"
 SNOW = Tone(WHITE, "#f6faff", "#c9d3f2")
 ICE = Tone("#c4f0ff", "#84cdf2", "#5f9be0")
 FIR = Tone("#58bd98", "#35987f", "#2a6f74")
@@ -23,7 +23,7 @@ def _snowman():
     hat = mass("M-7.5-12Q-6-18.5 0-18.5T7.5-12Q0-14-7.5-12Z", BLUE, depth=1.2, line=THIN)
     return (line("M-10 4L-17-2M-15 0L-18 1M10 4L17-2M15 0L18 1", TIMBER.shadow, 1.7)
             + ball(0, 7.5, 12, 9.5, SNOW, dots(PUPIL, 1.1, (0, 0), (0, 4))) + ball(0, -7, 9.5, 8.5, SNOW, face)
-            + inked("M-7 1Q0 4 7 1M5 2L7 8", RED.base, 2.6) + hat)
+            + cord("M-7 1Q0 4 7 1M5 2L7 8", RED.base, 2.6) + hat)
 
 
 def _crystal():
@@ -61,7 +61,7 @@ def _fir():
 def _signpost():
     board = mass("M-15-9H10L17-2L10 5H-15Z", WOOD, line("M-10-1H7M4-4L7-1L4 2", TIMBER.shadow, 1.4), depth=2)
     cap = mass("M-17-9Q-16-15-8-14Q-2-18 4-14Q11-15 12-9Q8-5 4-8Q-2-4-7-8Q-13-4-17-9Z", SNOW, depth=1.6)
-    return inked("M0 13V0", TIMBER.base, 5) + board + cap + at(0, 14, mass(cloud(9, 2, 7), SNOW, depth=1.5, line=THIN))
+    return cord("M0 13V0", TIMBER.base, 5) + board + cap + at(0, 14, mass(cloud(9, 2, 7), SNOW, depth=1.5, line=THIN))
 
 
 def _woodpile():
@@ -99,23 +99,22 @@ def _snowdrift():
 
 
 SNOWFIELD = Theme(
-    ground=Ground(plain="#cbe1f5", mown="#d4e8f9", lush="#dcecfb", shade="#3a4f96",
+    ground=Ground(plain="#c0defa", mown="#cbe6fd", lush="#dceeff", sunlight=WHITE, shade="#3a4f96",
                   mark=lambda colour: line("M-5 1Q-1-3 3 0M2 1Q4-1 6 1", colour, 1.2),
-                  path=Tone("#d3e3f8", "#b4cbec", "#9fb6e0"), paving=Tone("#cdeafb", "#c2e3f8", "#a0bfe8"),
+                  path=Tone("#fbf7ff", "#e6dff6", "#bfb8e6"), paving=Tone("#d9d4f2", "#cdc8ec", "#aaa4da"),
                   earth=Tone("#f8fcff", "#e6f0fc", "#93a6d8"), water=Tone("#b9e9fb", "#5fb0e6", "#468cd4"),
                   ripple=path("M-7 1L-3-2L3-1L4 3L-3 4Z", "#8cc6f0")),
     hedge=Hedge(cap=SNOW, body=ICE, cap_outline=puffy, body_outline=blocky, body_marks=brickwork(ICE.shadow),
-                cap_marks=(line("M-8-5q3-3 6 0", SNOW.shadow) + at(8, -8, twinkle(ICE.light), scale=0.8),
+                cap_marks=(line("M-8-5q3-3 6 0", SNOW.shadow) + sparkle(8, -8, 3.2, ICE.light),
                            line("M1-4q3-3 6 0", SNOW.shadow) + dots(SNOW.shadow, 1, (-8, -8)))),
-    fence=Fence(post=post(TIMBER) + mass("M-6.5-10Q-7-17 0-17T6.5-10Q4-7 1.5-9.5Q-3-6-6.5-10Z", SNOW, depth=1.4,
+    fence=Fence(post=post(TIMBER) + mass("M-7.5-10Q-8-17 0-17T7.5-10Q4.5-7 1.5-9.5Q-3.5-6-7.5-10Z", SNOW, depth=1.4,
                                          line=THIN),
-                rails=inked("M0-3H42M0 7H42", TIMBER.light, 3.6) + path(
-                    "M7-4Q8-8 14-7.5Q21-9 28-7.5Q34-8 35-4Q31-1 27-3Q21 0 16-3Q11-1 7-4Z", SNOW.base, **THIN),
-                rail_end_on=inked("M0 4V32", TIMBER.light, 3.6) + line("M0 9V22", SNOW.base, 2.4)),
-    grass=Tone("#b4f0c4", "#7ad3a8", "#58b0a0"),
+                rails=cord("M0-3H42M0 7H42", TIMBER.light, 3.6) + path(
+                    "M7-4Q8-8 14-7.5Q21-9 28-7.5Q34-8 35-4Q31-1 27-3Q21 0 16-3Q11-1 7-4Z", SNOW.base, **THIN)),
+    grass=Tone("#9bedb4", "#55c79a", "#359a92"),
     tuft=_frosted_tuft,
     decorations=(
-        _snowflake(WHITE), _snowdrift(), spread(twinkle(WHITE), (-4, -2), (5, 4, 0.6)), footprints(DRIFT), _holly(),
+        _snowflake(WHITE), _snowdrift(), sparkle(-4, -2) + sparkle(5, 4, 2.4), footprints(DRIFT), _holly(),
         blades(FROSTED), spread(pebble(STONE), (-2, 0, 0.9), (5, 4, 0.55)), flower(VIOLET.light, FROSTED),
         spread(_snowflake(DRIFT), (-4, 2, 0.8), (6, -4, 0.5)), line("M-7 3L6-3M-1 0L1-5M2-1L7 2", "#a895a8", 1.3),
         spread(pebble(SNOW), (-4, 2, 0.8), (3, 3, 0.7), (0, -2, 0.7)), dots(WHITE, 1.4, (-6, 2), (1, -4), (5, 4)),

@@ -4,9 +4,9 @@ from levels import tiles
 
 from ..interface.lettering import small_print
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STONE, TEAL, THIN, VIOLET, WHITE, WOOD
-from ..kit.shapes import mass, oval, rounded
+from ..kit.shapes import cord, mass, oval, rounded
 from ..kit.svg import at, circle, path, rect
-from .motifs import inked, line, post, spread
+from .motifs import line, post, spread
 
 _PAIR_TONES = (GOLD, RED, BLUE, GREEN, VIOLET, PINK)
 _TURNS = {"u": 0, "r": 90, "d": 180, "l": 270}
@@ -30,11 +30,11 @@ def drawings():
 
 def _key(tone):
     bow = mass(oval(7.5, 7.5, y=-9), tone, depth=2) + circle(0, -9, 2.6, WHITE, **THIN)
-    return at(0, 0, inked("M0-3V15H6M0 9H5", tone.base, 3.2), bow, turn=-35)
+    return at(0, 0, cord("M0-3V15H6M0 9H5", tone.base, 3.2), bow, turn=-35)
 
 
 def _gate(tone):
-    bars = inked("M-14-7H14M-14 8H14M-6-11V12M6-11V12", WOOD.base, 3)
+    bars = cord("M-14-7H14M-14 8H14M-6-11V12M6-11V12", WOOD.base, 3)
     lock = mass(rounded(15, 14, 4), tone, depth=2) + circle(0, -1.5, 2, INK) + line("M0-1V3", INK, 1.8)
     return bars + spread(post(tone), (-14.5, 0), (14.5, 0)) + lock
 

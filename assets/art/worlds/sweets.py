@@ -1,10 +1,9 @@
 """Theme 4: a land of cake, all icing, stripes and swirls."""
 
 from ..kit.palette import BLUE, GOLD, PINK, RED, TEAL, THIN, VIOLET, WHITE, WOOL, Tone
-from ..kit.shapes import cloud, mass, oval, rounded, star
+from ..kit.shapes import cloud, cord, mass, oval, rounded, sparkle, star
 from ..kit.svg import at, circle, ellipse, path, stroke
-from .motifs import (ball, blossom, door, dots, inked, line, pebble, post, shine, soft_line, spread, stripes, twinkle,
-                     window)
+from .motifs import ball, blossom, door, dots, line, pebble, post, shine, soft_line, spread, stripes, window
 from .outlines import blocky, puffy
 from .theme import Fence, Ground, Hedge, Theme
 
@@ -40,7 +39,7 @@ def _gumdrop():
 
 
 def _lollipop():
-    return inked("M0 5V16", WHITE, 3) + ball(0, -5, 13, 13, GOLD, at(-0.5, -1, line(_SWIRL, RED.base, 2.6), scale=1.1))
+    return cord("M0 5V16", WHITE, 3) + ball(0, -5, 13, 13, GOLD, at(-0.5, -1, line(_SWIRL, RED.base, 2.6), scale=1.1))
 
 
 def _doughnut():
@@ -68,7 +67,7 @@ def _candyfloss_tree():
     curls = spread(shine("M-5 2Q-6-4 0-4Q4-3 3 1Q1 3-1 1", 1.5), (-15, -6, 1.2), (10, -12), (8, 6, 1.1))
     floss = Tone("#c9ecff", "#a5d2fb", "#9a9cec")
     return stick + at(0, -10, mass(cloud(31, 25, 10), floss, curls, depth=8),
-                      spread(twinkle(GOLD.light), (-4, -17), (22, -2, 0.8), (-9, 9, 0.8)))
+                      spread(sparkle(0, 0, 4, GOLD.light), (-4, -17), (22, -2, 0.8), (-9, 9, 0.8)))
 
 
 def _gingerbread_house():
@@ -78,13 +77,14 @@ def _gingerbread_house():
     drops = "".join(ball(x, abs(x) - 29, 3.3, 3.3, tone)
                     for x, tone in zip(range(-27, 28, 9), (RED, GOLD, TEAL, RED, TEAL, GOLD, RED)))
     return (walls + door(0, 35, 16, 22, ICING) + window(-18, 17, 4) + window(18, 17, 4)
-            + window(0, -3, 4.5, ICING.light) + inked(eaves, CREAM.light, 9) + drops)
+            + window(0, -3, 4.5, ICING.light) + cord(eaves, CREAM.light, 9) + drops)
 
 
 def _mint_sprig(tone):
-    outline = "M-5 0Q-12-3-11-9Q-10-14-4.5-9.5Q-6-19 0-19T4.5-9.5Q10-14 11-9Q12-3 5 0Q0 2-5 0Z"
-    return mass(outline, tone, shine("M-1.5-12Q-1.5-16 0-16", 1.3), dots(WHITE, 0.7, (-7, -7), (7, -8), (2, -6)),
-                depth=2, line=soft_line(tone))
+    veins = line("M0-2V-13M0-6L-2.5-8.5M0-6L2.5-8.5", tone.light, 1)
+    leaf = mass("M0 0Q-11-9 0-19Q11-9 0 0Z", tone, veins, depth=2, line=soft_line(tone))
+    berry = mass(oval(2.8, 2.8, y=-2), CREAM, depth=1, line=soft_line(tone))
+    return spread(leaf, (0, 0), (-1, 1, 0.75, -56), (1, 1, 0.75, 56)) + berry
 
 
 def _sugar_flower(petal):
@@ -100,7 +100,7 @@ def _toffee(colour):
 
 
 SWEETS = Theme(
-    ground=Ground(plain="#f3c3dc", mown="#f7cde2", lush="#ebb9db", shade="#8a3a7a",
+    ground=Ground(plain="#fbbcd9", mown="#fdc8e0", lush="#f0b0de", sunlight="#fff0f0", shade="#8a3a7a",
                   mark=lambda colour: line("M-5 0L-3-2M2 2L5 3", colour, 1.7),
                   path=Tone("#fff3dc", "#fbe2bc", "#e9bda4"), paving=Tone("#f7d6a2", "#f4cf9a", "#e2b180"),
                   earth=Tone("#fbd9a0", "#eebb78", "#c08058"), water=Tone("#dcaa88", "#a96e54", "#915a4a"),
@@ -109,9 +109,9 @@ SWEETS = Theme(
                 body_marks=line("M-22 11.5H22", ICING.base, 2.6),
                 cap_marks=(at(0, -5, _sprinkles(RED.light, TEAL.base, GOLD.base, VIOLET.base)),
                            _cherry(0, -6) + dots(ICING.light, 1.2, (-10, -4), (10, -8)))),
-    fence=Fence(post=post(WOOL, stripes(RED.base, 8, 3.6, 55)), rails=inked("M0-4H42M0 6H42", MINT.base, 3.4)
-                + shine("M9-4.6H20M9 5.4H20", 1), rail_end_on=inked("M0 4V32", MINT.base, 3.4)),
-    grass=Tone("#d2fac4", "#94e2ac", "#62bf9f"),
+    fence=Fence(post=post(WOOL, stripes(RED.base, 8, 3.6, 55)), rails=cord("M0-4H42M0 6H42", MINT.base, 3.4)
+                + shine("M9-4.6H20M9 5.4H20", 1)),
+    grass=Tone("#bdf9b4", "#68d9a0", "#36ab96"),
     tuft=_mint_sprig,
     decorations=(
         _sprinkles(WHITE, BLUE.light, GOLD.light, MINT.light), _heart(ICING.base), _sugar_flower(WHITE),
@@ -120,7 +120,7 @@ SWEETS = Theme(
         spread(pebble(MINT), (-3, 0, 0.8)) + spread(pebble(GOLD), (5, 4, 0.6)),
         spread(_heart(WHITE), (-4, 2, 0.7), (5, -3, 0.5)),
         circle(0, 0, 5, BISCUIT.light) + dots(CHOCOLATE.light, 0.9, (-2, -1.5), (2, -1), (0, 2.2)),
-        spread(twinkle(WHITE), (-4, -2), (5, 4, 0.6)), _toffee(BLUE.light), _sugar_flower(GOLD.light),
+        sparkle(-4, -2) + sparkle(5, 4, 2.4), _toffee(BLUE.light), _sugar_flower(GOLD.light),
         _sprinkles(PINK.shadow, WHITE, VIOLET.light),
     ),
     flowers=(_sugar_flower(WHITE), _sugar_flower(GOLD.light), _sugar_flower(BLUE.light)),

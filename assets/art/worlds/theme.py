@@ -13,6 +13,7 @@ class Ground:
     plain: str
     mown: str
     lush: str
+    sunlight: str
     shade: str  # What things that stand on it cast.
     mark: Callable[[str], str]  # A speck of texture in the given colour.
     path: Tone
@@ -38,7 +39,6 @@ class Hedge:
 class Fence:
     post: str
     rails: str  # From one post to the next on its right.
-    rail_end_on: str  # From one post to the next below it.
 
 
 @dataclass(frozen=True)

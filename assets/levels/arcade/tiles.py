@@ -12,6 +12,7 @@ from ..tmx import TileSet
 WAYS = {"up": UP, "down": DOWN, "left": LEFT, "right": RIGHT}
 FILLS = ("always", "random", "plus_always", "plus_random")  # When a cell gets its capsule, balloon or board.
 FRAME_JOINS = tuple(map(frozenset, ((RIGHT, DOWN), (LEFT, RIGHT), (LEFT, DOWN), (UP, DOWN), (UP, RIGHT), (UP, LEFT))))
+SKY_PATTERNS = 4
 SKY_STRIDE = 6  # From a sky or cloud tile to its like in the next pattern.
 
 
@@ -76,22 +77,29 @@ JARS = tuple(block(805 + 3 * index, 3, 5) for index in range(2))
 SIGNS = {game: block(811 + 12 * index, 5, 1) for index, game in enumerate(CHANCES)}
 
 # Rides.
-WHEEL = block(865, 6, 7)
+WHEEL = block(865, 6, 7, empty=((0, 0), (5, 0), (0, 6), (5, 6)))
 HELTER_SKELTER = block(871, 2, 6)
-CAROUSEL = block(873, 4, 4)
+CAROUSEL = block(873, 4, 4, empty=((0, 0), (3, 0)))
 KIOSK = block(921, 2, 3)
 STRIKER = block(923, 1, 3)
-BIG_TOP = block(949, 5, 5)
-COASTER = block(966, 7, 4)
+BIG_TOP = block(949, 5, 5, empty=((0, 0), (1, 0), (3, 0), (4, 0), (0, 1), (4, 1)))
+COASTER = block(966, 7, 4, empty=((0, 0), (3, 0), (4, 0), (5, 0), (6, 0), (0, 1), (4, 1)))
 
 _GROUPED = {"base": BASES, "edge": EDGES[:5], "stamp": STAMPS[:3], "border": BORDERS, "neonborder": NEON_BORDERS,
             "neonbulb": NEON_BULBS, "neonfloat": NEON_FLOATS, "neontiny": NEON_TINIES, "neontree": NEON_TREES}
 
-PROPS = TileSet("acd_pp1", 433, "YRBliashGP_acd_pp1.png", {
+_REDRAWN = {
     **{tile: {"rndprop": kind, f"{kind}_group": str(group)}
        for kind, patterns in _GROUPED.items() for group, pattern in enumerate(patterns, 1) for tile in pattern},
     **all_with(SKY, rndprop="sky"),
     **all_with(CLOUD.values(), rndprop="cloud"),
+}
+# Skies, clouds and fences bring their own colours, which a chance tint would only turn grey.
+_SELF_COLOURED = (*run(SKY[0], SKY_PATTERNS * SKY_STRIDE), *(tile for tile, in EDGES))
+
+PROPS = TileSet("acd_pp1", 433, "YRBliashGP_acd_pp1.png", {
+    **_REDRAWN,
+    **{tile: {**_REDRAWN.get(tile, {}), "keepTint": "true"} for tile in _SELF_COLOURED},
     REEL: {"gadget": "slot"},
     COIN_IN: {"gadget": "coin-in"},
     BUTTON: {"gadget": "button"},

@@ -1,10 +1,9 @@
 """A bird that is after the seed."""
 
 from ...kit.palette import ORANGE, STONE, THIN, VIOLET, WOOD
-from ...kit.shapes import blush, mass
+from ...kit.shapes import blush, cord, mass
 from ...kit.svg import at, ellipse, path
 from ..face import eyes
-from ..marks import cord
 
 TONES = (WOOD, STONE, VIOLET)
 

@@ -1,9 +1,8 @@
 """A cactus on the march."""
 
 from ...kit.palette import GOLD, PINK, THIN, WOOD
-from ...kit.shapes import cloud, mass
+from ...kit.shapes import cloud, cord, mass
 from ...kit.svg import at, circle, path, stroke
-from ..marks import cord
 from .moment import LIME, MINT
 
 TONES = (LIME, MINT, GOLD)

@@ -1,9 +1,8 @@
 """A jellyfish that swims in the air."""
 
 from ...kit.palette import PINK, VIOLET, WHITE
-from ...kit.shapes import mass
+from ...kit.shapes import cord, mass
 from ...kit.svg import at, circle
-from ..marks import cord
 from .moment import SKY
 
 TONES = (PINK, SKY, VIOLET)

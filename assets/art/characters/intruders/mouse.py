@@ -1,9 +1,8 @@
 """A mouse."""
 
 from ...kit.palette import INK, PINK, STONE, WHITE, WOOD, WOOL
-from ...kit.shapes import mass, oval
+from ...kit.shapes import cord, mass, oval
 from ...kit.svg import circle, ellipse, path, stroke
-from ..marks import cord
 from .moment import mirrored
 
 TONES = (STONE, WOOD, WOOL)

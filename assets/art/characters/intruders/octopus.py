@@ -1,9 +1,8 @@
 """An octopus on dry land."""
 
 from ...kit.palette import ORANGE, RED, VIOLET
-from ...kit.shapes import mass
+from ...kit.shapes import cord, mass
 from ...kit.svg import at, circle
-from ..marks import cord
 
 TONES = (RED, ORANGE, VIOLET)
 

@@ -1,9 +1,8 @@
 """A wooden puppet on strings."""
 
 from ...kit.palette import RED, THIN, VIOLET, WHITE, WOOD, Tone
-from ...kit.shapes import mass, oval
+from ...kit.shapes import cord, mass, oval
 from ...kit.svg import circle, path, stroke
-from ..marks import cord
 from .moment import SKY
 
 TONES = (RED, SKY, VIOLET)

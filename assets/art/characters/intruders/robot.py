@@ -1,9 +1,8 @@
 """A tin robot."""
 
 from ...kit.palette import GOLD, RED, STONE, THIN, WHITE
-from ...kit.shapes import mass, rounded
+from ...kit.shapes import cord, mass, rounded
 from ...kit.svg import circle, path
-from ..marks import cord
 from .moment import SKY, mirrored
 
 TONES = (STONE, SKY, GOLD)

@@ -1,9 +1,8 @@
 """A spider."""
 
 from ...kit.palette import ORANGE, RED, VIOLET, WHITE
-from ...kit.shapes import mass, oval
+from ...kit.shapes import cord, mass, oval
 from ...kit.svg import at, path, stroke
-from ..marks import cord
 
 TONES = (VIOLET, ORANGE, RED)
 

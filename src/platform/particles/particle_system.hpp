@@ -7,6 +7,8 @@ namespace qdl {
 /// The named particle types and emitters of one scene.
 class ParticleSystem {
 public:
+    using Types = std::map<std::string, std::shared_ptr<const ParticleType>>;
+
     explicit ParticleSystem(Random& random) : random_(random) {}
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
@@ -17,6 +19,7 @@ public:
     Handle<Emitter> createEmitter(const std::string& name, const Handle<Group>& parent);
 
     bool hasType(const std::string& name) const { return types_.contains(name); }
+    const Types& types() const { return types_; }
     /// A false handle when there is none of that name.
     Handle<Emitter> emitter(const std::string& name) const;
     /// Does nothing when either name is unknown.
@@ -29,7 +32,7 @@ public:
 
 private:
     Random& random_;
-    std::map<std::string, std::shared_ptr<const ParticleType>> types_;
+    Types types_;
     std::map<std::string, Handle<Emitter>> emitters_;
 };
 

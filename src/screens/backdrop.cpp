@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/level_map.hpp"
 #include "framework/map_paths.hpp"
+#include "framework/ui/images.hpp"
 #include "screens/mode_table.hpp"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr const char* boardMap = "mapLdb1.tmx";
 constexpr int firstDoodad = 145; ///< tile id
+
+/// A veil of this colour keeps the ground's own fresh, where a black one turns sand and grass to mud.
+constexpr Color twilight = Color::hex(0x171680, 0.6);
 
 /// Decoration tiles strewn over a rectangle of cells, edges included.
 struct Doodads {
@@ -95,6 +99,10 @@ void genBoardBackdrop(const Context& context, const Handle<Group>& parent) {
     context.GM.mapNext = boardMap;
     if (const auto map = loadFirstMap(context, parent, std::array{context.GM.pthim + boardMap}, {}))
         lookAnywhere(*map, context.platform.cosmetic);
+}
+
+void dimBackdrop(const Context& context, const Handle<Group>& parent) {
+    genLayerBlack(context, parent)->fill = twilight;
 }
 
 } // namespace qdl

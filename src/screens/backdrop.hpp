@@ -14,4 +14,7 @@ void genLevelBackdrop(const Context& context, const Handle<Group>& parent, ModeC
 /// A random view of the leaderboard's own map.
 void genBoardBackdrop(const Context& context, const Handle<Group>& parent);
 
+/// Lets evening fall on what `parent` holds so far, so that texts can be read over it.
+void dimBackdrop(const Context& context, const Handle<Group>& parent);
+
 } // namespace qdl

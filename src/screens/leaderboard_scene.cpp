@@ -12,7 +12,6 @@ namespace qdl {
 namespace {
 
 constexpr double buttonRise = 30; ///< of the row of buttons above the bottom edge
-constexpr double backdropVeil = 0.35;
 
 } // namespace
 
@@ -22,7 +21,7 @@ void LeaderboardScene::create() {
     enter(SceneKind::ldb);
 
     genBoardBackdrop(context_, view());
-    genLayerBlack(context_, view(), backdropVeil);
+    dimBackdrop(context_, view());
     genTitle(context_, view(), title::leaderboard, {screen.DCX, screen.DT + 30});
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard();

@@ -4,12 +4,16 @@
 #include "framework/game_flow.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
 
 constexpr double sideMargin = 20;
+constexpr Vec2 plateMargin{16, 8};
 constexpr TextStyle modeTitleStyle{.size = 60, .color = theme::yellow};
 constexpr TextStyle hintStyle{.size = 24};
 
@@ -30,6 +34,15 @@ Layout layoutFor(const Context& context) {
         screen.DT / 2 + 95, screen.DCY - 100, screen.DCY + 60, {screen.DCX, screen.DCY + 120 - screen.OY / 2}, back};
 }
 
+/// The game shows through the veil, and would otherwise run into the words.
+Rect plateAround(const Text& heading, const Text& hint) {
+    const Rect above = heading.inkBounds();
+    const Rect below = hint.inkBounds();
+    const double reach = std::max(above.width(), below.width()) / 2 + plateMargin.x;
+    return {hint.x - reach, heading.y + above.top - plateMargin.y, hint.x + reach,
+            hint.y + below.bottom + plateMargin.y};
+}
+
 } // namespace
 
 Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, const TutorialOptions& options) {
@@ -39,8 +52,10 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     context.GM.ingmtut = true;
 
     const Rect hintBox{sideMargin, layout.hintTop, screen.DCW - sideMargin, layout.hintBottom};
-    genLine(layer, options.title, {screen.DCX, layout.titleY}, hintBox.width(), modeTitleStyle);
-    genFittedLabel(layer, options.text, hintBox, hintStyle);
+    const auto ground = layer->make<Group>();
+    const auto heading = genLine(layer, options.title, {screen.DCX, layout.titleY}, hintBox.width(), modeTitleStyle);
+    const auto hint = genFittedLabel(layer, options.text, hintBox, hintStyle);
+    genPlate(ground, plateAround(*heading, *hint));
 
     genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok})->touchEnded = [layer, &GM = context.GM] {
         layer->remove();

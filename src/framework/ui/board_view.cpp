@@ -17,6 +17,7 @@ constexpr double barThinning = 0.25;
 constexpr double firstRowY = 15;
 constexpr double rowPitch = 25;
 constexpr double rowSize = 22;
+constexpr Color rowBand = Color::white(0.1); ///< behind every other row, to lead the eye from name to score
 constexpr double scoreWidth = 72;
 constexpr double emptyNoteSize = 16;
 constexpr double emptyNoteRise = 30;
@@ -38,9 +39,12 @@ void addBar(const Context& context, const Handle<Group>& parent, const SheetCell
 
 void addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
     const double margin = context.build.isLandscape() ? 12 : 10;
-    const double scoreLeft = context.platform.screen.DDW - margin - scoreWidth;
+    const double width = context.platform.screen.DDW;
+    const double scoreLeft = width - margin - scoreWidth;
     const double y = firstRowY + rowPitch * (rank - 1);
     const RowColors& colors = row.name == context.GM.usr_name ? ownColors : othersColors;
+    if (rank % 2 == 1)
+        content->makeAt<Shape>({width / 2, y}, rectOutline({width, rowPitch}), rowBand);
     // Two blanks are as wide as a digit, so the names line up.
     const std::string name = fmt::format("{}.{}{}", rank, rank < 10 ? "   " : " ", row.name);
     genLine(content, name, {(margin + scoreLeft) / 2, y}, scoreLeft - margin,

@@ -49,7 +49,7 @@ void arrangeHud(const Play& play) {
     hud.textScore->x = screen.DR - 50;
     hud.textScore->setNumber(play.gpState.curTime);
     hud.textTime->x = screen.DR - 60;
-    hud.textInd1->setPosition({hud.textTime->x + 40, screen.DT + 34});
+    hud.textInd1->setPosition({hud.textTime->x + 26, screen.DT + 34});
     hud.textInd1->isVisible = true;
     play.GM.uipasoy = 32;
 }

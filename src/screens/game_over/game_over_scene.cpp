@@ -31,7 +31,7 @@ void GameOverScene::create() {
     reportToNetwork(isNewBest);
 
     genLevelBackdrop(context_, view(), context_.globals.gamemode);
-    genLayerBlack(context_, view());
+    dimBackdrop(context_, view());
     genResultView(context_, view(), result_);
     if (isNewBest)
         celebrate();

@@ -3,10 +3,10 @@
 #include "framework/context.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/game_over/game_result.hpp"
 #include "screens/pictures.hpp"
-#include "screens/plate.hpp"
 
 namespace qdl {
 namespace {
@@ -25,6 +25,7 @@ constexpr int paidBreedsFile = 2;
 constexpr int framesPerBreed = 36;
 
 constexpr Color titleColor{1, 1, 0.65};
+constexpr Color bestColor{1, 0, 0};
 constexpr Vec2 medallion{64, 54};
 constexpr double starsScale = 0.85;
 constexpr double iconScale = 0.66;
@@ -52,7 +53,7 @@ void addScores(const Context& context, const Handle<Group>& parent) {
                    {.size = 34});
     const Vec2 best{screen.DCX, screen.DCY + 72 - screen.OY / 2};
     genLightPlate(parent, Rect::around(best, {164, 34}));
-    genRedLabel(parent, line("best", context.globals.hscore), Rect::around(best, {148, 34}), 28);
+    genRedLabel(parent, line("best", context.globals.hscore), Rect::around(best, {148, 34}), 28, bestColor);
 }
 
 /// `at` is the place of the icon.

@@ -3,9 +3,9 @@
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/pictures.hpp"
-#include "screens/plate.hpp"
 
 namespace qdl {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/purse_views.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
@@ -15,7 +16,6 @@
 #include "screens/menu/name_plate.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
-#include "screens/plate.hpp"
 
 #include <utility>
 

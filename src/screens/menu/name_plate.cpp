@@ -2,8 +2,8 @@
 
 #include "framework/context.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
-#include "screens/plate.hpp"
 
 namespace qdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/plate.hpp"
+#include "framework/ui/plate.hpp"
 
 #include "framework/ui/labels.hpp"
 
@@ -11,7 +11,6 @@ constexpr double largestRadius = 16;
 constexpr double rimWidth = 2;
 constexpr Color dusk = Color::hex(0x2b2140, 0.78);
 constexpr Color cream = Color::hex(0xfff6e5);
-constexpr Color red{1, 0, 0};
 constexpr Color plum = Color::hex(0x4a2b45);
 
 } // namespace
@@ -29,7 +28,7 @@ Handle<Shape> genLightPlate(const Handle<Group>& parent, const Rect& box) {
     return plate;
 }
 
-Handle<Text> genRedLabel(const Handle<Group>& parent, std::string text, const Rect& box, double size) {
+Handle<Text> genRedLabel(const Handle<Group>& parent, std::string text, const Rect& box, double size, Color red) {
     return genFittedLabel(parent, std::move(text), box, {.size = size, .color = red, .emboss = cream});
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "desktop/http/libcurl.hpp"
 #include "platform/network/http_transport.hpp"
-
-#include <curl/curl.h>
 
 namespace qdl {
 
 /// One request, set up for libcurl, and what has come of its answer.
 class CurlExchange {
 public:
-    explicit CurlExchange(HttpRequest request);
+    CurlExchange(const Libcurl& curl, HttpRequest request);
     CurlExchange(const CurlExchange&) = delete;
     CurlExchange& operator=(const CurlExchange&) = delete;
     ~CurlExchange();
@@ -22,8 +21,9 @@ private:
     void setLimits();
     void setMessage();
 
+    const Libcurl& curl_;
     HttpRequest request_;
-    CURL* handle_ = curl_easy_init();
+    CURL* handle_ = curl_.easyInit();
     curl_slist* headers_ = nullptr;
     std::string body_;
 };

@@ -1,6 +1,7 @@
 #include "desktop/http/curl_transport.hpp"
 
 #include "desktop/http/curl_exchange.hpp"
+#include "platform/base/error.hpp"
 #include "platform/base/owner.hpp"
 
 #include <future>
@@ -39,15 +40,17 @@ class CurlTransport::Worker {
 public:
     ~Worker() {
         thread_.request_stop();
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
         thread_.join();
-        curl_multi_cleanup(multi_);
+        curl_.multiCleanup(multi_);
     }
 
-    void add(Job job) {
+    void add(HttpRequest request, Transfer& transfer) {
+        Job job{std::make_unique<CurlExchange>(curl_, std::move(request)), {}, transfer.interest};
+        transfer.response = job.response.get_future();
         const std::scoped_lock lock(mutex_);
         arrived_.push_back(std::move(job));
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
     }
 
 private:
@@ -55,10 +58,10 @@ private:
         while (!stop.stop_requested()) {
             startArrived();
             int unfinished = 0;
-            curl_multi_perform(multi_, &unfinished);
+            curl_.multiPerform(multi_, &unfinished);
             answerFinished();
             dropWhere([](const Job& job) { return !job.interest.isAlive(); });
-            curl_multi_poll(multi_, nullptr, 0, longestSleep, nullptr);
+            curl_.multiPoll(multi_, nullptr, 0, longestSleep, nullptr);
         }
         dropWhere([](const Job&) { return true; });
     }
@@ -67,7 +70,7 @@ private:
         const std::scoped_lock lock(mutex_);
         for (Job& job : std::exchange(arrived_, {})) {
             CURL* handle = job.exchange->handle();
-            if (curl_multi_add_handle(multi_, handle) == CURLM_OK)
+            if (curl_.multiAddHandle(multi_, handle) == CURLM_OK)
                 running_.emplace(handle, std::move(job));
             else
                 job.response.set_value(job.exchange->finish(CURLE_FAILED_INIT));
@@ -76,7 +79,7 @@ private:
 
     void answerFinished() {
         int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        while (const CURLMsg* message = curl_.multiInfoRead(multi_, &queued)) {
             Job& job = running_.at(message->easy_handle);
             job.response.set_value(job.exchange->finish(message->data.result));
             job.interest = {};
@@ -89,12 +92,13 @@ private:
             if (isOver(job))
                 over.push_back(handle);
         for (CURL* handle : over) {
-            curl_multi_remove_handle(multi_, handle);
+            curl_.multiRemoveHandle(multi_, handle);
             running_.erase(handle);
         }
     }
 
-    CURLM* multi_ = curl_multi_init();
+    Libcurl curl_;
+    CURLM* multi_ = curl_.multiInit();
     std::mutex mutex_;
     std::vector<Job> arrived_;     ///< Guarded by the mutex.
     std::map<CURL*, Job> running_; ///< The thread's own.
@@ -105,13 +109,16 @@ CurlTransport::CurlTransport() = default;
 CurlTransport::~CurlTransport() = default;
 
 std::unique_ptr<HttpTransfer> CurlTransport::start(HttpRequest request) {
-    Job job{std::make_unique<CurlExchange>(std::move(request))}; // The first one also starts libcurl.
     auto transfer = std::make_unique<Transfer>();
-    transfer->response = job.response.get_future();
-    job.interest = transfer->interest;
-    if (!worker_)
-        worker_ = std::make_unique<Worker>();
-    worker_->add(std::move(job));
+    try {
+        if (!worker_)
+            worker_ = std::make_unique<Worker>();
+        worker_->add(std::move(request), *transfer);
+    } catch (const Error& error) {
+        std::promise<HttpResponse> refusal;
+        refusal.set_value({.failure = error.what()});
+        transfer->response = refusal.get_future();
+    }
     return transfer;
 }
 

@@ -58,6 +58,36 @@ TEST_P(RendererTest, ASnapshotLooksLikeWhatWasCaptured) {
     EXPECT_EQ(differences(photograph(), original, 6), 0) << "beyond the rounding of three blends";
 }
 
+TEST_P(RendererTest, AnEmptySnapshotIsItsBackground) {
+    platform.stage.background = {0, 1, 1};
+    const auto cover = root->makeAt<Snapshot>(platform.screen.centre(), platform.stage.capture(*root));
+    cover->fill = {1, 0.5, 1};
+    cover->alpha = 0.5;
+    platform.stage.background = {1, 0, 0};
+    EXPECT_THAT(photograph().at(100, 100), IsColor(128, 64, 128));
+}
+
+TEST_P(RendererTest, BatchesShareADrawCallOnlyWhereThePictureStaysTheSame) {
+    const auto addBox = [this](Vec2 place) { root->makeAt<Shape>(place, rectOutline({20, 20}), Color{0, 0, 1}); };
+    const auto drawCalls = [this] {
+        DrawList list;
+        platform.stage.draw(list);
+        return planDrawCalls(list).size();
+    };
+    addBox({100, 100});
+    addImage({255, 0, 0, 255});
+    addBox({200, 100});
+    EXPECT_EQ(drawCalls(), 2U) << "the second box is clear of the image";
+
+    addImage({255, 0, 0, 255})->x = 200;
+    addBox({120, 100});
+    EXPECT_EQ(drawCalls(), 3U);
+    const Bitmap photo = photograph();
+    EXPECT_THAT(photo.at(100, 100), IsColor(255, 0, 0));
+    EXPECT_THAT(photo.at(200, 100), IsColor(255, 0, 0));
+    EXPECT_THAT(photo.at(115, 100), IsColor(0, 0, 255));
+}
+
 TEST_P(RendererTest, AWindowOfAnotherShapeGetsBars) {
     platform.stage.background = Color::white();
     root->makeAt<Shape>({0, 160}, rectOutline({100, 100}), Color{1, 0, 0});

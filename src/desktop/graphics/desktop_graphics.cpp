@@ -5,7 +5,9 @@
 namespace qdl {
 namespace {
 
-constexpr int glyphPageSize = 1024;
+// A menu needs few letters. Later pages are larger, since a text that is spread over two takes more draw calls.
+constexpr int firstPageSize = 512;
+constexpr int laterPageSize = 1024;
 
 } // namespace
 
@@ -41,8 +43,9 @@ Glyph DesktopGraphics::place(Letter letter) {
     const auto page = [this]() -> GlyphPage& { return std::get<GlyphPage>(source(openPage_)); };
     const int width = letter.bitmap.width();
     const int height = letter.bitmap.height();
-    if (openPage_ == TextureId::none || !page().hasRoomFor(letter.bitmap))
-        openPage_ = add(GlyphPage(std::max({glyphPageSize, width, height})));
+    const bool isFirst = openPage_ == TextureId::none;
+    if (isFirst || !page().hasRoomFor(letter.bitmap))
+        openPage_ = add(GlyphPage(std::max({isFirst ? firstPageSize : laterPageSize, width, height})));
 
     const double left = letter.corner.x;
     const double top = letter.corner.y;

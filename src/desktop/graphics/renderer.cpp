@@ -58,20 +58,27 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, SDL_Point pixels)
     const Transform toPixels = screen_.toWindow({static_cast<double>(pixels.x), static_cast<double>(pixels.y)});
     SDL_SetRenderTarget(renderer_.get(), target);
     clear(list.background, rounded(toPixels(screen_.visible())), pixels);
-    for (const Batch& batch : list.batches)
-        drawBatch(list, batch, toPixels);
+    for (const DrawCall& call : planDrawCalls(list))
+        drawCall(list, call, toPixels);
 }
 
 void Renderer::developSnapshots(const DrawList& list) {
-    std::erase_if(snapshots_, [](const auto& snapshot) { return snapshot.first.use_count() == 1; });
+    dropUnusedSnapshots();
     for (const Batch& batch : list.batches) {
         if (!batch.snapshot || snapshots_.contains(batch.snapshot))
             continue;
         const SDL_Point pixels{rounded(screen_.DDW * screen_.pixelScale), rounded(screen_.DDH * screen_.pixelScale)};
-        SdlTexture film = textures_.make(pixels, SDL_TEXTUREACCESS_TARGET);
+        SdlTexture film = spareFilm_ ? std::move(spareFilm_) : textures_.make(pixels, SDL_TEXTUREACCESS_TARGET);
         draw(*batch.snapshot, film.get(), pixels);
         snapshots_.emplace(batch.snapshot, std::move(film));
     }
+}
+
+void Renderer::dropUnusedSnapshots() {
+    for (auto& [picture, film] : snapshots_)
+        if (picture.use_count() == 1)
+            spareFilm_ = std::move(film);
+    std::erase_if(snapshots_, [](const auto& snapshot) { return !snapshot.second; });
 }
 
 void Renderer::clear(const Color& background, const SDL_Rect& visible, SDL_Point pixels) {
@@ -89,7 +96,8 @@ void Renderer::clear(const Color& background, const SDL_Rect& visible, SDL_Point
     }
 }
 
-void Renderer::drawBatch(const DrawList& list, const Batch& batch, const Transform& toPixels) {
+void Renderer::drawCall(const DrawList& list, const DrawCall& call, const Transform& toPixels) {
+    const Batch& batch = *call.front();
     SDL_Texture* texture = batch.snapshot ? snapshots_.at(batch.snapshot).get() : nullptr;
     if (batch.texture != TextureId::none) {
         texture = textures_.find(batch.texture);
@@ -97,6 +105,12 @@ void Renderer::drawBatch(const DrawList& list, const Batch& batch, const Transfo
             return;
     }
     vertices_.clear();
+    for (const Batch* part : call)
+        addVertices(list, *part, toPixels);
+    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Renderer::addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels) {
     for (const int index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
         const Vertex& vertex = list.vertices[index];
         const Vec2 position = toPixels(Vec2{vertex.x, vertex.y});
@@ -105,7 +119,6 @@ void Renderer::drawBatch(const DrawList& list, const Batch& batch, const Transfo
                              colorOf(vertex.color),
                              {std::clamp(vertex.u, 0.0F, 1.0F), std::clamp(vertex.v, 0.0F, 1.0F)}});
     }
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), batch.indexCount, nullptr, 0);
 }
 
 SDL_Color Renderer::colorOf(std::array<std::uint8_t, 4> premultiplied) const {

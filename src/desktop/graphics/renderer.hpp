@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/graphics/draw_calls.hpp"
 #include "desktop/graphics/texture_store.hpp"
 #include "platform/display/screen.hpp"
 
@@ -21,15 +22,18 @@ private:
     /// Into `target`, or the window if there is none.
     void draw(const DrawList& list, SDL_Texture* target, SDL_Point pixels);
     void developSnapshots(const DrawList& list);
+    void dropUnusedSnapshots();
     void clear(const Color& background, const SDL_Rect& visible, SDL_Point pixels);
-    void drawBatch(const DrawList& list, const Batch& batch, const Transform& toPixels);
+    void drawCall(const DrawList& list, const DrawCall& call, const Transform& toPixels);
+    void addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels);
     SDL_Color colorOf(std::array<std::uint8_t, 4> premultiplied) const;
 
     Screen screen_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TextureStore textures_;
     std::map<Picture, SdlTexture> snapshots_;
-    std::vector<SDL_Vertex> vertices_; ///< Of the batch in hand.
+    SdlTexture spareFilm_; ///< Kept for the next snapshot: making one would be the dearest part of a scene change.
+    std::vector<SDL_Vertex> vertices_; ///< Of the call in hand.
 };
 
 } // namespace qdl

@@ -24,7 +24,7 @@ struct Vertex {
 
 struct DrawList;
 
-/// A run of triangles with one texture: one draw call.
+/// A run of triangles with one texture.
 struct Batch {
     TextureId texture = TextureId::none;
     /// When set, the texture is this earlier picture of the whole visible area, drawn off screen.

@@ -31,7 +31,13 @@ Rect Snapshot::localBounds() const {
 }
 
 void Snapshot::draw(Canvas& canvas) const {
-    if (picture_)
+    if (!picture_)
+        return;
+    const Color& ground = picture_->background;
+    if (picture_->batches.empty()) // The first scene fades in from this, which is not worth a texture.
+        canvas.quad(localBounds(), {}, TextureId::none,
+                    {ground.r * fill.r, ground.g * fill.g, ground.b * fill.b, fill.a});
+    else
         canvas.snapshot(picture_, localBounds(), fill);
 }
 

@@ -24,6 +24,9 @@ public:
         for (std::size_t index = 0; index < outline.size(); ++index)
             area += cross(at(index), at(index + 1));
         handedness_ = area < 0 ? -1 : 1;
+        mitres_.reserve(outline.size());
+        for (std::size_t index = 0; index < outline.size(); ++index)
+            mitres_.push_back(mitreAt(index));
         // The edges of a plain box must stay hard, or two boxes side by side would show a seam.
         const bool isBox = outline.size() == 4 && at(0).y == at(1).y && at(1).x == at(2).x;
         feather_ = isBox ? 0 : 0.5 / std::max(canvas.pixelScale(), 0.25);
@@ -51,18 +54,23 @@ private:
         return Vec2{along.y, -along.x} * (handedness_ / std::max(length(along), 1e-9));
     }
 
-    Canvas::Corner corner(std::size_t index, double outward, double alpha = 1) const {
+    Vec2 mitreAt(std::size_t index) const {
         constexpr double sharpest = 0.25; // Keeps the mitre of a pointed corner short.
         const Vec2 mean = (normalAfter(index + outline_.size() - 1) + normalAfter(index)) / 2;
-        const Vec2 mitre = mean / std::max(mean.x * mean.x + mean.y * mean.y, sharpest);
-        return {at(index) + shift_ + mitre * outward, {}, alpha};
+        return mean / std::max(mean.x * mean.x + mean.y * mean.y, sharpest);
+    }
+
+    Canvas::Corner corner(std::size_t index, double outward, double alpha = 1) const {
+        return {outline_[index] + shift_ + mitres_[index] * outward, {}, alpha};
     }
 
     void band(double inner, double innerAlpha, double outer, double outerAlpha, const Color& color) const {
-        for (std::size_t index = 0; inner < outer && index < outline_.size(); ++index)
+        for (std::size_t index = 0; inner < outer && index < outline_.size(); ++index) {
+            const std::size_t next = (index + 1) % outline_.size();
             canvas_.polygon(std::array{corner(index, inner, innerAlpha), corner(index, outer, outerAlpha),
-                                       corner(index + 1, outer, outerAlpha), corner(index + 1, inner, innerAlpha)},
+                                       corner(next, outer, outerAlpha), corner(next, inner, innerAlpha)},
                             TextureId::none, color);
+        }
     }
 
     Canvas& canvas_;
@@ -70,6 +78,7 @@ private:
     Vec2 shift_;
     double handedness_;
     double feather_;
+    std::vector<Vec2> mitres_; ///< How far each corner moves when the outline grows by one point.
 };
 
 } // namespace

@@ -75,6 +75,9 @@ void SceneManager::change(const Request& request) {
 }
 
 void SceneManager::coverWithSnapshot() {
+    // A scene that passes on at once is still wholly covered, and a picture of that cover would look the same.
+    if (cover_ && cover_->alpha == 1 && cover_->fill == Color::white())
+        return timeline_.cancelTransitions(cover_);
     auto picture = stage_.capture(*layer_);
     cover_->remove();
     cover_ = layer_->makeAt<Snapshot>(stage_.screen().centre(), std::move(picture));

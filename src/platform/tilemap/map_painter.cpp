@@ -19,6 +19,10 @@ Transform flipOf(Tile tile) {
     return tile.has(Tile::flippedDiagonally) ? mirror * Transform{{0, 1}, {1, 0}} : mirror;
 }
 
+bool keepsToCell(const TileSet& set, const Grid& grid) {
+    return set.tileSize == grid.tileSize && set.drawOffset == Vec2();
+}
+
 bool isWhole(double number) {
     return std::abs(number - std::round(number)) < 1e-6;
 }
@@ -66,7 +70,18 @@ void MapPainter::paintTiles(int layer) const {
     const MapLayer& data = map_.data_.layers[layer - 1];
     if (!data.isVisible)
         return;
+    auto tiles = tilesInView(layer);
+    // Tiles that keep to their cells may be drawn in any order, and sheet by sheet takes the fewest draw calls.
+    if (std::ranges::all_of(tiles, [this](const SeenTile& seen) { return keepsToCell(*seen.set->tiles, map_.grid()); }))
+        std::ranges::stable_sort(tiles, {}, &SeenTile::set);
+    for (const SeenTile& seen : tiles)
+        paintTile(seen, data);
+}
+
+std::vector<MapPainter::SeenTile> MapPainter::tilesInView(int layer) const {
+    const MapLayer& data = map_.data_.layers[layer - 1];
     const Grid& grid = map_.grid();
+    std::vector<SeenTile> tiles;
     for (int y = first_.y; y <= last_.y; ++y) {
         for (int x = first_.x; x <= last_.x; ++x) {
             Cell source = grid.wrapped(Cell{x, y});
@@ -75,18 +90,18 @@ void MapPainter::paintTiles(int layer) const {
             const auto index = grid.indexOf(source);
             if (!index || data.tiles[*index].id() == 0)
                 continue;
-            Color color = map_.tints_.at({layer, *index}, map_.animationTime_);
-            color.a *= data.opacity;
-            paintTile(data.tiles[*index], {x, y}, data, color);
+            const Tile tile = data.tiles[*index];
+            if (const PlacedTileSet* set = map_.data_.tileSetOf(tile.id()))
+                tiles.push_back({tile, set, {x, y}, map_.tints_.at({layer, *index}, map_.animationTime_)});
         }
     }
+    return tiles;
 }
 
 /// A tile stands on the bottom left corner of its cell, whatever its size.
-void MapPainter::paintTile(Tile tile, Cell cell, const MapLayer& layer, const Color& color) const {
-    const PlacedTileSet* placed = map_.data_.tileSetOf(tile.id());
-    if (placed == nullptr)
-        return;
+void MapPainter::paintTile(const SeenTile& seen, const MapLayer& layer) const {
+    auto [tile, placed, cell, color] = seen;
+    color.a *= layer.opacity;
     const TileSet& set = *placed->tiles;
     const Texture texture = map_.textures_[placed - map_.data_.tileSets.data()];
     const int number = animated(set, tile.id() - placed->firstId);

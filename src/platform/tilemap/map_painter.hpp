@@ -12,9 +12,18 @@ public:
     void paint() const;
 
 private:
+    struct SeenTile {
+        Tile tile;
+        const PlacedTileSet* set;
+        Cell cell; ///< Not wrapped.
+        Color tint;
+    };
+
     std::vector<const MapSprite*> spritesInOrder() const;
     void paintTiles(int layer) const;
-    void paintTile(Tile tile, Cell cell, const MapLayer& layer, const Color& color) const;
+    /// Row by row.
+    std::vector<SeenTile> tilesInView(int layer) const;
+    void paintTile(const SeenTile& seen, const MapLayer& layer) const;
     int animated(const TileSet& set, int tile) const;
     Rect uvOf(const TileSet& set, int tile, int zoom) const;
 

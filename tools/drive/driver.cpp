@@ -49,7 +49,10 @@ struct Driver::Run {
 
     void step() {
         host.passFrame();
-        platform.step();
+        if (frameWrapper)
+            frameWrapper([this] { platform.step(); });
+        else
+            platform.step();
     }
 
     /// A whole touch, over two frames.
@@ -96,6 +99,7 @@ struct Driver::Run {
     Sight sight{platform};
     BlankFrames blankFrames{assets};
     std::optional<Darkroom> darkroom;
+    FrameWrapper frameWrapper;
     Owner owner;
     std::optional<App> app;
     bool hasExited = false;
@@ -135,6 +139,10 @@ bool Driver::runUntil(const std::function<bool()>& isDone, Millis limit) {
 
 void Driver::setDate(const Date& date) {
     run_->host.setDate(date);
+}
+
+void Driver::wrapFrames(FrameWrapper wrapper) {
+    run_->frameWrapper = std::move(wrapper);
 }
 
 void Driver::tap(Vec2 position) {

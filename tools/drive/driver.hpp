@@ -15,6 +15,8 @@ namespace qdl::drive {
 
 enum class Swipe { up, down, left, right };
 
+using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+
 /// Plays an app as a player would, on a simulated clock, with no window, sound card or network:
 ///
 ///     Driver game({.app = "Ypol"}, {.seed = 7});
@@ -39,6 +41,8 @@ public:
     /// Runs until `isDone` holds, asking before every frame. Returns false if the limit comes first.
     [[nodiscard]] bool runUntil(const std::function<bool()>& isDone, Millis limit = defaultLimit);
     void setDate(const Date& date);
+    /// From now on `wrapper` is handed each frame to run, and so can time it. An empty one ends that.
+    void wrapFrames(FrameWrapper wrapper);
 
     /// Input. A tap and a swipe take two frames; single touch events take no time.
     void tap(Vec2 position);

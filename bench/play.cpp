@@ -1,0 +1,112 @@
+#include "bench/gauges.hpp"
+#include "bench/parts.hpp"
+#include "bench/sitting.hpp"
+#include "desktop/graphics/draw_calls.hpp"
+#include "platform/base/error.hpp"
+#include "play/snake_bot.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace qdl::bench {
+namespace {
+
+constexpr Millis timeInLevel = 30s;
+constexpr int framesBetweenCounts = 5;
+constexpr int longChain = 100;
+constexpr int longChainEnd = 110;
+
+/// What the frames of one kind of play have cost.
+struct Costs {
+    std::string name;
+    std::vector<double> logicTimes; ///< Milliseconds of processor time.
+    std::size_t mostDrawCalls = 0;
+
+    double slowLogic() const { return percentile(logicTimes, 0.99); }
+    double timesRealTime() const {
+        return frameTime.count() * static_cast<double>(logicTimes.size()) /
+               std::reduce(logicTimes.begin(), logicTimes.end());
+    }
+};
+
+std::size_t countDrawCalls(const Stage& stage) {
+    DrawList list;
+    stage.draw(list);
+    return planDrawCalls(list).size();
+}
+
+/// Runs `play` and notes the frames that begin and end in play.
+Costs watch(Sitting& sitting, std::string name, const std::function<void()>& play) {
+    Costs costs{std::move(name)};
+    drive::Driver& driver = sitting.driver();
+    driver.wrapFrames([&](const auto& runFrame) {
+        const bool wasPlaying = sitting.isPlaying();
+        const Stopwatch stopwatch(CLOCK_THREAD_CPUTIME_ID);
+        runFrame();
+        const Millis time = stopwatch.elapsed();
+        if (!wasPlaying || !sitting.isPlaying())
+            return;
+        costs.logicTimes.push_back(time.count());
+        if (driver.frame() % framesBetweenCounts == 0)
+            costs.mostDrawCalls = std::max(costs.mostDrawCalls, countDrawCalls(driver.platform().stage));
+    });
+    play();
+    driver.wrapFrames({});
+    fmt::print(stderr, "  {:<16} {:>6} frames  {:.3f} ms  {:>5.0f} x real time  {:>3} draw calls\n", costs.name,
+               costs.logicTimes.size(), costs.slowLogic(), costs.timesRealTime(), costs.mostDrawCalls);
+    return costs;
+}
+
+Costs playAllLevels(ModeCode mode) {
+    Sitting sitting;
+    return watch(sitting, std::string(spelling(mode)), [&] {
+        for (const GameChoice& game : gamesOf(mode))
+            sitting.play(game, timeInLevel);
+    });
+}
+
+/// A bot can shut itself in, so it may need more than one level.
+Costs leadLongChain() {
+    for (const GameChoice& game : gamesOf(ModeCode::Ydov)) {
+        Sitting sitting;
+        startGame(sitting.driver(), game);
+        SnakeBot bot(sitting.driver());
+        bot.gather(longChain);
+        if (bot.gathered() >= longChain)
+            return watch(sitting, fmt::format("{}-sheep chain", longChain), [&bot] { bot.gather(longChainEnd); });
+    }
+    throw Error("the bot has not gathered a long chain");
+}
+
+} // namespace
+
+Figures measurePlay() {
+    std::vector<Costs> all;
+    std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
+    const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
+    const Costs chain = all.emplace_back(leadLongChain());
+    const Costs slowest = std::ranges::min(all, {}, &Costs::timesRealTime);
+    const Costs motliest = std::ranges::max(all, {}, &Costs::mostDrawCalls);
+    return {{.name = "game logic, 99th percentile",
+             .value = std::max(busiest.slowLogic(), chain.slowLogic()),
+             .target = 0.25,
+             .unit = "ms",
+             .decimals = 3,
+             .detail = fmt::format("{} {:.3f} ms, {} {:.3f} ms", busiest.name, busiest.slowLogic(), chain.name,
+                                   chain.slowLogic())},
+            {.name = "play without drawing",
+             .value = slowest.timesRealTime(),
+             .bound = Bound::atLeast,
+             .target = 300,
+             .unit = "x real time",
+             .detail = "slowest: " + slowest.name},
+            {.name = "draw calls in a play frame",
+             .value = static_cast<double>(motliest.mostDrawCalls),
+             .target = 30,
+             .unit = "calls",
+             .detail = "most: " + motliest.name}};
+}
+
+} // namespace qdl::bench

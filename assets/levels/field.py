@@ -6,7 +6,7 @@ import random
 from baker.job import Refused
 
 from . import lawns, sketch, tiles
-from .joins import CORNERS, DOWN, LEFT, RIGHT, SIDES, UP, area_join, step
+from .joins import ALL_ROUND, CORNERS, DOWN, LEFT, RIGHT, SIDES, UP, area_join, step
 from .tmx import Layer, TileMap, box
 
 MARKER_LAYERS = {"keep": Layer.PROP_MARKERS, "random": Layer.PROP_MARKERS, "none": Layer.PROP_MARKERS,
@@ -88,11 +88,17 @@ class Field:
         if self._things[cell] == sketch.PAVING:
             return tiles.PAVING
         if cell in paths:
-            return tiles.PATH[_area_join(cell, paths.__contains__)]
+            return self._path_tile(cell, paths)
         corners = frozenset((x, y) for x, y in CORNERS if step(cell, (min(x, 0), min(y, 0))) in lush)
         if corners:
             return tiles.LUSH[corners]
         return self.chance.choices(tiles.MOWN if self._lawn(*cell) else tiles.GROUND, PLAIN_GROUND_WEIGHTS)[0]
+
+    def _path_tile(self, cell, paths):
+        """The variants are drawn by a chance of their own, so that repaving a map moves nothing else in it."""
+        join = _area_join(cell, paths.__contains__)
+        variants = tiles.OPEN_PATH if join == ALL_ROUND else ()
+        return random.Random(str(cell)).choice((tiles.PATH[join], *variants))
 
     def _build(self, tile_map, cell):
         match thing := self._things[cell]:

@@ -4,6 +4,7 @@ from itertools import combinations
 
 LEFT, UP, RIGHT, DOWN = SIDES = ((-1, 0), (0, -1), (1, 0), (0, 1))
 CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))  # Clockwise from the top left.
+ALL_ROUND = frozenset(SIDES + CORNERS)
 
 
 def step(cell, way):

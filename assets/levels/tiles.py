@@ -12,10 +12,11 @@ GROUND = run(1, 4)
 MOWN = run(5, 4)
 PAVING = 9
 FINISH_LINE = 10
+OPEN_PATH = run(11, 2)  # Variants of a path's tile that has path all round.
 LUSH = keyed(13, CORNER_JOINS)
 PATH = keyed(37, AREA_JOINS)
 WATER = keyed(85, AREA_JOINS)
-OPAQUE = frozenset((*GROUND, *MOWN, PAVING, *LUSH.values(), *PATH.values()))
+OPAQUE = frozenset((*GROUND, *MOWN, PAVING, *OPEN_PATH, *LUSH.values(), *PATH.values()))
 
 # Props.
 DECORATIONS = run(145, 14)  # Fixed.

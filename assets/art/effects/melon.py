@@ -1,6 +1,6 @@
 """The watermelon that is thrown at wolves: whole, in pieces, and as juice."""
 
-from ..kit.palette import GREEN, PUPIL, RED, THIN, WHITE
+from ..kit.palette import GREEN, PINK, PUPIL, RED, THIN, WHITE
 from ..kit.shapes import mass, oval
 from ..kit.svg import at, circle, clipped, ellipse, path, stroke
 
@@ -28,10 +28,12 @@ def pieces():
 
 
 def _splash(turn):
+    """Pink and full of pips, so that nobody takes it for blood."""
     blot = ("M-1-4Q1-4 2-7Q4-9 5-6.5Q3-3 5-2Q9-2 8.5 .5Q8 2 5 2Q3 3 4.5 5.5Q4 8 2 6Q0 3.5-2 5Q-4.5 8-6 6"
             "Q-6.5 4-4.5 2.5Q-4 0-7-1.5Q-8.5-4.5-5.5-4.5Z")
-    drops = circle(-2.5, -7.5, 1.1, RED.base) + circle(7, 5, 0.9, RED.base) + circle(-8, 2, 0.8, RED.base)
-    return at(0, 0, path(blot, RED.base), drops, ellipse(-1.5, -1.5, 1.8, 1.1, RED.light), turn=turn)
+    drops = circle(-2.5, -7.5, 1.1, PINK.base) + circle(7, 5, 0.9, GREEN.base) + circle(-8, 2, 0.8, PINK.base)
+    pips = ellipse(1.8, 0.6, 0.7, 1.1, PUPIL) + ellipse(-1.2, 2, 0.7, 1.1, PUPIL)
+    return at(0, 0, path(blot, PINK.base), drops, ellipse(-1.5, -1.5, 1.8, 1.1, PINK.light), pips, turn=turn)
 
 
 def splashes():

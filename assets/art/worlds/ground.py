@@ -1,7 +1,7 @@
 """The world sheet: lawn, paths, paving and water."""
 
 from levels import tiles
-from levels.joins import CORNERS, DOWN, UP
+from levels.joins import ALL_ROUND, CORNERS, DOWN, UP
 from levels.tmx import TILE
 
 from ..kit.palette import INK, WHITE, mix
@@ -12,7 +12,7 @@ from .outlines import HALF, area_corners, wavy
 
 _MARKS = ((), ((-9, -8),), ((8, 7), (-10, 12, 0.7)), ((10, -10, 0.8), (-4, 4)))  # Of each variant of plain ground.
 _DAPPLES = ((), ((7, 9),), ((-6, -9, 0.8),), ((-8, 12, 0.6), (-11, -12, 0.45)))  # Likewise.
-_GRIT = (((-7, -4, 1.3), (8, 8, 0.9)), ((6, -6, 1.1), (-3, 9, 1.4)), ((-8, 5, 1.2),))  # Varied by a path's shape.
+_GRIT = (((-7, -4, 1.2), (8, 8, 0.8)), (), ((9, -9, 1.5), (13, -5, 0.7), (-4, 12, 0.9)))  # Of each variant of a path.
 
 
 def drawings(ground):
@@ -22,6 +22,7 @@ def drawings(ground):
         **{tile: _lawn(ground, ground.mown, variant) for variant, tile in enumerate(tiles.MOWN)},
         **{tile: _lush(ground, corners) for corners, tile in tiles.LUSH.items()},
         **{tile: _path(ground, join) for join, tile in tiles.PATH.items()},
+        **{tile: _path(ground, ALL_ROUND, variant) for variant, tile in enumerate(tiles.OPEN_PATH, 1)},
         **{tile: _water(ground, join) for join, tile in tiles.WATER.items()},
         tiles.PAVING: _paving(ground),
         tiles.FINISH_LINE: _finish_line(),
@@ -54,10 +55,10 @@ def _patches(corners, colour):
     return "".join(patch(x, y) for x, y in sorted(corners))
 
 
-def _path(ground, join):
+def _path(ground, join, variant=0):
     tone = ground.path
-    grit = (spread(ellipse(0, 0, 1.8, 1.2, mix(tone.base, tone.shadow, 0.55)), *_GRIT[len(join) % 3])
-            + spread(ellipse(0, 0, 2, 1.3, tone.light), *((-y, x) for x, y, _ in _GRIT[len(join) % 3])))
+    grit = (spread(ellipse(0, 0, 1.8, 1.2, mix(tone.base, tone.shadow, 0.6)), *_GRIT[variant])
+            + spread(ellipse(0, 0, 2, 1.3, tone.light), *((-y, x, size) for x, y, size in _GRIT[variant])))
     bed = wavy(area_corners(join, 4, 3.5, 4), height=1.3)
     return (flood(ground.plain) + path(bed, **stroke(mix(ground.plain, ground.shade, 0.14), 3))
             + path(bed, tone.shadow) + path(wavy(area_corners(join, 5, 7, 4), height=1.3), tone.base) + grit)

@@ -6,6 +6,16 @@
 
 namespace qdl {
 
+void enterScene(const Context& context, SceneKind kind) {
+    context.GM.cur_scn = kind;
+    context.GM.gpscene = context.platform.scenes.currentName();
+    context.platform.scenes.removePrevious();
+}
+
+void crossFadeTo(const Context& context, const std::string& scene, Millis time) {
+    context.platform.scenes.gotoScene(scene, {SceneEffect::crossFade, time});
+}
+
 void pauseGame(const Context& context) {
     context.GM.pausing = true;
     context.platform.managed.pause();
@@ -26,11 +36,11 @@ void resumeGame(const Context& context) {
 
 void restartGame(const Context& context) {
     context.GM.lvdone = false;
-    context.platform.scenes.gotoScene(LoaderScene::sceneName, {SceneEffect::crossFade, leavingTime});
+    crossFadeTo(context, LoaderScene::sceneName, leavingTime);
 }
 
 void goToMenu(const Context& context, Millis crossFade) {
-    context.platform.scenes.gotoScene(context.GM.scnmnu, {SceneEffect::crossFade, crossFade});
+    crossFadeTo(context, context.GM.scnmnu, crossFade);
 }
 
 } // namespace qdl

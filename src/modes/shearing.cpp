@@ -3,7 +3,7 @@
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
-#include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/explosions.hpp"
 
 namespace qdl {
 

@@ -1,5 +1,6 @@
 #include "modes/sheep_profile.hpp"
 
+#include "framework/game_flow.hpp"
 #include "framework/level_map.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
@@ -29,10 +30,8 @@ void activategameover(Play& play) {
     const GameModel& GM = play.GM;
     if (!GM.isArcadeON)
         recordResult(play);
-    play.timeline.after(play, handOverTime,
-                        [&scenes = play.platform.scenes, next = GM.isArcadeON ? GM.scnmnu : GM.scngov] {
-                            scenes.gotoScene(next, {.effect = SceneEffect::crossFade, .time = 250ms});
-                        });
+    const std::string next = GM.isArcadeON ? GM.scnmnu : GM.scngov;
+    play.timeline.after(play, handOverTime, [&context = play.context, next] { crossFadeTo(context, next); });
 }
 
 void refund(const Context& context) {

@@ -45,7 +45,7 @@ void aimCamera(Play& play) {
 
 void Snake::setUp() {
     play.hudTexts.textTime->isVisible = false;
-    play.GM.uipasoy = 32;
+    play.GM.uipasoy = belowTopBanner;
     if (field(play).cells().size() < 2) // On one cell the catching would never end.
         throw Error("the map has no room for a snake");
     placeHead();
@@ -76,8 +76,8 @@ void Snake::rule() {
 }
 
 void Snake::placeHead() {
-    const auto head =
-        genMapObject(play, ObjectKind::player, field(play).pick(play.random), mainCharacter(play, headSize));
+    const Cell cell = field(play).pick(play.random);
+    const auto head = genMapObject(play, ObjectKind::player, cell, mainCharacter(play, headSize));
     head->setSequence(play.sequences.walk(Direction::d));
     head->p.characterType = CharacterType::playerSheep;
 }
@@ -110,6 +110,7 @@ void Snake::catchSheep(const Actor& head) {
     while (const auto sheep = looseSheepOn(play, head.cell())) {
         join(sheep);
         reward(head);
+        replaceCaughtSheep();
     }
 }
 
@@ -123,8 +124,12 @@ void Snake::join(const Handle<Actor>& sheep) {
 void Snake::reward(const Actor& head) {
     ++play.gpState.curScore;
     rewardCheck(play, head);
-    particleStart(play, "E10", "aim1", {.at = play.inCameraLayer(placeLooseSheep()), .detach = true});
     play.taud.play("score");
+}
+
+void Snake::replaceCaughtSheep() {
+    const Actor& sheep = placeLooseSheep();
+    particleStart(play, "E10", "aim1", {.at = play.inCameraLayer(sheep), .detach = true});
 }
 
 void Snake::testChain(Actor& head) {
@@ -133,6 +138,7 @@ void Snake::testChain(Actor& head) {
             checkCollision(play, head, *follower, Collision::coliflwr);
 }
 
+/// After the crash, sheep that come to share a cell knock each other apart.
 void Snake::pileUp() {
     for (const auto& sheep : allflwr_)
         for (const auto& other : allflwr_)

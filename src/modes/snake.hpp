@@ -31,6 +31,7 @@ private:
     void catchSheep(const Actor& head);
     void join(const Handle<Actor>& sheep);
     void reward(const Actor& head);
+    void replaceCaughtSheep();
     void testChain(Actor& head);
     void pileUp();
 

@@ -1,5 +1,5 @@
-#include "gameplay/map/areas.hpp"
 #include "gameplay/map/dressing.hpp"
+#include "gameplay/map/level_lists.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/sandbox.hpp"
 
@@ -19,14 +19,14 @@ TEST(LevelLists, GoRoundWithoutReachingZero) {
 
 TEST(Junctions, AreMarkedByTheirFreeWaysAcrossTheEdgesToo) {
     Sandbox game;
-    game.lay({3, 4}, 3, "solid");
-    game.lay({6, 6}, 3, "solid");
-    genCommandMove(game.map, {{3, 3}, {7, 7}}, 3, 8);
+    game.lay({3, 4}, game.layers.walls, "solid");
+    game.lay({6, 6}, game.layers.walls, "solid");
+    genCommandMove(game.map, {{3, 3}, {7, 7}}, game.layers.walls, game.layers.spawnMarkers);
 
     const std::pair<Cell, int> expected[]{{{3, 3}, 481}, {{3, 5}, 482}, {{7, 4}, 483},
                                           {{4, 4}, 484}, {{5, 3}, 489}, {{3, 4}, 0}};
     for (const auto& [cell, tile] : expected)
-        EXPECT_EQ(game.map.tileAt(cell, 8), tile) << cell.x << ", " << cell.y;
+        EXPECT_EQ(game.map.tileAt(cell, game.layers.spawnMarkers), tile) << cell.x << ", " << cell.y;
 }
 
 TEST(Doodads, SpareTheLogoAndTheBorder) {
@@ -35,9 +35,10 @@ TEST(Doodads, SpareTheLogoAndTheBorder) {
     stampLogo(game.play, {2, 2});
     genDoodads(game.play, 1, {.keepKey = "logo"});
 
-    EXPECT_EQ(findTiles(game.map, {.property = "logo", .layer = 2, .area = CellRect{{3, 3}, {9, 4}}}).size(), 9U);
-    EXPECT_THAT(game.map.tileAt({2, 4}, 2), testing::AllOf(testing::Ge(145), testing::Le(158)));
-    EXPECT_EQ(game.map.tileAt({1, 4}, 2), 0);
+    const int layer = game.layers.decoration;
+    EXPECT_EQ(findTiles(game.map, {.property = "logo", .layer = layer, .area = CellRect{{3, 3}, {9, 4}}}).size(), 9U);
+    EXPECT_THAT(game.map.tileAt({2, 4}, layer), testing::AllOf(testing::Ge(145), testing::Le(158)));
+    EXPECT_EQ(game.map.tileAt({1, 4}, layer), 0);
 }
 
 TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
@@ -50,15 +51,15 @@ TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
     };
     Sandbox game;
     const CellRect row{{3, 3}, {6, 3}};
-    game.lay({3, 3}, 7, "keep", "prop");
-    game.lay({4, 3}, 7, "none", "prop");
-    game.lay({5, 3}, 7, "random", "prop");
+    game.lay({3, 3}, game.layers.propMarkers, "keep", "prop");
+    game.lay({4, 3}, game.layers.propMarkers, "none", "prop");
+    game.lay({5, 3}, game.layers.propMarkers, "random", "prop");
     for (const auto& [edit, columnsLeft] : cases) {
         for (const Cell cell : row.cells())
-            game.lay(cell, 3, "solid");
+            game.lay(cell, game.layers.walls, "solid");
         editTiles(game.play, edit, {.what = "none", .area = row});
         std::vector<int> left;
-        for (const Cell cell : findTiles(game.map, {.property = "solid", .layer = 3, .area = row}))
+        for (const Cell cell : findTiles(game.map, {.property = "solid", .layer = game.layers.walls, .area = row}))
             left.push_back(cell.x);
         EXPECT_EQ(left, columnsLeft) << static_cast<int>(edit);
     }
@@ -66,9 +67,9 @@ TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
 
 TEST(TileEdits, SpawnOnlyTheTagAskedFor) {
     Sandbox game;
-    game.lay({3, 3}, 8, "respawn", "wolf");
-    game.lay({4, 3}, 8, "respawn", "bomb");
-    editTiles(game.play, TileEdit::respawnAssign, {.what = "wolf", .chkLayer = 8});
+    game.lay({3, 3}, game.layers.spawnMarkers, "respawn", "wolf");
+    game.lay({4, 3}, game.layers.spawnMarkers, "respawn", "bomb");
+    editTiles(game.play, TileEdit::respawnAssign, {.what = "wolf", .chkLayer = game.layers.spawnMarkers});
 
     ASSERT_EQ(game.play.pool.wolf.size(), 1U);
     EXPECT_EQ(game.play.pool.wolf.front()->cell(), (Cell{3, 3}));

@@ -41,6 +41,7 @@ public:
     Services services{driver.context()};
     Play& play = start();
     TileMap& map = play.tileEngine;
+    const Layers& layers = play.layers;
     Witness& mode = dynamic_cast<Witness&>(play.mode());
 };
 

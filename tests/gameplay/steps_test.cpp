@@ -1,5 +1,6 @@
 #include "gameplay/sandbox.hpp"
 #include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
 
 #include <gmock/gmock.h>
@@ -15,16 +16,16 @@ constexpr Cell ahead{5, 5};
 TEST(Step, IsRefusedByAWallUnlessTheMoverFlies) {
     Sandbox game;
     Actor& player = game.make(ObjectKind::player, start);
-    game.lay(ahead, 3, "solid");
+    game.lay(ahead, game.layers.walls, "solid");
 
-    objMove(game.play, player, Direction::l, 100ms, {.chklyr = {3}});
+    objMove(game.play, player, Direction::l, 100ms, {.chklyr = {game.layers.walls}});
     EXPECT_TRUE(player.p.isStopped);
     EXPECT_FALSE(player.isMoving() || player.isPlaying());
     EXPECT_EQ(player.sequence(), "mvl");
     EXPECT_LT(player.xScale, 0);
 
     game.mode.flies = true;
-    objMove(game.play, player, Direction::l, 100ms, {.chklyr = {3}});
+    objMove(game.play, player, Direction::l, 100ms, {.chklyr = {game.layers.walls}});
     game.driver.wait(100ms);
     EXPECT_EQ(player.cell(), ahead);
     EXPECT_THAT(game.mode.calls, ElementsAre("offGrass", "step"));
@@ -33,17 +34,18 @@ TEST(Step, IsRefusedByAWallUnlessTheMoverFlies) {
 TEST(Step, IsDecidedByTheFirstLayerWithPropertiesAndGrazesALittleLater) {
     Sandbox game({.GT_GrazeON = true});
     Actor& player = game.make(ObjectKind::player, start);
-    game.lay(ahead, 3, "grass");
-    game.lay(ahead, 4, "solid");
-    EXPECT_TRUE(checkProp(game.map, ahead, {3, 4}));
+    game.lay(ahead, game.layers.walls, "grass");
+    game.lay(ahead, game.layers.sprites, "solid");
+    const LayerList both{game.layers.walls, game.layers.sprites};
+    EXPECT_TRUE(checkProp(game.map, ahead, both));
 
-    objMove(game.play, player, Direction::l, 300ms, {.chklyr = {3, 4}});
+    objMove(game.play, player, Direction::l, 300ms, {.chklyr = both});
     EXPECT_EQ(player.sequence(), "etl");
     EXPECT_THAT(game.mode.calls, ElementsAre("graze", "grass", "step"));
     game.driver.wait(200ms);
-    EXPECT_TRUE(game.map.has(ahead, 3, "grass"));
+    EXPECT_TRUE(game.map.has(ahead, game.layers.walls, "grass"));
     game.driver.wait(100ms);
-    EXPECT_FALSE(game.map.has(ahead, 3, "grass"));
+    EXPECT_FALSE(game.map.has(ahead, game.layers.walls, "grass"));
     EXPECT_EQ(player.cell(), ahead);
 }
 

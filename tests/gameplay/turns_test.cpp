@@ -22,7 +22,7 @@ TEST(Turns, AStoppedActorTurnsAwayFromTheFirstWallAtItsSide) {
         cell.x += 4;
         Actor& sheep = game.make(ObjectKind::sheep, cell);
         for (const Direction way : walls)
-            game.lay(cell + mvAtlas(way), game.play.layers.walls, "solid");
+            game.lay(cell + mvAtlas(way), game.layers.walls, "solid");
         sheep.p.dirFacing = facing;
         AITurn(game.play, sheep);
         EXPECT_EQ(sheep.p.dirFacing, facing);
@@ -35,7 +35,7 @@ TEST(Turns, AStoppedActorTurnsAwayFromTheFirstWallAtItsSide) {
 
 TEST(Turns, AJunctionSendsAnActorAnyWayButBackAndAnotherMarkerTakesItsFacing) {
     Sandbox game;
-    const int layer = game.play.layers.spawnMarkers;
+    const int layer = game.layers.spawnMarkers;
     Actor& sheep = game.make(ObjectKind::sheep, {5, 5});
     game.lay(sheep.cell(), layer, "cmdmv", "turn");
     std::set<std::optional<Direction>> ways;

@@ -16,7 +16,7 @@ TEST_F(Leaderboard, ShowsAFinishedGameUnderThePlayersName) {
     EXPECT_TRUE(game->shows("2.   Mary"));
     EXPECT_FALSE(game->canTap("board"));
 
-    game->state();
+    game->state(); // Forgets the sounds so far.
     game->tap("back");
     arriveAt(GM().scnmnu);
     EXPECT_THAT(game->state().sounds, testing::Not(testing::Contains("bgm_menu")));

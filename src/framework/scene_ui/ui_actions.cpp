@@ -103,7 +103,7 @@ void SceneUi::onUIButton(UiButtonId id) {
     case clr: return endLevel(GM, GM.doShowClear);
     case fel: return endLevel(GM, GM.doShowFail);
     case language: return chooseLanguage();
-    case stt: return context_.platform.scenes.gotoScene(GM.scnstt, {SceneEffect::crossFade, leavingTime});
+    case stt: return crossFadeTo(context_, GM.scnstt, leavingTime);
     case adl: return openWideCreative(context_, GM.lnk_tadL, panels_.largeRow().app, "adTap_fsQDL");
     case adb: return openWideCreative(context_, GM.lnk_tadB, panels_.bannerRow().app, "adTap_bnQDL");
     case r: return pushBody(GM, rightPush);

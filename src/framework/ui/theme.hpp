@@ -87,6 +87,7 @@ constexpr SheetCell iconOf(Currency currency) {
 
 inline constexpr Color yellow{1, 1, 0};
 inline constexpr Color paleYellow{1, 1, 0.5};
+inline constexpr Color lemon{1, 1, 0.65};
 inline constexpr Color tokenRed{1, 0.1, 0.1};
 
 } // namespace qdl::theme

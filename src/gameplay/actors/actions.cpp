@@ -8,9 +8,12 @@
 namespace qdl {
 namespace {
 
+constexpr int shortestHop = 7; ///< Level points.
+constexpr int longestHop = 18;
 constexpr double fadedAlpha = 0.1;
 constexpr double fadedScale = 0.85;
-constexpr double skidSmokeAngle = -75;
+constexpr double skidSmokeAngle = -75; ///< Degrees.
+constexpr int asleep = -1;             ///< As `moveStep`.
 
 Direction reelingWay(const Actor& actor, Random& random) {
     switch (actor.p.characterType) {
@@ -33,7 +36,9 @@ void knockBack(Actor& actor, const Hit& hit, Random& random) {
 }
 
 void slideOut(Play& play, Actor& target, Vec2 way) {
-    const double distance = tileBaseSize + 4 * play.random.upTo(16);
+    constexpr int extraStep = 4; // Level points.
+    constexpr int mostExtraSteps = 16;
+    const double distance = tileBaseSize + extraStep * play.random.upTo(mostExtraSteps);
     play.timeline.to(handleOf(target), {.time = 600ms, .alpha = 0.6});
     target.moveToPosition(target.position() + way * distance,
                           {.time = 650ms, .easing = Easing::outQuad, .onComplete = [&target] { target.p.ko = true; }});
@@ -47,6 +52,18 @@ void hop(Actor& target, Vec2 offset, std::function<void()> onBack) {
     target.p.pos_prev = target.position();
     target.moveToPosition(target.position() + offset,
                           {.time = halfTime, .easing = Easing::outQuad, .onComplete = comeBack});
+}
+
+void fallAsleep(const Play& play, Actor& actor) {
+    actor.p.moveStep = asleep;
+    actor.setSequence(play.sequences.sleep(Direction::d));
+    actor.play();
+}
+
+void takeScriptedStep(Play& play, Actor& actor, Direction way) {
+    --actor.p.moveStep;
+    actor.p.cntMove = actor.p.cdMove;
+    objMove(play, actor, way, actor.p.mvspd, {.chklyr = {play.layers.walls}});
 }
 
 } // namespace
@@ -75,7 +92,7 @@ void objPunch(Play& play, Actor& target, Direction side, std::function<void()> o
     if (target.p.hp <= 0)
         slideOut(play, target, way);
     else
-        hop(target, way * play.random.whole(7, 18), std::move(onBack));
+        hop(target, way * play.random.whole(shortestHop, longestHop), std::move(onBack));
 }
 
 Millis knockTime(Play& play, int least, int most, Millis unit) {
@@ -114,18 +131,14 @@ void objSlide(Play& play, Actor& actor, const Slide& slide) {
 
 void objWalk(Play& play, Actor& actor, std::optional<Direction> direction) {
     ActorRecord& record = actor.p;
-    if (record.moveStep == 0) {
-        record.moveStep = -1;
-        actor.setSequence(play.sequences.sleep(Direction::d));
-        actor.play();
-    } else if (record.moveStep > 0 && record.cntMove > 0) {
+    if (record.moveStep == asleep)
+        return;
+    if (record.moveStep == 0)
+        fallAsleep(play, actor);
+    else if (record.cntMove > 0)
         --record.cntMove;
-    } else if (record.moveStep > 0) {
-        --record.moveStep;
-        record.cntMove = record.cdMove;
-        const Direction way = direction ? *direction : play.random.pick(tabFacing);
-        objMove(play, actor, way, record.mvspd, {.chklyr = {play.layers.walls}});
-    }
+    else
+        takeScriptedStep(play, actor, direction ? *direction : play.random.pick(tabFacing));
 }
 
 } // namespace qdl

@@ -16,7 +16,7 @@ void knockOut(ActorRecord& record) {
 }
 
 void recover(ActorRecord& record, Random& random) {
-    if (++record.cntHit >= record.cdHit && random.upTo(recoveryOdds) == 1) {
+    if (++record.cntHit >= record.cdHit && random.oneIn(recoveryOdds)) {
         record.cntHit = 0;
         record.isHitten = false;
     }

@@ -62,15 +62,17 @@ int setOnSheet(ObjectKind kind, int set, Random& random) {
 
 /// How far down from its position a picture is drawn, so that its feet stand in its cell.
 double verticalOffset(ObjectKind kind, Vec2 frameSize, Vec2 displaySize) {
-    const double growth = (displaySize.y - frameSize.x) / 2;
+    constexpr double largeLift = (large.y - tileBaseSize) / 2;
+    constexpr double rocketLift = 31;
+    const double growth = (displaySize.y - frameSize.x) / 2; // By the width, so that a tall frame counts as grown.
     switch (kind) {
     case ObjectKind::fullwolf: return -(displaySize.y - tileBaseSize) / 2;
     case ObjectKind::sheep: return -growth + 1;
     case ObjectKind::kdrYket:
-    case ObjectKind::kdrGuest: return -11;
-    case ObjectKind::wlf: return -growth - 11;
+    case ObjectKind::kdrGuest: return -largeLift;
+    case ObjectKind::wlf: return -growth - largeLift;
     case ObjectKind::bunnyrider: return -growth;
-    case ObjectKind::rocketpack: return -growth - 31;
+    case ObjectKind::rocketpack: return -growth - rocketLift;
     case ObjectKind::cloud: return 0;
     default: return (frameSize.x - tileBaseSize) / 2;
     }
@@ -88,7 +90,7 @@ void shapeSheep(Play& play, Actor& sheep, int set, const ObjectSpec& spec) {
     sheep.play();
 }
 
-void shape(Play& play, Actor& actor, ObjectKind kind, int set, const ObjectSpec& spec) {
+void shapeByKind(Play& play, Actor& actor, ObjectKind kind, int set, const ObjectSpec& spec) {
     switch (kind) {
     case ObjectKind::player:
     case ObjectKind::fullwolf: actor.p.mvspd = play.tuning.TabSpeedPlayer; break;
@@ -122,11 +124,10 @@ Handle<Actor> makeSprite(Play& play, ObjectKind kind, Cell cell, int set, const 
     const KindRow row = rowOf(kind);
     const Vec2 frameSize = spec.frameSize.value_or(row.frameSize);
     const Vec2 displaySize = spec.displaySize.value_or(frameSize);
+    const Sheet sheet = play.sheet(spec.sheet.value_or(std::string(row.sheet)), frameSize);
     auto sequences = kind == ObjectKind::custom ? std::vector{spec.sequence}
                                                 : genSpriteSet(row.sheetKind, set, play.sequences, play.tuning);
-    auto actor = play.tileEngine.addSprite<Actor>(cell, play.layers.*row.layer,
-                                                  play.sheet(spec.sheet.value_or(std::string(row.sheet)), frameSize),
-                                                  std::move(sequences));
+    auto actor = play.tileEngine.addSprite<Actor>(cell, play.layers.*row.layer, sheet, std::move(sequences));
     actor->name = spec.name.value_or(std::string(row.name));
     actor->setDisplaySize(displaySize);
     actor->drawOffset.y = verticalOffset(kind, frameSize, displaySize);
@@ -141,7 +142,7 @@ Handle<Actor> makeSprite(Play& play, ObjectKind kind, Cell cell, int set, const 
 Handle<Actor> genMapObject(Play& play, ObjectKind kind, Cell cell, const ObjectSpec& spec) {
     const int set = setOnSheet(kind, spec.set, play.random);
     auto actor = makeSprite(play, kind, cell, set, spec);
-    shape(play, *actor, kind, set, spec);
+    shapeByKind(play, *actor, kind, set, spec);
     if (Actors* list = spec.list ? spec.list : usualList(play, kind))
         list->push_back(actor);
     if (isTappable(kind, play.tuning))

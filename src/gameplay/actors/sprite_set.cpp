@@ -10,6 +10,11 @@ namespace {
 
 constexpr int endless = 0;
 constexpr int once = 1;
+constexpr Millis wolfHitTime = 1600ms; ///< In every mode.
+
+// Frames in a row of a sheet.
+constexpr int smallRow = 12;
+constexpr int largeRow = 8;
 
 /// Frames side by side in a character's row.
 struct Strip {
@@ -31,12 +36,21 @@ Strip eating(const ModeTuning& tuning) {
     return {4, 3, 250ms, tuning.eatsOnce ? once : endless};
 }
 
-Strip reeling(const ModeTuning& tuning) {
-    return {7, 2, tuning.hitTime, once};
+Strip reeling(Millis time) {
+    return {7, 2, time, once};
 }
 
 constexpr std::array allWays{Direction::r, Direction::l, Direction::d, Direction::u};
 constexpr std::array sideways{Direction::r, Direction::l};
+
+/// The side row, which serves both left and right, comes first; then the front and the back.
+int rowFacing(Direction facing) {
+    switch (facing) {
+    case Direction::d: return 1;
+    case Direction::u: return 2;
+    default: return 0;
+    }
+}
 
 /// Collects the sequences of one character's block of the sheet.
 struct Block {
@@ -51,7 +65,7 @@ struct Block {
 
     void add(SequenceFamily family, Strip strip, std::span<const Direction> facings) {
         for (const Direction facing : facings)
-            add(family(facing), strip, facing == Direction::d ? 1 : facing == Direction::u ? 2 : 0);
+            add(family(facing), strip, rowFacing(facing));
     }
 
     void addRunnerGaits(SequenceFamily walk, Strip fast) {
@@ -60,7 +74,7 @@ struct Block {
     }
 
     void addPoses(const SequenceNames& names, const ModeTuning& tuning, std::span<const Direction> facings) {
-        add(names.hit, reeling(tuning), facings);
+        add(names.hit, reeling(tuning.hitTime), facings);
         add(names.sleep, sleeping, facings);
         add(names.jump, jumping, facings);
         add(names.fall, falling, facings);
@@ -78,7 +92,7 @@ std::vector<Sequence> fourFacings(Block block, const SequenceNames& names, const
 std::vector<Sequence> sideOnly(Block block, const SequenceNames& names, const ModeTuning& tuning) {
     block.add(names.walk, walking, sideways);
     block.add(names.eat, eating(tuning), sideways);
-    block.add(names.hit, reeling(ModeTuning{}), sideways);
+    block.add(names.hit, reeling(wolfHitTime), sideways);
     return block.sequences;
 }
 
@@ -110,13 +124,13 @@ std::vector<Sequence> genSpriteSet(SheetKind kind, int set, const SequenceNames&
     const int setsBefore = set - 1;
     switch (kind) {
     case SheetKind::yorbel:
-    case SheetKind::yjodan: return fourFacings({.base = 36 * setsBefore, .stride = 12}, names, tuning);
-    case SheetKind::wolf3d: return fourFacings({.stride = 16}, names, tuning);
-    case SheetKind::wolf: return sideOnly({.base = 8 * setsBefore}, names, tuning);
-    case SheetKind::addon_s2h: return addOn({.base = 12 * setsBefore}, names, tuning);
+    case SheetKind::yjodan: return fourFacings({.base = 3 * smallRow * setsBefore, .stride = smallRow}, names, tuning);
+    case SheetKind::wolf3d: return fourFacings({.stride = 2 * largeRow}, names, tuning);
+    case SheetKind::wolf: return sideOnly({.base = largeRow * setsBefore}, names, tuning);
+    case SheetKind::addon_s2h: return addOn({.base = smallRow * setsBefore}, names, tuning);
     case SheetKind::addon_s2w: return addOn({}, names, tuning);
     case SheetKind::kadrip: return monkeyPair(set);
-    case SheetKind::yorbel_punch: return {{"shpunch", frameRun(12 * setsBefore + 1, 12), 3000ms}};
+    case SheetKind::yorbel_punch: return {{"shpunch", frameRun(smallRow * setsBefore + 1, smallRow), 3000ms}};
     case SheetKind::mole_punch: return moleBoard();
     case SheetKind::gadget: return {{"dft", {set}, 100ms}};
     }

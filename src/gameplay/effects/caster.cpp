@@ -15,7 +15,9 @@ constexpr SheetCell chanceToken{"_acd_itm1", 42, 42, 133, SheetSet::gameplay};
 constexpr int framesOfPuncher = 12; ///< Each edition has its own strip.
 
 constexpr double returningAlpha = 0.35;
-constexpr double seedScale = 0.1; ///< From which a `growFly` icon grows.
+constexpr double splashingAlpha = 0.3;
+constexpr Millis restBeforeFlying = 25ms; ///< Of a `growFly` icon that has grown.
+constexpr double seedScale = 0.1;         ///< From which a `growFly` icon grows.
 
 struct Look {
     SheetCell image;
@@ -105,7 +107,7 @@ private:
     }
 
     void growAndFly(const Handle<Node>& icon, Millis time) const {
-        const Millis growing = std::max<Millis>(look_.timing.delay - 25ms, 0ms);
+        const Millis growing = std::max<Millis>(look_.timing.delay - restBeforeFlying, 0ms);
         icon->xScale = seedScale * mirror();
         icon->yScale = seedScale;
         play_.timeline.to(icon,
@@ -118,8 +120,12 @@ private:
         caster->setSequence("act");
         caster->play();
         Transition flight = way(time, look_.timing.delay, landing(icon, [caster] { caster->setFrame(1); }));
-        flight.alpha = 0.3;
+        flight.alpha = splashingAlpha;
         play_.timeline.to(icon, flight);
+        splash();
+    }
+
+    void splash() const {
         play_.particles.attach("E20", "melon1", {.rate = 8});
         play_.particles.attach("E20", "melon2", {.rate = 3});
         play_.particles.emitter("E20")->start(true);

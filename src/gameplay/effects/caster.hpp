@@ -38,14 +38,14 @@ struct Tremble {
 };
 
 struct CastSpec {
-    CastStyle oType = CastStyle::popGet;
-    IconPattern oPattern = IconPattern::custom;
-    SheetCell custom; ///< Of the pattern `custom`.
-    int oNum = 1;     ///< Icons.
-    Vec2 from;        ///< Screen points, or those of `dispGroups.pc` for the styles that scroll with the map.
+    CastStyle oType = CastStyle::popGet;        ///< How the icons fly.
+    IconPattern oPattern = IconPattern::custom; ///< What they show.
+    SheetCell custom;                           ///< Of the pattern `custom`.
+    int oNum = 1;                               ///< How many there are.
+    Vec2 from; ///< Screen points, or those of `dispGroups.pc` for the styles that scroll with the map.
     Vec2 to;
-    std::optional<IconScales> scl;  ///< In place of the pattern's.
-    std::optional<IconTiming> trns; ///< In place of the pattern's.
+    std::optional<IconScales> scl;  ///< Scales in place of the pattern's.
+    std::optional<IconTiming> trns; ///< Times in place of the pattern's.
 
     // Of `growFly`.
     bool flip = false; ///< Mirrors the icon.

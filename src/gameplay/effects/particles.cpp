@@ -11,7 +11,7 @@ struct TypeRow {
     int variants = 0; ///< 0 for a kind without a number.
 };
 
-constexpr std::array<TypeRow, 11> types{{
+constexpr auto types = std::to_array<TypeRow>({
     {ParticleKind::wool, 8},
     {ParticleKind::grass, 2},
     {ParticleKind::melon, 2},
@@ -23,7 +23,7 @@ constexpr std::array<TypeRow, 11> types{{
     {ParticleKind::fail, 1},
     {ParticleKind::dash},
     {ParticleKind::smoke},
-}};
+});
 
 void createTypes(Play& play) {
     for (const auto [kind, variants] : types) {

@@ -1,6 +1,7 @@
 #include "gameplay/hud/hud.hpp"
 
 #include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
 #include "gameplay/play.hpp"
 
 #include <fmt/format.h>
@@ -11,18 +12,22 @@
 namespace qdl {
 namespace {
 
-constexpr Color yellow{1, 1, 0};
-constexpr Color paleYellow{1, 1, 0.5};
-constexpr Color cream{1, 1, 0.65};
-
 // Frames of the effect sheet.
 constexpr int swipeGesture = 11;
 constexpr int failCross = 34;
 /// Two points short of square, which makes the third row end above the particles that lie right below it.
 constexpr Vec2 gestureSize{128, 126};
+constexpr Vec2 crossFrameSize{84, 84};
 
+// The layout, in points.
+constexpr Vec2 clockPlace{-40, 30};      ///< From the top right corner.
+constexpr double scoreDrop = 20;         ///< Below the clock.
+constexpr double promptRise = 60;        ///< Above the centre.
+constexpr double promptMargin = 16;      ///< What a long prompt keeps clear on each side.
+constexpr double hintRise = 32;          ///< Above the bottom edge.
+constexpr Vec2 firstCrossPlace{-67, 32}; ///< From the middle of the top edge.
+constexpr double crossPitch = 92;
 constexpr int failsShown = 3;
-constexpr double promptMargin = 16; ///< Points that a long prompt keeps clear on each side.
 
 TextStyle embossed(const Play& play, double size, Color color) {
     return {.font = play.GM.fntsys, .size = size, .color = color, .emboss = play.GM.sc_embtxs_black};
@@ -37,42 +42,42 @@ TextStyle promptStyle(const Play& play, double size, Color color) {
 
 void addReadouts(Play& play, Hud& hud) {
     const Screen& screen = play.screen;
-    hud.textTime = genLabel(play.sceneView, "", {screen.DR - 40, screen.DT + 30}, embossed(play, 40, yellow));
+    hud.textTime =
+        genLabel(play.sceneView, "", Vec2{screen.DR, screen.DT} + clockPlace, embossed(play, 40, theme::yellow));
     hud.textTime->setNumber(play.gpState.curTime);
-    const Vec2 below{hud.textTime->x, hud.textTime->y + hud.textTime->localBounds().bottom + 20};
+    const Vec2 below{hud.textTime->x, hud.textTime->y + hud.textTime->localBounds().bottom + scoreDrop};
     hud.textScore = genLabel(play.sceneView, "0", below, embossed(play, 30, Color::white()));
 }
 
 void addFloatingTexts(Play& play, Hud& hud) {
     using Manner = FloatingText::Manner;
     const auto forgetCombo = [&play] { play.gpState.tempCombo = 0; };
-    hud.textPopUp = play.sceneView->make<FloatingText>(play, embossed(play, 30, yellow),
+    hud.textPopUp = play.sceneView->make<FloatingText>(play, embossed(play, 30, theme::yellow),
                                                        Manner{.height = 50, .parting = 30, .shrinkTime = 450ms});
     hud.textCombo = play.sceneView->make<FloatingText>(
-        play, embossed(play, 20, yellow),
+        play, embossed(play, 20, theme::yellow),
         Manner{.height = 30, .parting = 20, .shrinkTime = 150ms, .onHidden = forgetCombo});
 }
 
 void addAnnouncements(Play& play, Hud& hud) {
     Group& view = *play.sceneView;
     const Screen& screen = play.screen;
-    hud.textTimeUp = view.make<TimeUpText>(play, "Time Up!", embossed(play, 48, cream));
+    hud.textTimeUp = view.make<TimeUpText>(play, "Time Up!", embossed(play, 48, theme::lemon));
     hud.textStart = view.make<Prompt>(play, play.context.texts.get("GamePlay", "swipestart"),
-                                      promptStyle(play, 42, yellow), screen.DCY - 60);
-    hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, yellow));
-    hud.textHint = view.make<Prompt>(play, "Hint Here!", promptStyle(play, 28, Color::white()), screen.DB - 32);
+                                      promptStyle(play, 42, theme::yellow), screen.DCY - promptRise);
+    hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, theme::yellow));
+    hud.textHint = view.make<Prompt>(play, "Hint Here!", promptStyle(play, 28, Color::white()), screen.DB - hintRise);
     hud.imgStart = view.make<Image>(play.sheet("_eff1", gestureSize), swipeGesture);
     hud.imgStart->isVisible = false;
     hud.textStart->picture = hud.imgStart;
-    hud.textBonus = view.make<BonusText>(play, "0", embossed(play, 25, paleYellow));
+    hud.textBonus = view.make<BonusText>(play, "0", embossed(play, 25, theme::paleYellow));
 }
 
 void addFailCrosses(Play& play, Hud& hud) {
-    constexpr double spacing = 92;
-    const Vec2 first{play.screen.DCX - 67, play.screen.DT + 32};
+    const Vec2 first = Vec2{play.screen.DCX, play.screen.DT} + firstCrossPlace;
     for (int index = 0; index < failsShown; ++index) {
-        const auto cross = play.sceneView->makeAt<FailCross>(first + Vec2{spacing * index, 0}, play.timeline,
-                                                             play.sheet("_eff1", {84, 84}), failCross);
+        const auto cross = play.sceneView->makeAt<FailCross>(first + Vec2{crossPitch * index, 0}, play.timeline,
+                                                             play.sheet("_eff1", crossFrameSize), failCross);
         cross->setScale(cross->crossSize);
         hud.fails.push_back(cross);
     }

@@ -9,12 +9,14 @@ namespace qdl {
 
 /// The frame of `Hud::imgStart` for a game that asks for a tap, not a swipe.
 inline constexpr int tapGesture = 10;
+/// The `GM.uipasoy` that moves the pause button clear of a banner, in points.
+inline constexpr int belowTopBanner = 32;
 
 /// The heads-up display. A mode's set-up may move, hide and reword any of it.
 struct Hud {
     Handle<Text> textTime;
     Handle<Text> textScore;
-    Handle<FloatingText> textPopUp;
+    Handle<FloatingText> textPopUp; ///< For a mode's own words above the player.
     Handle<FloatingText> textCombo;
     Handle<TimeUpText> textTimeUp;
     Handle<Prompt> textStart;

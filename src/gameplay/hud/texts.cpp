@@ -10,6 +10,9 @@ namespace {
 
 constexpr double shrunkScale = 0.25;
 constexpr double faintAlpha = 0.85;
+constexpr double bonusStart = 50;     ///< Points above the player.
+constexpr double bonusPeak = 70;      ///< Points above the centre of the screen.
+constexpr Vec2 gesturePlace{160, 32}; ///< From the centre of the screen.
 
 Vec2 above(Vec2 position, double points) {
     return {position.x, position.y - points};
@@ -31,6 +34,12 @@ void Announcement::animate(Transition transition) {
     play.timeline.to(handleOf(*this), std::move(transition));
 }
 
+void Announcement::shrink(Transition transition) {
+    transition.alpha = faintAlpha;
+    transition.xScale = transition.yScale = shrunkScale;
+    animate(std::move(transition));
+}
+
 FloatingText::FloatingText(Play& game, TextStyle style, Manner manner)
     : Announcement(game, "0", style), manner_(std::move(manner)) {}
 
@@ -44,12 +53,7 @@ void FloatingText::followPlayer() {
 
 void FloatingText::activate() {
     showAt(above(play.p1Pos, manner_.parting));
-    animate({.time = manner_.shrinkTime,
-             .delay = 500ms,
-             .alpha = faintAlpha,
-             .xScale = shrunkScale,
-             .yScale = shrunkScale,
-             .onComplete = [this] { deactivate(); }});
+    shrink({.time = manner_.shrinkTime, .delay = 500ms, .onComplete = [this] { deactivate(); }});
 }
 
 void FloatingText::deactivate() {
@@ -63,18 +67,11 @@ void FloatingText::deactivate() {
 void BonusText::activate() {
     constexpr Millis riseTime = 1000ms;
     const Vec2 score = play.hudTexts.textScore->position();
-    showAt(above(play.p1Pos, 50));
+    showAt(above(play.p1Pos, bonusStart));
     setScale(1);
     alpha = faintAlpha;
-    animate({.time = riseTime, .y = play.screen.DCY - 70, .alpha = 1});
-    animate({.time = 500ms,
-             .delay = riseTime,
-             .x = score.x,
-             .y = score.y,
-             .alpha = faintAlpha,
-             .xScale = shrunkScale,
-             .yScale = shrunkScale,
-             .onComplete = [this] { deactivate(); }});
+    animate({.time = riseTime, .y = play.screen.DCY - bonusPeak, .alpha = 1});
+    shrink({.time = 500ms, .delay = riseTime, .x = score.x, .y = score.y, .onComplete = [this] { deactivate(); }});
 }
 
 void BonusText::deactivate() {
@@ -95,7 +92,7 @@ Prompt::Prompt(Play& game, std::string text, TextStyle style, double restingY)
 
 void Prompt::activate() {
     slideIn(handleOf(*this), {play.screen.DCX, restingY_});
-    slideIn(picture, play.screen.centre() + Vec2{160, 32});
+    slideIn(picture, play.screen.centre() + gesturePlace);
 }
 
 void Prompt::deactivate() {

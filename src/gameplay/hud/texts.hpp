@@ -16,6 +16,8 @@ public:
 protected:
     void showAt(Vec2 position);
     void animate(Transition transition);
+    /// The same, while it dwindles.
+    void shrink(Transition transition);
 
     Play& play;
 };
@@ -32,6 +34,7 @@ public:
 
     FloatingText(Play& game, TextStyle style, Manner manner);
 
+    /// A springy swell.
     void elastic();
     void followPlayer();
     /// Shows it for a moment, and lets it shrink away.

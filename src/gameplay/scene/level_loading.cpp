@@ -26,30 +26,40 @@ void describe(const Console& console, const MapData& map) {
     console.print("properties {}", map.properties.all().size());
 }
 
+Handle<TileMap> loadFile(const Context& context, const Handle<Group>& view, const std::string& file,
+                         const TileMapOptions& options) {
+    return loadFirstMap(context, view, std::array{context.GM.mapPath + file}, options);
+}
+
+Handle<TileMap> loadChosenLevel(const Context& context, const Handle<Group>& view, const TileMapOptions& options) {
+    if (auto map = loadFile(context, view, context.GM.mapNext, options))
+        return map;
+    fallBackToLevelOne(context);
+    return loadFile(context, view, context.GM.mapNext, options);
+}
+
+/// The level is not loaded, but `GM.mapNext` is not left naming a missing file either.
+Handle<TileMap> loadRoom(const Context& context, const Handle<Group>& view, const std::string& room,
+                         const TileMapOptions& options) {
+    if (!context.platform.assets.exists(context.GM.mapPath + context.GM.mapNext))
+        fallBackToLevelOne(context);
+    return loadFile(context, view, room, options);
+}
+
 } // namespace
 
 Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, const PlayProfile& profile,
                           const WorldTuning& world) {
-    GameModel& GM = context.GM;
     const Console& console = context.platform.console;
+    console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
+    console.print("mapNext: {}", context.GM.mapNext);
+
     const TileMapOptions options{.wrapsX = world.wrapsX,
                                  .wrapsY = world.wrapsY,
                                  .sortResolution = world.sortResolution,
-                                 .tileSetImages = profile.tileSetImages(GM, context.globals.tileSet)};
-    const auto load = [&](const std::string& file) {
-        return loadFirstMap(context, view, std::array{GM.mapPath + file}, options);
-    };
-
-    console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
-    console.print("mapNext: {}", GM.mapNext);
+                                 .tileSetImages = profile.tileSetImages(context.GM, context.globals.tileSet)};
     const auto room = profile.chosenGame(context).room;
-    if (room && !context.platform.assets.exists(GM.mapPath + GM.mapNext))
-        fallBackToLevelOne(context);
-    auto map = load(room.value_or(GM.mapNext));
-    if (!map && !room) {
-        fallBackToLevelOne(context);
-        map = load(GM.mapNext);
-    }
+    auto map = room ? loadRoom(context, view, *room, options) : loadChosenLevel(context, view, options);
     if (!map)
         throw Error("it has no map");
     describe(console, map->data());

@@ -39,10 +39,7 @@ PlayScene::PlayScene(const SceneEntry& entry, const Context& context, const Play
 PlayScene::~PlayScene() = default;
 
 void PlayScene::create() {
-    GameModel& GM = context_.GM;
-    GM.cur_scn = SceneKind::menu;
-    GM.gpscene = context_.platform.scenes.currentName();
-    context_.platform.scenes.removePrevious();
+    enterScene(context_, SceneKind::menu); // To the scene UI this is a menu too.
     try {
         buildLevel(chosenMode());
     } catch (const Error& error) {
@@ -50,7 +47,7 @@ void PlayScene::create() {
     }
     listen();
     addInterface();
-    GM.pausing = true;
+    context_.GM.pausing = true;
 }
 
 void PlayScene::hide() {
@@ -111,22 +108,26 @@ void PlayScene::addInterface() const {
 
 void PlayScene::listen() {
     Platform& platform = context_.platform;
-    frameListener_ = platform.enterFrame.add(*this, [this] {
-        try {
-            gameLoop(*play_);
-        } catch (const Error& error) { // An area that is streamed in may be unreadable.
-            abandon(error);
-        }
-    });
+    frameListener_ = platform.enterFrame.add(*this, [this] { runFrame(); });
     touchListener_ = platform.input.touchListeners.add(
         *this, [this](const Touch& touch) { swipes_.onTouch(touch, play_->gpState); });
     if (context_.build.debug.DEBUG_KeyControl)
-        platform.input.arrowListeners.add(*this, [this](std::string_view key) { onDebugKey(key, play_->gpState); });
+        keyListener_ =
+            platform.input.arrowListeners.add(*this, [this](std::string_view key) { onDebugKey(key, play_->gpState); });
 }
 
 void PlayScene::stopListening() {
     frameListener_.cancel();
     touchListener_.cancel();
+    keyListener_.cancel();
+}
+
+void PlayScene::runFrame() {
+    try {
+        gameLoop(*play_);
+    } catch (const Error& error) { // An area that is streamed in may be unreadable.
+        abandon(error);
+    }
 }
 
 void PlayScene::abandon(const Error& error) {
@@ -134,7 +135,7 @@ void PlayScene::abandon(const Error& error) {
     stopListening();
     profile_.refund(context_);
     context_.GM.quickStart.reset();
-    goToMenu(context_, 250ms);
+    goToMenu(context_, briskLeavingTime);
 }
 
 } // namespace qdl

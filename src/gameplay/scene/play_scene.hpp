@@ -36,6 +36,7 @@ private:
     void addInterface() const;
     void listen();
     void stopListening();
+    void runFrame();
     void abandon(const Error& error);
 
     const Context& context_;
@@ -45,6 +46,7 @@ private:
     SwipeReader swipes_;
     Ticket frameListener_;
     Ticket touchListener_;
+    Ticket keyListener_;
 };
 
 } // namespace qdl

@@ -4,15 +4,12 @@
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
-
-#include <cstdlib>
+#include "gameplay/steps/explosions.hpp"
 
 namespace qdl {
 namespace {
 
 constexpr int biteDamage = 6;
-constexpr int bombDamage = 30;
-constexpr int bombLife = 20; ///< Calls of `applyExplosions`.
 
 void bleat(Play& play) {
     play.taud.playAny("sheep");
@@ -93,11 +90,6 @@ bool meet(const Play& play, const Actor& self, const Actor& target, Collision ki
     return false;
 }
 
-bool reaches(const Explosion& explosion, Cell cell) {
-    const Cell offset = cell - explosion.cell;
-    return std::abs(offset.x) <= explosion.range.x && std::abs(offset.y) <= explosion.range.y;
-}
-
 } // namespace
 
 bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, const Probe& probe) {
@@ -114,23 +106,6 @@ bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, cons
     return true;
 }
 
-void objExplode(Play& play, const Explosion& explosion) {
-    const Vec2 position = play.tileEngine.cellToScreen(explosion.cell);
-    play.particles.emitter("E30")->setScale(explosion.range.x * 0.5);
-    particleStart(play, "E30", "explosion", {.at = position, .rate = 8, .detach = true});
-    particleStart(play, "E20", "wool2", {.at = position, .rate = 12, .detach = true});
-    play.taud.play("explosion2");
-    play.taud.play("smoke");
-    play.pool.expld.push_back(explosion);
-}
-
-void detonate(Play& play, Actor& bombSheep) {
-    if (!bombSheep.p.epldrng || bombSheep.p.isRemoving)
-        return;
-    bombSheep.p.isRemoving = true;
-    objExplode(play, {.cell = bombSheep.cell(), .range = *bombSheep.p.epldrng, .dmg = bombDamage, .counter = bombLife});
-}
-
 void objMeet(Play& play, Actor& wolf, Actor& sheep) {
     if (wolf.cell() != sheep.cell())
         return;
@@ -139,17 +114,6 @@ void objMeet(Play& play, Actor& wolf, Actor& sheep) {
         detonate(play, sheep);
     else if (isWithinReach && !wolf.p.isHitten)
         checkCollision(play, wolf, sheep, Collision::colieat);
-}
-
-void applyExplosions(Play& play, const Actors& actors, std::optional<int> dmg) {
-    for (Explosion& explosion : play.pool.expld) {
-        const int damage = dmg.value_or(explosion.dmg);
-        for (const auto& actor : actors)
-            if (reaches(explosion, actor->cell()) && !actor->p.isHitten)
-                objHit(play, *actor, {.range = {2, 2}, .dmg = damage, .time = knockTime(play, 3, 6)});
-        --explosion.counter;
-    }
-    std::erase_if(play.pool.expld, [](const Explosion& explosion) { return explosion.counter <= 0; });
 }
 
 } // namespace qdl

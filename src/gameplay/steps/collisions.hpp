@@ -1,11 +1,10 @@
 #pragma once
 
-#include "gameplay/state.hpp"
-
-#include <optional>
+#include "platform/tilemap/grid.hpp"
 
 namespace qdl {
 
+class Actor;
 class Play;
 
 /// Actors meet by cells, not by shapes.
@@ -34,17 +33,8 @@ bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, cons
 /// Does nothing: the second stepper has no meetings of its own.
 inline void checkCollisionV2(Play& /*play*/, Actor& /*self*/, Actor& /*target*/, Collision /*kind*/) {}
 
-/// Shows an explosion and adds it to `pool.expld`.
-void objExplode(Play& play, const Explosion& explosion);
-
-/// Blows up an armed bomb sheep where it stands, and marks it for removal.
-void detonate(Play& play, Actor& bombSheep);
-
 /// What happens if `wolf` is on the cell of `sheep`: a bomb sheep goes off, and any other is bitten unless it is
 /// getting away or the wolf is hit.
 void objMeet(Play& play, Actor& wolf, Actor& sheep);
-
-/// Lets every explosion hit the `actors` within its reach, with `dmg` in place of its own, and counts it down.
-void applyExplosions(Play& play, const Actors& actors, std::optional<int> dmg = {});
 
 } // namespace qdl

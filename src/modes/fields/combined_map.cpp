@@ -2,6 +2,7 @@
 
 #include "framework/map_paths.hpp"
 #include "gameplay/map/areas.hpp"
+#include "gameplay/map/level_lists.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/tile_checks.hpp"
 #include "platform/base/error.hpp"

@@ -8,6 +8,7 @@
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"

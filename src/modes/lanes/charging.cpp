@@ -56,7 +56,7 @@ bool isOnGoal(const Play& play, const Actor& actor) {
 } // namespace
 
 void Charging::setUp() {
-    play.GM.uipasoy = 32;
+    play.GM.uipasoy = belowTopBanner;
     rocket_ = genMapObject(play, ObjectKind::rocketpack, placeRunner(play, 1).cell());
     const std::vector<int> areas = racingAreas(play);
     for (int section = 0; section < listedSections; ++section)

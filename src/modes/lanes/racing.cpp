@@ -51,7 +51,7 @@ void arrangeHud(const Play& play) {
     hud.textTime->x = screen.DR - 60;
     hud.textInd1->setPosition({hud.textTime->x + 26, screen.DT + 34});
     hud.textInd1->isVisible = true;
-    play.GM.uipasoy = 32;
+    play.GM.uipasoy = belowTopBanner;
 }
 
 /// Only the fixed obstacles and the hurdles stay in the lanes.

@@ -31,7 +31,7 @@ constexpr struct {
 
 void Running::setUp() {
     play.hudTexts.textTime->isVisible = false;
-    play.GM.uipasoy = 32;
+    play.GM.uipasoy = belowTopBanner;
     placeRunner(play, 1).p.characterType = CharacterType::playerSheep;
     const std::vector<int> areas = runningAreas(play);
     for (int round = 0; round < areaRounds; ++round)

@@ -6,7 +6,7 @@
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
-#include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/explosions.hpp"
 
 #include <cstdlib>
 

@@ -5,6 +5,7 @@
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
+#include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
 
 namespace qdl {

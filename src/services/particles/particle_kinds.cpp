@@ -46,7 +46,11 @@ Cells boardSplinters(int variant) {
 }
 
 const ParticleParameters* melonPreset(int variant) {
-    return variant == 1 ? &genDebris : variant == 2 ? &genSplat : nullptr;
+    switch (variant) {
+    case 1: return &genDebris;
+    case 2: return &genSplat;
+    default: return nullptr;
+    }
 }
 
 Recipe recipeOf(ParticleKind kind, const ParticleChoice& choice) {

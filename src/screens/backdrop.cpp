@@ -1,5 +1,6 @@
 #include "screens/backdrop.hpp"
 
+#include "framework/cell_rect.hpp"
 #include "framework/context.hpp"
 #include "framework/level_map.hpp"
 #include "framework/map_paths.hpp"
@@ -21,30 +22,26 @@ constexpr Color twilight = Color::hex(0x171680, 0.6);
 /// Decoration tiles strewn over a rectangle of cells, edges included.
 struct Doodads {
     double probability = 0;
-    Cell first;
-    Cell last;
+    CellRect area;
     int layer = 1;
     int ddnum = 1;            ///< kinds of tile to draw from
     std::string_view keepKey; ///< a tile with this property stays
 };
 
 void menuDoodads(TileMap& map, Random& random, const Doodads& doodads) {
-    for (int x = doodads.first.x; x <= doodads.last.x; ++x)
-        for (int y = doodads.first.y; y <= doodads.last.y; ++y)
-            if (random.chance(doodads.probability) && !map.has({x, y}, doodads.layer, doodads.keepKey))
-                map.setTile({x, y}, doodads.layer, firstDoodad + random.whole(0, doodads.ddnum - 1));
+    for (const Cell cell : doodads.area.cells())
+        if (random.chance(doodads.probability) && !map.has(cell, doodads.layer, doodads.keepKey))
+            map.setTile(cell, doodads.layer, firstDoodad + random.whole(0, doodads.ddnum - 1));
 }
 
 Doodads pastureDoodads(const TileMap& map) {
-    return {
-        .probability = 0.075, .first = {4, 4}, .last = {map.width() - 3, map.height() - 3}, .layer = 3, .ddnum = 12};
+    return {.probability = 0.075, .area = wholeMap(map).inset({3, 3}), .layer = 3, .ddnum = 12};
 }
 
 Doodads trackDoodads(const TileMap& map, bool isPaid) {
-    const Cell margins = marginsOf(map);
+    constexpr CellRect trackStart{{1, 2}, {16, 13}};
     return {.probability = 0.15,
-            .first = Cell{1, 2} + margins,
-            .last = Cell{16, 13} - margins,
+            .area = trackStart.inset(marginsOf(map)),
             .layer = 2,
             .ddnum = isPaid ? 14 : 8,
             .keepKey = "logo"};

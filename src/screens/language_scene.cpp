@@ -5,6 +5,9 @@
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace qdl {
 namespace {
 
@@ -31,17 +34,24 @@ void LanguageScene::create() {
     context_.platform.scenes.removePrevious();
     if (!asksForLanguage_)
         return;
+    addBackdrop();
+    addButtons();
+}
+
+void LanguageScene::addBackdrop() const {
     const Screen& screen = context_.platform.screen;
     const double covering = std::max(screen.DDW / backdrop.width, screen.DDH / backdrop.height);
     genImageQDL(context_, view(), backdrop, {.at = screen.centre(), .scale = covering});
-    Vec2 place{screen.DCX, firstButtonY};
+}
+
+void LanguageScene::addButtons() const {
+    Vec2 at{context_.platform.screen.DCX, firstButtonY};
     for (const Choice& choice : choices) {
-        genCaptionButton(
-            context_, view(), theme::blank, choice.label, {.size = labelSize, .script = scriptOf(choice.language)},
-            {.name = fmt::format("language.{}", spelling(choice.language)), .at = place, .touchEnded = [this, choice] {
-                 choose(choice.language);
-             }});
-        place.y += buttonPitch;
+        const TextStyle style{.size = labelSize, .script = scriptOf(choice.language)};
+        const auto button = genCaptionButton(context_, view(), theme::blank, choice.label, style,
+                                             {.name = fmt::format("language.{}", spelling(choice.language)), .at = at});
+        button->touchEnded = [this, language = choice.language] { choose(language); };
+        at.y += buttonPitch;
     }
 }
 

@@ -15,6 +15,8 @@ public:
     void create() override;
 
 private:
+    void addBackdrop() const;
+    void addButtons() const;
     void choose(Language language) const;
 
     const Context& context_;

@@ -12,51 +12,68 @@ namespace qdl {
 namespace {
 
 constexpr double buttonRise = 30; ///< of the row of buttons above the bottom edge
+constexpr double arrowScale = 0.85;
+
+struct BoardLayout {
+    Vec2 title;
+    Vec2 back;
+    Vec2 global;
+    Vec2 online;
+    Vec2 boardSwitch;
+    Vec2 arrow;
+};
+
+BoardLayout boardLayout(const Context& context) {
+    const Screen& screen = context.platform.screen;
+    const double row = screen.DB - buttonRise;
+    return {.title = {screen.DCX, screen.DT + 30},
+            .back = {screen.DL + 50, row},
+            .global = {screen.DL + 148, row},
+            .online = {screen.DR - 65, row},
+            .boardSwitch = {screen.DR - picture::modeTitle(1).width / 2.0 - 12, row},
+            .arrow = {screen.DR - 22, row}};
+}
 
 } // namespace
 
 void LeaderboardScene::create() {
-    const Screen& screen = context_.platform.screen;
+    const BoardLayout layout = boardLayout(context_);
     context_.log.logEvent("enter_leaderboard");
-    enter(SceneKind::ldb);
+    enterScene(context_, SceneKind::ldb);
 
     genBoardBackdrop(context_, view());
     dimBackdrop(context_, view());
-    genTitle(context_, view(), title::leaderboard, {screen.DCX, screen.DT + 30});
+    genTitle(context_, view(), title::leaderboard, layout.title);
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard();
-    else
-        genButtonQDL(context_, view(), theme::videoReward,
-                     {.name = "online", .at = {screen.DR - 65, screen.DB - buttonRise}});
-    genButtonQDL(
-        context_, view(), theme::back,
-        {.name = "back", .at = {screen.DL + 50, screen.DB - buttonRise}, .touchEnded = [this] { goToMenu(context_); }});
+    else // There is no online list; its button does nothing.
+        genButtonQDL(context_, view(), theme::videoReward, {.name = "online", .at = layout.online});
+    genButtonQDL(context_, view(), theme::back,
+                 {.name = "back", .at = layout.back, .touchEnded = [this] { goToMenu(context_); }});
 }
 
 void LeaderboardScene::addLocalBoard() {
-    const Screen& screen = context_.platform.screen;
     list_ = view()->make<Group>();
     fillList();
     genButtonQDL(context_, view(), theme::globalBoard,
-                 {.name = "global", .at = {screen.DL + 148, screen.DB - buttonRise}, .touchEnded = [this] {
-                      context_.log.logEvent("tap_global");
-                      services_.network.showLeaderboard();
-                  }});
+                 {.name = "global", .at = boardLayout(context_).global, .touchEnded = [this] { showGlobalBoard(); }});
     if (context_.build.isMasterApp())
         addBoardSwitch();
 }
 
 void LeaderboardScene::addBoardSwitch() {
-    const Screen& screen = context_.platform.screen;
-    const SheetCell firstTitle = picture::modeTitle(1);
-    const Vec2 at{screen.DR - firstTitle.width / 2.0 - 12, screen.DB - buttonRise};
-    boardSwitch_ =
-        genButtonQDL(context_, view(), firstTitle,
-                     {.name = "board", .at = at, .animation = {.count = context_.GM.ldb_lldbs}, .touchEnded = [this] {
-                          showNextBoard();
-                      }});
+    const BoardLayout layout = boardLayout(context_);
+    const Flipbook titles{.count = context_.GM.ldb_lldbs};
+    boardSwitch_ = genButtonQDL(context_, view(), picture::modeTitle(1),
+                                {.name = "board", .at = layout.boardSwitch, .animation = titles});
+    boardSwitch_->touchEnded = [this] { showNextBoard(); };
     boardSwitch_->setFrame(context_.globals.lldbid);
-    genImageQDL(context_, view(), theme::right, {.at = {screen.DR - 22, at.y}, .scale = 0.85});
+    genImageQDL(context_, view(), theme::right, {.at = layout.arrow, .scale = arrowScale});
+}
+
+void LeaderboardScene::showGlobalBoard() const {
+    context_.log.logEvent("tap_global");
+    services_.network.showLeaderboard();
 }
 
 void LeaderboardScene::showNextBoard() {

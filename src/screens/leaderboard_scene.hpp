@@ -16,6 +16,7 @@ public:
 private:
     void addLocalBoard();
     void addBoardSwitch();
+    void showGlobalBoard() const;
     void showNextBoard();
     void fillList() const;
 

@@ -35,6 +35,14 @@ constexpr auto modes = std::to_array<MenuMode>({
 });
 // clang-format on
 
+std::vector<int> listPlayableLevels(const LevelLayout& layout) {
+    std::vector<int> levels;
+    for (int level = 1; level <= layout.slots; ++level)
+        if (layout.placeInTheme(level) <= layout.perTheme - layout.hidden)
+            levels.push_back(level);
+    return levels;
+}
+
 } // namespace
 
 std::span<const MenuMode> tModeList() {
@@ -46,14 +54,6 @@ const MenuMode& menuMode(ModeCode code) {
     if (found == modes.end())
         throw std::out_of_range("the menu has no mode " + std::string(spelling(code)));
     return *found;
-}
-
-std::vector<int> listPlayableLevels(const LevelLayout& layout) {
-    std::vector<int> levels;
-    for (int level = 1; level <= layout.slots; ++level)
-        if (layout.placeInTheme(level) <= layout.perTheme - layout.hidden)
-            levels.push_back(level);
-    return levels;
 }
 
 std::vector<int> tPlayableLevels(const MenuMode& mode) {

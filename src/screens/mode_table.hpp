@@ -38,9 +38,7 @@ std::span<const MenuMode> tModeList();
 /// Throws std::out_of_range for a code that is no sheep mode.
 const MenuMode& menuMode(ModeCode code);
 
-/// Ascending.
-std::vector<int> listPlayableLevels(const LevelLayout& layout);
-/// Those of the mode's layout; none for a mode that is not offered.
+/// The levels that have cards, ascending; none for a mode that is not offered.
 std::vector<int> tPlayableLevels(const MenuMode& mode);
 
 } // namespace qdl

@@ -37,20 +37,12 @@ struct Ladder {
 constexpr Ladder usual{220, 8};
 
 /// By board number.
-constexpr auto ladders = std::to_array<Ladder>({{520, 20},
-                                                {315, 15},
-                                                {105, 5},
-                                                {157, 7},
-                                                {415, 15},
-                                                {105, 5},
-                                                {1260, 60},
-                                                usual,
-                                                usual,
-                                                usual,
-                                                usual,
-                                                usual,
-                                                usual,
-                                                usual});
+// clang-format off
+constexpr auto ladders = std::to_array<Ladder>({
+    {520, 20}, {315, 15}, {105, 5}, {157, 7}, {415, 15}, {105, 5}, {1260, 60},
+    usual, usual, usual, usual, usual, usual, usual,
+});
+// clang-format on
 
 std::vector<double> seedScores(Ladder ladder) {
     std::vector<double> scores;

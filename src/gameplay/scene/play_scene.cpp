@@ -39,7 +39,7 @@ PlayScene::PlayScene(const SceneEntry& entry, const Context& context, const Play
 PlayScene::~PlayScene() = default;
 
 void PlayScene::create() {
-    enterScene(context_, SceneKind::menu); // To the scene UI this is a menu too.
+    enterScene(context_, SceneKind::menu); // So that the scene UI polls as it does in a menu.
     try {
         buildLevel(chosenMode());
     } catch (const Error& error) {

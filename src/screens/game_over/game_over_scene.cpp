@@ -2,12 +2,14 @@
 
 #include "framework/context.hpp"
 #include "framework/dialogs/rate_request.hpp"
+#include "framework/game_flow.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/text_format.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
+#include "screens/places.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 
@@ -20,13 +22,34 @@ namespace {
 constexpr double confettiSway = 25; ///< degrees to either side
 constexpr Millis swayPace = 300ms;  ///< for one radian of the swing
 
+struct ButtonPlaces {
+    Vec2 menu;
+    Vec2 randomLevel;
+    Vec2 retry;
+    Vec2 share;
+    Vec2 randomMode;
+    Vec2 firstGift;
+};
+
+ButtonPlaces buttonPlaces(const Screen& screen) {
+    const Vec2 menu = place::backButton(screen);
+    // In the narrowest windows the two retries make room for the share button.
+    const double middle = std::min(screen.DCX, screen.DR - 252);
+    return {.menu = menu,
+            .randomLevel = {middle - 56, menu.y},
+            .retry = {middle + 56, menu.y},
+            .share = {screen.DR - 76, menu.y},
+            .randomMode = {screen.DL + 64, screen.DCY},
+            .firstGift = {screen.DL + 32, screen.DB - 88}};
+}
+
 } // namespace
 
 GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services)
     : SheepScreen(entry, context, services), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
 
 void GameOverScene::create() {
-    enter(SceneKind::govr);
+    enterScene(context_, SceneKind::govr);
     const bool isNewBest = recordScore(context_);
     reportToNetwork(isNewBest);
 
@@ -40,10 +63,13 @@ void GameOverScene::create() {
 }
 
 void GameOverScene::show(ScenePhase phase) {
-    if (phase == ScenePhase::did) {
+    if (phase == ScenePhase::will)
+        logResult();
+    else
         showRateRequest(context_);
-        return;
-    }
+}
+
+void GameOverScene::logResult() const {
     const Globals& globals = context_.globals;
     context_.log.logEvent("enter_menuGameOver", {{"mode", globals.gamemode},
                                                  {"curScore", globals.score},
@@ -69,22 +95,19 @@ void GameOverScene::celebrate() {
 }
 
 void GameOverScene::addButtons() const {
-    const Screen& screen = context_.platform.screen;
-    const double row = screen.DB - 36;
-    // In the narrowest windows the two retries make room for the share button.
-    const double middle = std::min(screen.DCX, screen.DR - 252);
+    const ButtonPlaces places = buttonPlaces(context_.platform.screen);
     const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action) {
         genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
     };
-    add("menu", theme::back, {screen.DL + 60, row}, [this] { goToMenuWith(std::nullopt); });
-    add("retry.random", theme::randomRetry, {middle - 56, row},
+    add("menu", theme::back, places.menu, [this] { goToMenuWith(std::nullopt); });
+    add("retry.random", theme::randomRetry, places.randomLevel,
         [this] { retryRandom("gameStart_retryRandomTheme", context_.globals.gamemode); });
-    add("retry", theme::retry, {middle + 56, row}, [this] { retry(); });
-    add("share", theme::share, {screen.DR - 76, row}, [this] { share(); });
+    add("retry", theme::retry, places.retry, [this] { retry(); });
+    add("share", theme::share, places.share, [this] { share(); });
     if (context_.build.isMasterApp())
-        add("random", theme::random, {screen.DL + 64, screen.DCY},
+        add("random", theme::random, places.randomMode,
             [this] { retryRandom("gameStart_retryRandomAll", std::nullopt); });
-    genBottonBonusReward(context_, view(), {screen.DL + 32, screen.DB - 88});
+    genBottonBonusReward(context_, view(), places.firstGift);
 }
 
 void GameOverScene::goToMenuWith(std::optional<QuickStart> wish) const {

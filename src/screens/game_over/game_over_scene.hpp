@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gm/run_state.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "screens/game_over/game_result.hpp"
 #include "screens/sheep_screen.hpp"
@@ -15,6 +16,7 @@ public:
     void show(ScenePhase phase) override;
 
 private:
+    void logResult() const;
     void reportToNetwork(bool isNewBest) const;
     void celebrate();
     void addButtons() const;

@@ -1,8 +1,8 @@
 #include "screens/menu/arcade_entry.hpp"
 
 #include "framework/context.hpp"
+#include "framework/game_flow.hpp"
 #include "screens/menu/shop.hpp"
-#include "screens/sheep_screen.hpp"
 
 #include <span>
 

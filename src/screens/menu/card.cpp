@@ -19,6 +19,9 @@ constexpr Rect scoreBox = Rect::around({0, 75}, {64, 22});
 
 constexpr double starsScale = 0.75;
 constexpr Rect priceBox = Rect::around({}, {34, 20}); ///< on the badge's dark plate
+constexpr TextStyle numberStyle{.size = 24};
+constexpr TextStyle priceStyle{.size = 16, .color = theme::paleYellow};
+constexpr double scoreTextSize = 17;
 
 } // namespace
 
@@ -41,18 +44,18 @@ void Card::addStars(int lit) {
 }
 
 void Card::addNumber(int number) {
-    genFittedLabel(handleOf(*this), std::to_string(number), numberBox, {.size = 24});
+    genFittedLabel(handleOf(*this), std::to_string(number), numberBox, numberStyle);
 }
 
 void Card::addBestScore(int score) {
     genLightPlate(handleOf(*this), scoreBox);
-    genRedLabel(handleOf(*this), std::to_string(score), scoreBox, 17);
+    genRedLabel(handleOf(*this), std::to_string(score), scoreBox, scoreTextSize);
 }
 
 void Card::addPrice(int coins) {
     priceBadge_ = makeAt<Group>(pricePlace);
     genImageQDL(context_, priceBadge_, theme::priceBadge);
-    genFittedLabel(priceBadge_, std::to_string(coins), priceBox, {.size = 16, .color = theme::paleYellow});
+    genFittedLabel(priceBadge_, std::to_string(coins), priceBox, priceStyle);
 }
 
 void Card::removePrice() {

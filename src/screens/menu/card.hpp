@@ -6,6 +6,7 @@
 
 namespace qdl {
 
+class Button;
 struct Context;
 
 /// One card of a strip, about its centre: a back, a face that is its button, and the marks on top.
@@ -31,7 +32,7 @@ private:
 
     const Context& context_;
     SheetCell face_;
-    Handle<class Button> button_;
+    Handle<Button> button_;
     Handle<Group> priceBadge_;
 };
 

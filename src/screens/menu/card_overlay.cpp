@@ -6,56 +6,66 @@
 #include "framework/ui/theme.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
+#include "screens/places.hpp"
 
 namespace qdl {
 namespace {
 
-constexpr double modeStripHeight = 140;
-constexpr double levelStripHeight = 180; ///< with room for the best scores under the cards
 constexpr double stripPadding = 10;
 constexpr double stripFriction = 0.74;
 constexpr double bannerScale = 0.8;
-constexpr double iconScale = 0.75;
+constexpr double modeIconScale = 0.75;
+constexpr double swipeHintInset = 64; ///< from the right edge
+
+// Above the bottom edge.
+constexpr double modeIconRise = 88;
+constexpr double modeNameRise = 26;
+
+constexpr Vec2 modeNameSize{200, 34};
+constexpr TextStyle modeNameStyle{.size = 26, .color = theme::paleYellow};
 
 } // namespace
 
 void CardOverlay::onAdded() {
+    constexpr StripLook ofModes{.y = -12, .height = 140, .hintY = 86, .background = Color::black(0.35)};
+    constexpr StripLook ofLevels{.y = -68, .height = 180, .hintY = 50}; // With room for the best scores.
+    const StripLook& look = mode_ ? ofLevels : ofModes;
     const Screen& screen = context_.platform.screen;
     const auto page = handleOf(*this);
+
     genLayerBlack(context_, page);
-    if (mode_ != nullptr) {
-        addStrip(screen.DCY - 68, levelStripHeight, std::nullopt);
+    addStrip(look);
+    if (mode_)
         addModeTitle(*mode_);
-    } else {
-        addStrip(screen.DCY - 12, modeStripHeight, Color::black(0.35));
-        genImageQDL(context_, page, title::logo, {.at = {screen.DCX, screen.DT / 2 + 40}, .scale = bannerScale});
-    }
-    genImageQDL(context_, page, picture::swipeHint, {.at = {screen.DR - 64, screen.DCY + (mode_ ? 50 : 86)}});
+    else
+        genImageQDL(context_, page, title::logo, {.at = place::heading(screen), .scale = bannerScale});
+    genImageQDL(context_, page, picture::swipeHint, {.at = {screen.DR - swipeHintInset, screen.DCY + look.hintY}});
     genButtonQDL(context_, page, theme::back,
-                 {.name = "back", .at = {screen.DL + 60, screen.DB - 36}, .touchEnded = std::move(onBack_)});
+                 {.name = "back", .at = place::backButton(screen), .touchEnded = std::move(onBack_)});
 }
 
 Handle<Card> CardOverlay::addCard(const SheetCell& face) {
-    const Vec2 place{(cardCount_++ + 0.5) * Card::side, strip_->localBounds().height() / 2};
-    return strip_->content()->makeAt<Card>(place, context_, face);
+    const Vec2 centre{(cardCount_++ + 0.5) * Card::side, strip_->localBounds().height() / 2};
+    return strip_->content()->makeAt<Card>(centre, context_, face);
 }
 
-void CardOverlay::addStrip(double y, double height, std::optional<Color> background) {
+void CardOverlay::addStrip(const StripLook& look) {
     const Screen& screen = context_.platform.screen;
-    strip_ = makeAt<ScrollView>({screen.DCX, y}, ScrollViewOptions{.size = {screen.DDW, height},
-                                                                   .axis = Axis::horizontal,
-                                                                   .paddingBefore = stripPadding,
-                                                                   .paddingAfter = stripPadding,
-                                                                   .background = background,
-                                                                   .friction = stripFriction});
+    const ScrollViewOptions options{.size = {screen.DDW, look.height},
+                                    .axis = Axis::horizontal,
+                                    .paddingBefore = stripPadding,
+                                    .paddingAfter = stripPadding,
+                                    .background = look.background,
+                                    .friction = stripFriction};
+    strip_ = makeAt<ScrollView>({screen.DCX, screen.DCY + look.y}, options);
 }
 
 void CardOverlay::addModeTitle(const MenuMode& mode) {
     const Screen& screen = context_.platform.screen;
     genImageQDL(context_, handleOf(*this), picture::modeCard(mode.tModeIcon),
-                {.at = {screen.DCX, screen.DB - 88}, .scale = iconScale});
+                {.at = {screen.DCX, screen.DB - modeIconRise}, .scale = modeIconScale});
     genFittedLabel(handleOf(*this), context_.texts.ofMode(mode.code, "mode"),
-                   Rect::around({screen.DCX, screen.DB - 26}, {200, 34}), {.size = 26, .color = theme::paleYellow});
+                   Rect::around({screen.DCX, screen.DB - modeNameRise}, modeNameSize), modeNameStyle);
 }
 
 } // namespace qdl

@@ -18,8 +18,15 @@ public:
     Handle<Card> addCard(const SheetCell& face);
 
 private:
+    struct StripLook {
+        double y = 0; ///< of its middle, from the centre of the screen
+        double height = 0;
+        double hintY = 0; ///< the same for the swipe hint
+        std::optional<Color> background;
+    };
+
     void onAdded() override;
-    void addStrip(double y, double height, std::optional<Color> background);
+    void addStrip(const StripLook& look);
     void addModeTitle(const MenuMode& mode);
 
     const Context& context_;

@@ -1,10 +1,10 @@
 #include "screens/menu/game_start.hpp"
 
 #include "framework/context.hpp"
+#include "framework/game_flow.hpp"
 #include "framework/map_paths.hpp"
 #include "screens/menu/shop.hpp"
 #include "screens/mode_table.hpp"
-#include "screens/sheep_screen.hpp"
 
 namespace qdl {
 namespace {

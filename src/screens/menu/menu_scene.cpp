@@ -1,6 +1,7 @@
 #include "screens/menu/menu_scene.hpp"
 
 #include "framework/context.hpp"
+#include "framework/game_flow.hpp"
 #include "framework/map_paths.hpp"
 #include "framework/number_change.hpp"
 #include "framework/object_helpers.hpp"
@@ -22,15 +23,31 @@
 namespace qdl {
 namespace {
 
-constexpr double columnStep = 128; ///< from the middle of the screen to the columns on either side
 constexpr double menuIconScale = 0.66;
+constexpr double videoButtonScale = 0.85;
+constexpr double boardButtonScale = 0.8;
+
+// Each about its own place in the layout.
+constexpr Rect bestPlate = Rect::around({}, {120, 40});
+constexpr Rect bestBox = Rect::around({}, {106, 30});
+constexpr Rect tokenPlate = Rect::around({4, 0}, {76, 24});
+constexpr Rect tokenBox = Rect::around({13, 0}, {50, 24});
+constexpr Vec2 tokenIconPlace{-28, 0};
+constexpr Rect coinPlate = Rect::around({}, {120, 36});
+constexpr Vec2 coinIconPlace{-42, 0};
+constexpr Vec2 coinCountGap{30, 9};
+
+constexpr double bestTextSize = 22;
+constexpr double tokenTextSize = 20;
+
 constexpr NumberChange coinCounting{.step = 1, .sound = "coin", .soundCount = 4, .tickInterval = 3};
 constexpr NumberChange tokenCounting{.step = 1, .sound = "gem", .soundCount = 1, .tickInterval = 20};
 
 } // namespace
 
 MenuScene::MenuScene(const SceneEntry& entry, const Context& context, Services& services)
-    : SheepScreen(entry, context, services) {
+    : SheepScreen(entry, context, services), offersVideo_(!context.build.isPaid()),
+      layout_(menuLayout(context.platform.screen, offersVideo_)) {
     context.clock.initTimer();
     resetHandOver(context);
     drawNextArcadeGame(context);
@@ -40,7 +57,7 @@ MenuScene::MenuScene(const SceneEntry& entry, const Context& context, Services& 
 void MenuScene::create() {
     GameModel& GM = context_.GM;
     const MenuMode& mode = menuMode(context_.globals.gamemode);
-    enter(SceneKind::menu);
+    enterScene(context_, SceneKind::menu);
     context_.clock.initFPS();
     setMap(context_, context_.build.APP_MASTER, mode.code, mode.tModeMapType);
     playMusic();
@@ -48,6 +65,7 @@ void MenuScene::create() {
     genLevelBackdrop(context_, backdrop_, mode.code);
     addHeading();
     addGameButtons();
+    addArcadeCorner();
     addBottomRow();
     addCoinCount();
     newUI(context_, sharedUi_, UiMode::menu);
@@ -70,66 +88,57 @@ void MenuScene::playMusic() const {
 }
 
 void MenuScene::addHeading() const {
-    const Screen& screen = context_.platform.screen;
-    const double y = screen.DT / 2 + 40;
     const SheetCell title = context_.build.isMasterApp()
                                 ? picture::masterTitle
                                 : picture::modeTitle(menuMode(context_.globals.gamemode).tModeIcon);
-    genImageQDL(context_, main_, picture::logo, {.at = {screen.DCX - columnStep, y}});
-    genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS), {.at = {screen.DCX, y}});
-    genImageQDL(context_, main_, title, {.at = {screen.DCX + columnStep, y}});
-    main_->makeAt<NamePlate>({screen.DCX, y + 54}, context_);
+    genImageQDL(context_, main_, picture::logo, {.at = layout_.logo});
+    genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS), {.at = layout_.editionBadge});
+    genImageQDL(context_, main_, title, {.at = layout_.title});
+    main_->makeAt<NamePlate>(layout_.namePlate, context_);
 }
 
 void MenuScene::addGameButtons() {
-    const Vec2 middle = context_.platform.screen.centre() + Vec2{0, 16};
-    const Vec2 left = middle - Vec2{columnStep, 0};
-    genButtonQDL(context_, main_, theme::play, {.name = "play", .at = middle, .touchEnded = [this] { play(); }});
-    bqck_ = genButtonQDL(context_, main_, theme::random, {.name = "random", .at = left, .touchEnded = [this] {
-                                                              context_.log.logEvent("gameStart_randomAll");
-                                                              randomStart(context_);
-                                                          }});
+    genButtonQDL(context_, main_, theme::play, {.name = "play", .at = layout_.play, .touchEnded = [this] { play(); }});
+    bqck_ = genButtonQDL(context_, main_, theme::random,
+                         {.name = "random", .at = layout_.random, .touchEnded = [this] { playRandomly(); }});
     if (!context_.build.isMasterApp())
-        addBestScore(left);
-    addArcadeCorner(middle + Vec2{columnStep, 0});
+        addBestScore();
 }
 
-void MenuScene::addBestScore(Vec2 at) const {
-    genLightPlate(main_, Rect::around(at, {120, 40}));
-    genRedLabel(main_, context_.texts.get("System", "best") + std::to_string(context_.globals.hscore),
-                Rect::around(at, {106, 30}), 22);
+void MenuScene::addBestScore() const {
+    const auto best = main_->makeAt<Group>(layout_.random);
+    const std::string text = context_.texts.get("System", "best") + std::to_string(context_.globals.hscore);
+    genLightPlate(best, bestPlate);
+    genRedLabel(best, text, bestBox, bestTextSize);
 }
 
 /// From the top: the tokens, the arcade that takes them, and the video that earns more.
-void MenuScene::addArcadeCorner(Vec2 at) {
-    const bool offersVideo = !context_.build.isPaid();
-    const Vec2 arcade = at + Vec2{0, offersVideo ? -2.0 : 10.0};
-    const Vec2 tokens = arcade - Vec2{0, 37};
-    genLightPlate(main_, Rect::around(tokens + Vec2{4, 0}, {76, 24}));
-    genImageQDL(context_, main_, theme::token, {.at = tokens - Vec2{28, 0}, .scale = menuIconScale});
-    tokenCount_ = genRedLabel(main_, std::to_string(context_.GM.cur_currency.tokens),
-                              Rect::around(tokens + Vec2{13, 0}, {50, 24}), 20);
+void MenuScene::addArcadeCorner() {
+    addTokenCount();
     genButtonQDL(context_, main_, theme::arcade,
-                 {.name = "arcade", .at = arcade, .touchEnded = [this] { enterArcade(context_); }});
-    if (offersVideo)
-        genButtonVideoReward(context_, main_, sharedUi_, arcade + Vec2{0, 46}, 0.85);
+                 {.name = "arcade", .at = layout_.arcade, .touchEnded = [this] { enterArcade(context_); }});
+    if (offersVideo_)
+        genButtonVideoReward(context_, main_, sharedUi_, layout_.video, videoButtonScale);
+}
+
+void MenuScene::addTokenCount() {
+    const auto tokens = main_->makeAt<Group>(layout_.tokens);
+    genLightPlate(tokens, tokenPlate);
+    genImageQDL(context_, tokens, theme::token, {.at = tokenIconPlace, .scale = menuIconScale});
+    tokenCount_ = genRedLabel(tokens, std::to_string(context_.GM.cur_currency.tokens), tokenBox, tokenTextSize);
 }
 
 void MenuScene::addBottomRow() const {
-    const Screen& screen = context_.platform.screen;
-    genButtonDailyReward(context_, main_, {screen.DCX, screen.DB - 42});
-    genButtonQDL(context_, main_, theme::leaderboard,
-                 {.name = "leaderboard", .at = {screen.DL + 52, screen.DB - 46}, .scale = 0.8, .touchEnded = [this] {
-                      context_.GM.ldb_menutype = BoardKind::local;
-                      crossFadeTo(context_, context_.GM.scnldb);
-                  }});
+    genButtonDailyReward(context_, main_, layout_.dailyReward);
+    const auto board = genButtonQDL(context_, main_, theme::leaderboard,
+                                    {.name = "leaderboard", .at = layout_.leaderboard, .scale = boardButtonScale});
+    board->touchEnded = [this] { showLeaderboard(); };
 }
 
 void MenuScene::addCoinCount() {
-    const Screen& screen = context_.platform.screen;
-    const Vec2 middle{screen.DR - 72, screen.DB - 34};
-    genPlate(purse_, Rect::around(middle, {120, 36}));
-    const StatusInfoOptions options{.at = middle - Vec2{42, 0}, .scale = menuIconScale, .gap = {30, 9}};
+    purse_->setPosition(layout_.coins);
+    genPlate(purse_, coinPlate);
+    const StatusInfoOptions options{.at = coinIconPlace, .scale = menuIconScale, .gap = coinCountGap};
     coinCount_ = genStatusInfo(context_, purse_, Currency::coin, options).amount;
 }
 
@@ -138,6 +147,16 @@ void MenuScene::play() {
         return;
     showMainMenu(false);
     selection_.open();
+}
+
+void MenuScene::playRandomly() const {
+    context_.log.logEvent("gameStart_randomAll");
+    randomStart(context_);
+}
+
+void MenuScene::showLeaderboard() const {
+    context_.GM.ldb_menutype = BoardKind::local;
+    crossFadeTo(context_, context_.GM.scnldb);
 }
 
 /// Buttons that showed through an overlay's veil would only clutter its cards.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/button.hpp"
+#include "screens/menu/menu_layout.hpp"
 #include "screens/menu/selection.hpp"
 #include "screens/sheep_screen.hpp"
 
@@ -18,14 +19,20 @@ private:
     void playMusic() const;
     void addHeading() const;
     void addGameButtons();
-    void addBestScore(Vec2 at) const;
-    void addArcadeCorner(Vec2 at);
+    void addBestScore() const;
+    void addArcadeCorner();
+    void addTokenCount();
     void addBottomRow() const;
     void addCoinCount();
 
     void play();
+    void playRandomly() const;
+    void showLeaderboard() const;
     void showMainMenu(bool isShown) const;
     void menuFrame();
+
+    const bool offersVideo_;
+    const MenuLayout layout_;
 
     // Back to front.
     Handle<Group> backdrop_ = view()->make<Group>();

@@ -6,6 +6,11 @@
 namespace qdl {
 namespace {
 
+/// Only the free master app sells its modes.
+bool isShopEnabled(const Context& context) {
+    return context.build.isMasterApp() && !context.build.isPaid();
+}
+
 /// Takes the price from the saved purse, and brings the live one in step.
 bool spend(const Context& context, Currency currency, int price) {
     Purse& purse = context.saveBox.purse();
@@ -22,10 +27,6 @@ void unlockLevel(FamilyProgress& progress, const MenuMode& mode, int level) {
 }
 
 } // namespace
-
-bool isShopEnabled(const Context& context) {
-    return context.build.isMasterApp() && !context.build.isPaid();
-}
 
 bool isModeOpen(const Context& context, const MenuMode& mode) {
     return !isShopEnabled(context) || context.saveBox.ybd.tmdulk.contains(mode.code);

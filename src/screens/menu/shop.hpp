@@ -7,9 +7,6 @@ namespace qdl {
 struct Context;
 struct MenuMode;
 
-/// Only the free master app sells its modes.
-bool isShopEnabled(const Context& context);
-
 bool isModeOpen(const Context& context, const MenuMode& mode);
 bool isLevelOpen(const Context& context, const MenuMode& mode, int level);
 /// Ascending.

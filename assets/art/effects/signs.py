@@ -18,10 +18,11 @@ def cross():
 
 
 def aim():
-    """A ring that closes in on the player."""
-    pointer = mass(polygon(((-7, -39), (7, -39), (0, -27))), RED, depth=2)
-    return (circle(0, 0, 32, **stroke(INK, 6.5)) + circle(0, 0, 32, **stroke(WHITE, 3.8))
-            + "".join(at(0, 0, pointer, turn=90 * quarter) for quarter in range(4)))
+    """A ring that closes in on a sheep. It starts as large as the screen, so it is slender enough to play through."""
+    edge = stroke(INK, 0.7)
+    pointer = mass(polygon(((-4, -37), (4, -37), (0, -29.5))), GOLD, depth=1.2, line=edge)
+    ring = circle(0, 0, 32, **stroke(INK, 2.8), opacity=0.3) + circle(0, 0, 32, **stroke(WHITE, 1.8))
+    return ring + "".join(at(0, 0, pointer, turn=90 * quarter) for quarter in range(4))
 
 
 def hand(x, y):

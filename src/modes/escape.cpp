@@ -4,7 +4,8 @@
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
-#include "modes/boxing.hpp"
+#include "modes/common/boxing.hpp"
+#include "modes/common/wolves.hpp"
 
 namespace qdl {
 namespace {
@@ -28,17 +29,8 @@ void escapeHit(Play& play, Actor& target, Direction side) {
 } // namespace
 
 void Escape::onActorMade(Actor& actor, ObjectKind kind) {
-    constexpr int whiteWolf = 3;
-    constexpr int bossWolf = 4;
-    constexpr int whiteWolfCdHit = 60;
-    if (kind != ObjectKind::wlf)
-        return;
-    if (actor.p.pattern == whiteWolf) {
-        actor.p.hp = play.random.whole(2, 4);
-        actor.p.cdHit = whiteWolfCdHit;
-    } else if (actor.p.pattern == bossWolf) {
-        actor.p.hp = play.random.whole(31, 60);
-    }
+    if (kind == ObjectKind::wlf)
+        toughen(actor, play.random);
 }
 
 /// The touch goes on to those who stand behind the target.

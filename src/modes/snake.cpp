@@ -1,6 +1,5 @@
 #include "modes/snake.hpp"
 
-#include "framework/random_tables.hpp"
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/crash.hpp"
@@ -10,6 +9,7 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/common/guests.hpp"
 #include "platform/base/error.hpp"
 
 #include <algorithm>
@@ -21,7 +21,6 @@ constexpr double blockSize = 32; ///< Of a cell on the screen, in points.
 constexpr Vec2 headSize{48, 48};
 constexpr double doodadChance = 0.075;
 constexpr Cell logoCorner{12, 11};
-constexpr int guests = 4;
 constexpr int framesBetweenChainTests = 5;
 
 /// All but the outermost ring of cells.
@@ -90,10 +89,8 @@ Actor& Snake::placeLooseSheep() {
 
 void Snake::placeGuests() {
     const TileMap& map = play.tileEngine;
-    const auto guestCols = randomTable(play.random, guests, map.width());
-    int set = 0;
-    for (const int column : guestCols)
-        genMapObject(play, ObjectKind::kdrGuest, {column, map.height()}, {.set = ++set});
+    const CellSpan guestCols{1, map.width()};
+    lineUpGuests(play, map.height(), guestCols);
 }
 
 void Snake::steer(Actor& head) {

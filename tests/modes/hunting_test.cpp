@@ -39,7 +39,7 @@ TEST(HuntLevel, ASheepSeesAStripAheadOfIt) {
                                                  {{2, 2}, r, false},
                                                  {{1, 0}, d, false},
                                                  {{0, -1}, d, false}})
-        EXPECT_EQ(isInSight(offset, facing, level), isSeen) << offset.x << ", " << offset.y;
+        EXPECT_EQ(sees(offset, facing, level), isSeen) << offset.x << ", " << offset.y;
 }
 
 TEST(HuntingLevel, WithoutMarksHasAWolfButNoGuestsAndNoNewSheep) {

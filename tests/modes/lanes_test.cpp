@@ -1,6 +1,7 @@
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/rival_pace.hpp"
 #include "support/open_field.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -25,12 +26,6 @@ protected:
 
     void putWall(Cell cell) { map.setTile(cell, play.layers.walls, tileWith(map, "solid")); }
 
-    /// Down and up between two frames, as a key does.
-    void flick(Vec2 way) {
-        driver.down(play.screen.centre());
-        driver.up(play.screen.centre() + way * 80);
-    }
-
     void finishStep() {
         ASSERT_TRUE(driver.runUntil([this] { return !player.isMoving(); }, 2s));
     }
@@ -49,7 +44,7 @@ protected:
     }
 
     void start() {
-        flick({});
+        flick(driver);
         play.gpState.ntap = false;
         driver.frames(2);
     }
@@ -59,7 +54,7 @@ protected:
     }
 
     int finalScore() {
-        EXPECT_TRUE(driver.runUntil([this] { return driver.scene() == driver.context().GM.scngov; }, 5s));
+        EXPECT_TRUE(reachesResult(driver, 5s));
         return driver.context().globals.score;
     }
 
@@ -162,12 +157,12 @@ TEST_F(RacingMode, ATapSpursTheNextStepButDoesNotUndoASwipe) {
     loneRival();
     start();
     driver.frames(2);
-    flick({});
+    flick(driver);
     EXPECT_EQ(step(), 270);
     driver.frames(2);
-    flick({0, -1});
+    flick(driver, {0, -1});
     driver.frames(1);
-    flick({});
+    flick(driver);
     step();
     EXPECT_EQ(player.locY, startLane - 1);
 }

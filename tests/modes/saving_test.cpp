@@ -26,7 +26,7 @@ struct SavingTest : testing::Test {
 
     drive::Driver driver{{.app = "Yket"}};
     Play& play = startGame(driver, {.mode = ModeCode::Yket});
-    Actors kept;
+    Actors kept; ///< So that a test may look at an actor that the game has removed.
 };
 
 TEST_F(SavingTest, SheepThatGetHomeScoreAndAWolfThatGetsThroughIsAFail) {

@@ -1,6 +1,7 @@
 #include "play/lane_bot.hpp"
 
 #include "modes/lanes/course.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr double laneChangeWorth = -0.1;
 
 LaneBot::LaneBot(drive::Driver& driver)
     : driver_(driver), map_(driver.map()), sheep_(handleOf(currentPlay(driver).player())) {
-    flick({1, 0});
+    flick(driver_, {1, 0});
 }
 
 bool LaneBot::step() {
@@ -29,7 +30,7 @@ bool LaneBot::step() {
     if (!driver_.runUntil([&] { return !sheep_->isMoving() || play.isOver(); }, 5s) || play.isOver())
         return false;
     const int change = bestLaneChange();
-    flick(change == 0 ? Vec2{1, 0} : Vec2{0, static_cast<double>(change)});
+    flick(driver_, change == 0 ? Vec2{1, 0} : Vec2{0, static_cast<double>(change)});
     return true;
 }
 
@@ -83,13 +84,6 @@ double LaneBot::worthOf(Cell cell, const std::set<Cell>& dangers) const {
 
 bool LaneBot::isWall(Cell cell) const {
     return map_->has(cell, laneWallLayer, "solid");
-}
-
-/// As quick as a key: the driver's own swipe takes two frames, which is most of a step at full speed.
-void LaneBot::flick(Vec2 way) {
-    const Vec2 start = driver_.platform().screen.centre();
-    driver_.down(start);
-    driver_.up(start + way * 80);
 }
 
 } // namespace qdl

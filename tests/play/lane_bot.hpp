@@ -25,7 +25,6 @@ private:
     std::set<Cell> wolfGround() const;
     double worthOf(Cell cell, const std::set<Cell>& dangers) const;
     bool isWall(Cell cell) const;
-    void flick(Vec2 way);
 
     drive::Driver& driver_;
     Handle<TileMap> map_;

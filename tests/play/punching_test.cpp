@@ -1,4 +1,5 @@
 #include "play/punch_bot.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -9,8 +10,7 @@ namespace {
 class PunchingApp : public testing::Test {
 protected:
     PunchingApp() {
-        for (const char* button : {"language.en", "play", "theme.1", "level.1"})
-            driver.tap(button);
+        openFirstLevel(driver);
         start();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/map/tile_ids.hpp"
 #include "gameplay/play.hpp"
 #include "platform/base/error.hpp"
 
@@ -7,7 +8,8 @@ namespace qdl {
 
 /// The id of the first tile that has the property.
 inline int tileWith(const TileMap& map, std::string_view property, std::optional<std::string_view> value = {}) {
-    for (int id = 1; id <= 4 * 144; ++id)
+    constexpr int lastTile = 4 * 144; // Of the fourth tile set.
+    for (int id = 1; id <= lastTile; ++id)
         if (const Properties* tile = map.propertiesOf(id);
             tile && tile->has(property) && (!value || tile->text(property) == value))
             return id;
@@ -22,7 +24,7 @@ inline void fill(Play& play, const CellRect& area, int layer, int id) {
 /// Takes the walls and the grass off `area`.
 inline void mow(Play& play, const CellRect& area) {
     for (const int layer : {play.layers.walls, play.layers.sprites, play.layers.upperProps})
-        fill(play, area, layer, 0);
+        fill(play, area, layer, tiles::empty);
 }
 
 /// Takes all but the first `kept` of `actors` off the map.

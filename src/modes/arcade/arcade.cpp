@@ -13,6 +13,17 @@ namespace {
 
 constexpr Cell acdCamLock{14, 10}; ///< The cell in the middle of the screen.
 constexpr double usualBlockSize = 28;
+constexpr Vec2 bannerFromCentre{0, -68};
+
+/// Hidden until the tutorial layer closes.
+Handle<Node> makeBanner(const Play& play) {
+    const Handle<Node> banner =
+        genImageQDL(play.context, play.sceneView, theme::strip, {.at = play.screen.centre() + bannerFromCentre});
+    banner->yScale = 2;
+    banner->rotation = 90;
+    banner->isVisible = false;
+    return banner;
+}
 
 } // namespace
 
@@ -41,12 +52,7 @@ void Arcade::prepareAnnouncement() {
     GameModel& GM = play.GM;
     const Hud& hud = play.hudTexts;
     hud.textTime->isVisible = hud.textScore->isVisible = false;
-
-    frmLngStart_ = genImageQDL(play.context, play.sceneView, theme::strip, {.at = play.screen.centre() - Vec2{0, 68}});
-    frmLngStart_->yScale = 2;
-    frmLngStart_->rotation = 90;
-    frmLngStart_->isVisible = false;
-
+    frmLngStart_ = makeBanner(play);
     GM.incdname = play.context.texts.listOfMode(GM.ArcadeMode, "incd");
     hud.textStart->setText(GM.curIncident <= std::ssize(GM.incdname) ? GM.incdname[GM.curIncident - 1] : "");
     hud.textStart->fill = fanfareOf(GM.curIncident).color;

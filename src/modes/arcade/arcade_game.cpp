@@ -11,23 +11,6 @@ namespace {
 
 constexpr int releaseCount = 30; ///< The end count at which waiting prizes are released.
 
-void showSpecial(Play& play, Special special, Vec2 at) {
-    const auto show = [&](std::string type, double count, std::string_view sound) {
-        showPuff(play, {"E30", std::move(type), count}, at);
-        play.taud.play(sound);
-    };
-    switch (special) {
-    case Special::coin_get: return show("shine_yellow", 5, play.taud.variant("coin"));
-    case Special::coinpile_get: return show("shine_yellow", 12, play.taud.variant("coin"));
-    case Special::bag_get: return show(anyConfetti(play), 12, play.taud.variant("coin"));
-    case Special::token_get: return show(anyConfetti(play), 12, "get_token");
-    case Special::chance_get: return show(anyConfetti(play), 12, "get_chance");
-    case Special::gem_get: showPuff(play, {"E40", "shine_blue"}, at); return show(anyConfetti(play), 12, "get_gem");
-    case Special::nothing: return show("smoke", 12, "buzz2");
-    case Special::bomb_get: return;
-    }
-}
-
 } // namespace
 
 ArcadeGame::ArcadeGame(Play& game, ArcadeTerms terms)

@@ -2,6 +2,7 @@
 
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
+#include "modes/arcade/terms.hpp"
 #include "services/particles/particle_kinds.hpp"
 
 namespace qdl {
@@ -12,6 +13,26 @@ constexpr int confettiKinds = 2;
 
 Puff explosionOn(const std::string& emitter) {
     return {emitter, "explosion", 5, 9999ms};
+}
+
+struct Flourish {
+    Puff puff;
+    std::string sound;
+};
+
+std::optional<Flourish> drawFlourish(Play& play, Special special) {
+    const SoundTable& taud = play.taud;
+    switch (special) {
+    case Special::coin_get: return Flourish{{"E30", "shine_yellow", 5}, taud.variant("coin")};
+    case Special::coinpile_get: return Flourish{{"E30", "shine_yellow"}, taud.variant("coin")};
+    case Special::bag_get: return Flourish{{"E30", anyConfetti(play)}, taud.variant("coin")};
+    case Special::token_get: return Flourish{{"E30", anyConfetti(play)}, "get_token"};
+    case Special::chance_get: return Flourish{{"E30", anyConfetti(play)}, "get_chance"};
+    case Special::gem_get: return Flourish{{"E30", anyConfetti(play)}, "get_gem"};
+    case Special::nothing: return Flourish{{"E30", "smoke"}, "buzz2"};
+    case Special::bomb_get: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,6 +58,15 @@ std::string anyConfetti(Play& play) {
 
 std::string debrisOf(int type) {
     return "debris_board" + std::to_string(type);
+}
+
+void showSpecial(Play& play, Special special, Vec2 at) {
+    if (special == Special::gem_get)
+        showPuff(play, {"E40", "shine_blue"}, at);
+    if (const auto flourish = drawFlourish(play, special)) {
+        showPuff(play, flourish->puff, at);
+        play.taud.play(flourish->sound);
+    }
 }
 
 void showExplosion(Play& play, const std::string& emitter, Vec2 at) {

@@ -8,6 +8,7 @@
 namespace qdl {
 
 class Play;
+enum class Special;
 
 /// A handful of particles thrown all at once.
 struct Puff {
@@ -27,6 +28,9 @@ void showPuff(Play& play, const Puff& puff, Vec2 at);
 std::string anyConfetti(Play& play);
 /// The splinters of a board of `type`.
 std::string debrisOf(int type);
+
+/// The sparkle and the sound of a prize, at a screen point. A bomb has none.
+void showSpecial(Play& play, Special special, Vec2 at);
 
 /// A bomb goes off at a screen point.
 void showExplosion(Play& play, const std::string& emitter, Vec2 at);

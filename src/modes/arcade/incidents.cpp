@@ -1,6 +1,6 @@
 #include "modes/arcade/incidents.hpp"
 
-#include "modes/arcade/pick_list.hpp"
+#include "modes/common/pick_list.hpp"
 
 #include <array>
 

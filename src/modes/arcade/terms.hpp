@@ -2,7 +2,7 @@
 
 #include "core/purse.hpp"
 #include "modes/arcade/numbered.hpp"
-#include "modes/arcade/pick_list.hpp"
+#include "modes/common/pick_list.hpp"
 
 namespace qdl {
 

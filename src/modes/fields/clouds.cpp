@@ -2,6 +2,7 @@
 
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/span.hpp"
 
 namespace qdl {
 namespace {
@@ -9,10 +10,13 @@ namespace {
 constexpr int clouds = 4;
 constexpr int pictures = 2;
 constexpr int driftColumns = 16; ///< How far the wind takes a cloud sideways on its way down.
+constexpr Span scaleTenths{11, 20};
+constexpr Span tilts{-14, 15}; ///< Degrees.
+constexpr Span driftSeconds{31, 50};
 
 void reshape(Actor& cloud, Random& random) {
-    cloud.setScale(random.whole(11, 20) / 10.0);
-    cloud.rotation = random.whole(-14, 15);
+    cloud.setScale(scaleTenths.draw(random) / 10.0);
+    cloud.rotation = tilts.draw(random);
 }
 
 void cloudDrift(Play& play, Actor& cloud) {
@@ -22,7 +26,7 @@ void cloudDrift(Play& play, Actor& cloud) {
         cloudDrift(play, cloud);
     };
     cloud.moveTo({cloud.locX + driftColumns, play.tileEngine.height()},
-                 {.time = 1s * play.random.whole(31, 50), .onComplete = startAgain});
+                 {.time = 1s * driftSeconds.draw(play.random), .onComplete = startAgain});
 }
 
 } // namespace

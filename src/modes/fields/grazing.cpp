@@ -10,6 +10,8 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/common/guests.hpp"
+#include "modes/common/span.hpp"
 #include "modes/fields/camera_tour.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
@@ -23,7 +25,8 @@ namespace {
 constexpr double blockSize = 36; ///< Of a cell on the screen, in points.
 constexpr double doodadChance = 0.075;
 constexpr Cell logoCorner{28, 21};
-constexpr int guests = 4;
+constexpr Span roamingLegs{10, 29}; ///< How far a roaming sheep walks before it goes to sleep,
+constexpr int stepsOfLeg = 4;       ///< in lots of this many steps.
 
 /// What the fence encloses.
 CellRect pasture(const Play& play) {
@@ -102,7 +105,7 @@ void Grazing::placeFlock() {
     player.setSequence(play.sequences.walk(Direction::d));
     for (int count = 0; count < tuning.TabStartSheep; ++count) {
         Actor& roamer = *genMapObject(play, ObjectKind::player, play.random.pick(cells), {.set = sheep_set::yellow});
-        roamer.p.moveStep = 4 * play.random.whole(10, 29);
+        roamer.p.moveStep = stepsOfLeg * roamingLegs.draw(play.random);
         objAnimate(roamer, play.sequences.sleep(play.random.pick(tabFacing)), Animate::setframe);
     }
 }
@@ -110,12 +113,11 @@ void Grazing::placeFlock() {
 /// Where the map wants no guest, it looks on from the fence at the bottom.
 void Grazing::placeGuests() {
     const auto [first, last] = pasture(play);
-    int set = 0;
-    for (const int column : randomTable(play.random, guests, first.x, last.x)) {
+    for (const int column : randomTable(play.random, guestCount, first.x, last.x)) {
         Cell cell{column, play.random.whole(first.y - 1, last.y + 1)};
         if (play.tileEngine.property(cell, play.layers.propMarkers, "none") == "npc")
             cell.y = last.y + 1;
-        genMapObject(play, ObjectKind::kdrGuest, cell, {.set = ++set});
+        addGuest(play, cell);
     }
 }
 

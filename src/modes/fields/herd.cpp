@@ -4,6 +4,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/span.hpp"
 
 #include <algorithm>
 
@@ -11,9 +12,10 @@ namespace qdl {
 namespace {
 
 constexpr int framesBetweenTurns = 3;
-constexpr int SheepEliteScore = 7;
+constexpr int SheepEliteScore = 7;           ///< Points.
 constexpr int SheepEliteCombo = 3;           ///< Combo steps, each with a reward check.
 constexpr double SheepPanicChargeRate = 0.1; ///< The share of new ordinary sheep that will charge.
+constexpr Span turnsUntilSleep{46, 165};
 
 struct KindRow {
     std::string_view mark; ///< The `respawn` of the cells on which it comes.
@@ -55,7 +57,13 @@ bool hasRoomFor(PreyKind kind, const Actors& herd, const HuntLevel& level) {
 void drawTemper(Prey& mind, const HuntLevel& level, Random& random) {
     mind.willCharge = random.chance(SheepPanicChargeRate);
     if (random.chance(level.sleepRate))
-        mind.cntSleep = random.whole(46, 165);
+        mind.cntSleep = turnsUntilSleep.draw(random);
+}
+
+void popUpPoints(FloatingText& text, int points) {
+    text.setText("+" + std::to_string(points));
+    text.elastic();
+    text.activate();
 }
 
 } // namespace
@@ -120,11 +128,8 @@ void Herd::score(Actor& sheep) {
         rewardCheck(play_, play_.player());
         comboStep(play_);
     }
-    if (isElite) {
-        play_.hudTexts.textPopUp->setText("+" + std::to_string(SheepEliteScore));
-        play_.hudTexts.textPopUp->elastic();
-        play_.hudTexts.textPopUp->activate();
-    }
+    if (isElite)
+        popUpPoints(*play_.hudTexts.textPopUp, SheepEliteScore);
 }
 
 } // namespace qdl

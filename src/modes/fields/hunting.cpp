@@ -10,6 +10,7 @@
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/common/guests.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double mazeDoodadChance = 0.1;
 constexpr Cell mazeLogoCorner{25, 18};
-constexpr int guards = 4;
 constexpr int framesBetweenWolfTurns = 2;
 constexpr double openingZoom = 2;
 constexpr double playingZoom = 0.8;
@@ -85,9 +85,8 @@ void Hunting::placeWolf(const std::vector<Cell>& openCells) {
 
 void Hunting::placeGuests() {
     const auto GPoint1 = findTiles(play.tileEngine, {"guard", "1", play.layers.spawnMarkers});
-    int set = 0;
-    for (const int post : randomTable(play.random, guards, static_cast<int>(GPoint1.size())))
-        genMapObject(play, ObjectKind::kdrGuest, GPoint1.at(post - 1), {.set = ++set});
+    for (const int post : randomTable(play.random, guestCount, static_cast<int>(GPoint1.size())))
+        addGuest(play, GPoint1.at(post - 1));
 }
 
 void Hunting::moveWolf(Actor& wolf) {

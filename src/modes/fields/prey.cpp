@@ -39,7 +39,7 @@ void walkOn(Play& play, Actor& sheep, Millis stepTime) {
 
 } // namespace
 
-bool isInSight(Cell offset, Direction facing, const HuntLevel& level) {
+bool sees(Cell offset, Direction facing, const HuntLevel& level) {
     const Cell way = mvAtlas(facing);
     const int ahead = offset.x * way.x + offset.y * way.y;
     const int aside = std::abs(offset.x * way.y - offset.y * way.x);
@@ -52,7 +52,7 @@ void Prey::act(const Turn& turn) {
     const Grid& grid = turn.play.tileEngine.grid();
     const std::optional gaze = turn.sheep.p.dirFacing;
     readTurnMark(turn);
-    if (gaze && turn.threat && isInSight(grid.offset(turn.sheep.cell(), *turn.threat), *gaze, turn.level))
+    if (gaze && turn.threat && sees(grid.offset(turn.sheep.cell(), *turn.threat), *gaze, turn.level))
         panic(turn, *gaze);
     move(turn);
     tire(turn);

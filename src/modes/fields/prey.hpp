@@ -12,7 +12,7 @@ class Play;
 struct HuntLevel;
 
 /// Whether one who faces `facing` sees what lies `offset` cells away from it.
-bool isInSight(Cell offset, Direction facing, const HuntLevel& level);
+bool sees(Cell offset, Direction facing, const HuntLevel& level);
 
 /// The mind of a hunted sheep: it wanders by the turn marks, runs from the wolf, and may faint or fall asleep.
 class Prey {

@@ -10,7 +10,7 @@ class Play;
 /// It starts hidden, as the start prompt takes the same place.
 class ChargeMeter {
 public:
-    static constexpr int ChargeMax = 8;
+    static constexpr int ChargeMax = 8; ///< The charges of a full meter.
 
     explicit ChargeMeter(Play& play);
 

@@ -63,7 +63,7 @@ void Charging::setUp() {
         track_.TabAreaIndex.push_back(play.random.pick(areas));
     laySections(play, sceneryAreas(play));
     dressCourse(play, chargeData.look.laidDoodads, startColumns);
-    watchRunner(play, chargeData.look.blockSize);
+    watchRunner(play, chargeData.look);
 }
 
 void Charging::rule() {

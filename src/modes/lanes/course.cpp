@@ -2,9 +2,9 @@
 
 #include "framework/random_tables.hpp"
 #include "gameplay/actors/factory.hpp"
-#include "gameplay/map/areas.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/guests.hpp"
 
 #include <algorithm>
 
@@ -38,10 +38,8 @@ constexpr std::array<RacingLevel, levels> racingLevels{{
 }};
 
 constexpr CellSpan dressedRows{2, 13};
-constexpr int spectators = 4;
-constexpr int spectatorColumns = 12;
-constexpr int unseenRows = 3;     ///< At the top and at the bottom of the map.
-constexpr Vec2 lookAhead{160, 0}; ///< From the player to the middle of the screen, in level points.
+constexpr CellSpan guestColumns{1, 12};
+constexpr double lookAhead = 160; ///< From the player to the middle of the screen, in level points.
 
 int chosenSlot(const Play& play) {
     return modulo(play.GM.indexMap - 1, levels);
@@ -49,12 +47,6 @@ int chosenSlot(const Play& play) {
 
 std::vector<int> shuffledAreas(Play& play, AreaRun run) {
     return randomTable(play.random, run.last - run.first + 1, run.first, run.last);
-}
-
-void placeSpectators(Play& play) {
-    int set = 0;
-    for (const int column : randomTable(play.random, spectators, spectatorColumns))
-        genMapObject(play, ObjectKind::kdrGuest, {column, lanes.last}, {.set = ++set});
 }
 
 } // namespace
@@ -75,10 +67,7 @@ std::vector<int> racingAreas(Play& play) {
 }
 
 void laySections(Play& play, std::span<const int> areas) {
-    const int MapSection = play.tileEngine.width() / MapSectionSize;
-    for (int section = startColumns / MapSectionSize; section < MapSection; ++section)
-        appendArea(play, areas[(section - 1) % areas.size()], {1 + MapSectionSize * section, 1},
-                   {.mode = ModeCode::Ytiv});
+    layStrip(play, [areas](int section) { return areas[(section - 1) % areas.size()]; }, {.mode = ModeCode::Ytiv});
 }
 
 void dressCourse(Play& play, double doodadChance, int columns) {
@@ -90,16 +79,12 @@ Actor& placeRunner(Play& play, int column) {
     Actor& runner = *genMapObject(play, ObjectKind::player, {column, startLane}, mainCharacter(play));
     runner.setSequence(play.sequences.walk(Direction::r));
     runner.p.dirFacing = Direction::r;
-    placeSpectators(play);
+    lineUpGuests(play, lanes.last, guestColumns);
     return runner;
 }
 
-void watchRunner(Play& play, double blockSize) {
-    Camera& camera = play.tileEngine.camera();
-    camera.setBlockSize(blockSize);
-    camera.constrain({.rows = CellSpan{1 + unseenRows, play.tileEngine.height() - unseenRows}});
-    camera.placeOn(play.player().cell());
-    camera.follow(handleOf(play.player()), lookAhead);
+void watchRunner(Play& play, const CourseLook& look) {
+    watchStrip(play, play.player(), {.blockSize = look.blockSize, .lookAhead = lookAhead});
 }
 
 } // namespace qdl

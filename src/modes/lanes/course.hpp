@@ -2,6 +2,7 @@
 
 #include "gameplay/map/cells.hpp"
 #include "gameplay/tuning.hpp"
+#include "modes/common/strip.hpp"
 #include "platform/tilemap/camera.hpp"
 
 #include <span>
@@ -12,14 +13,12 @@ namespace qdl {
 class Actor;
 class Play;
 
-// The course that running, racing and charging share: a band of lanes on a map whose ends are joined.
+// The course that running, racing and charging share: a band of lanes on a strip.
 
 inline constexpr WorldTuning courseWorld{.sortResolution = 1, .wrapsX = true};
 inline constexpr CellSpan lanes{5, 11}; ///< Rows.
 inline constexpr int startLane = 8;
-inline constexpr int MapSectionSize = 8; ///< The columns of a section, and of an area.
-inline constexpr int startColumns = 16;  ///< These come with the level's map; the rest is made of areas.
-inline constexpr int courseAreas = 32;   ///< All three modes use those of the running mode.
+inline constexpr int courseAreas = 32; ///< All three modes use those of the running mode.
 
 /// How a mode shows its course.
 struct CourseLook {
@@ -42,7 +41,7 @@ void dressCourse(Play& play, double doodadChance, int columns);
 
 /// Puts the player's sheep on the start lane, and monkeys by the wayside.
 Actor& placeRunner(Play& play, int column);
-/// Keeps the player in the left part of the screen. `blockSize` is that of a cell on the screen, in points.
-void watchRunner(Play& play, double blockSize);
+/// Keeps the player in the left part of the screen.
+void watchRunner(Play& play, const CourseLook& look);
 
 } // namespace qdl

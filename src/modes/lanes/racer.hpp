@@ -14,7 +14,7 @@ inline constexpr Millis BreakPoint = 120ms;
 /// A sheep in a race, the player's or a rival's, with its rider and its laps.
 class Racer {
 public:
-    static constexpr int GoalLoops = 3;
+    static constexpr int GoalLoops = 3; ///< The laps of a race.
 
     /// Seats a rider of the frame set `riderSet` on `sheep`.
     Racer(Play& play, Actor& sheep, int riderSet);
@@ -23,6 +23,7 @@ public:
     Actor& rider() const { return *attachment_; }
     /// The lap that it is on, from 1.
     int loop() const { return loop_; }
+    /// Whether it has run its last lap.
     bool reachGoal() const { return reachGoal_; }
 
     /// Returns whether it has just completed a lap.
@@ -37,7 +38,7 @@ public:
 
 private:
     Handle<Actor> sheep_;
-    Handle<Actor> attachment_;
+    Handle<Actor> attachment_; ///< The rider.
     int loop_ = 1;
     bool reachGoal_ = false;
 };

@@ -77,7 +77,7 @@ void spurOnTap(SwipeState& swipe) {
 void Racing::setUp() {
     placeRacers();
     layCircuit(play);
-    watchRunner(play, raceData.look.blockSize);
+    watchRunner(play, raceData.look);
     arrangeHud(play);
     showStanding();
 }

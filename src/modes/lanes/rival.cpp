@@ -3,6 +3,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/common/span.hpp"
 
 namespace qdl {
 namespace {
@@ -10,21 +11,17 @@ namespace {
 constexpr CellSpan rivalRows{4, 12};
 constexpr int passingReach = 3; ///< Columns. Two who are further apart are no longer side by side.
 constexpr Millis dodgingCost = 5ms;
-constexpr int skidSpread = 24; ///< Rivals come to rest up to this many `skidStep` apart.
-constexpr double skidStep = 5; ///< Level points.
-
-/// The first set of each sheet is the player's own.
-int otherSet(Random& random) {
-    return random.whole(2, 4);
-}
+constexpr int skidSpread = 24;  ///< Rivals come to rest up to this many `skidStep` apart.
+constexpr double skidStep = 5;  ///< Level points.
+constexpr Span rivalSets{2, 4}; ///< The first set of each sheet is the player's own.
 
 Racer makeRacer(Play& play, Cell start) {
-    const int set = play.context.build.isPaid() ? sheep_set::random : otherSet(play.random);
+    const int set = play.context.build.isPaid() ? sheep_set::random : rivalSets.draw(play.random);
     Actor& sheep = *genMapObject(play, ObjectKind::sheep, start, {.set = set});
     sheep.p.dirFacing = Direction::r;
     sheep.p.cdHit = play.tuning.TabCDHit;
     sheep.setSequence(play.sequences.walk(Direction::r));
-    return {play, sheep, otherSet(play.random)};
+    return {play, sheep, rivalSets.draw(play.random)};
 }
 
 } // namespace

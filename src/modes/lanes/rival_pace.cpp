@@ -28,6 +28,9 @@ constexpr int ChangeFrame = 18;
 constexpr int CDChangeBase = 100;
 constexpr int CDChangeScale = 5;
 
+constexpr int pushOfLevel =
+    3; ///< Each level lengthens a push by this many `CDChangeScale`, and shortens a rest by one.
+
 int lengthOf(const Phase& phase, int extra, Random& random) {
     return CDChangeBase + (random.upTo(phase.CDChangeRandom) + extra) * CDChangeScale;
 }
@@ -50,8 +53,8 @@ void RivalPace::update(Millis& mvspd, Random& random) {
 
 void RivalPace::changePhase(Random& random) {
     accelrating_ = !accelrating_;
-    cntSpeedChange_ =
-        accelrating_ ? lengthOf(speedingUp, 3 * levelSpeed_, random) : lengthOf(slowingDown, -levelSpeed_, random);
+    cntSpeedChange_ = accelrating_ ? lengthOf(speedingUp, pushOfLevel * levelSpeed_, random)
+                                   : lengthOf(slowingDown, -levelSpeed_, random);
 }
 
 } // namespace qdl

@@ -17,9 +17,9 @@ public:
 private:
     void changePhase(Random& random);
 
-    int levelSpeed_;
-    bool accelrating_ = true;
-    int cntSpeedChange_; ///< Frames left of this phase.
+    int levelSpeed_;          ///< The level, from 1.
+    bool accelrating_ = true; ///< The phase: speeding up, or slowing down.
+    int cntSpeedChange_;      ///< Frames left of this phase.
 };
 
 } // namespace qdl

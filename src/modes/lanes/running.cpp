@@ -38,7 +38,7 @@ void Running::setUp() {
         std::ranges::copy(areas, std::back_inserter(track_.TabAreaIndex));
     laySections(play, sceneryAreas(play));
     dressCourse(play, runData.look.laidDoodads, startColumns);
-    watchRunner(play, runData.look.blockSize);
+    watchRunner(play, runData.look);
 }
 
 void Running::rule() {

@@ -1,18 +1,15 @@
 #include "modes/punching/garden.hpp"
 
-#include "framework/random_tables.hpp"
 #include "gameplay/actors/factory.hpp"
-#include "gameplay/map/areas.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/guests.hpp"
+#include "modes/common/strip.hpp"
 
 namespace qdl::punch {
 namespace {
 
-constexpr int MapSection = 64;    ///< Sections of the strip.
-constexpr int MapSectionSize = 8; ///< Columns of a section.
-constexpr int baseSections = 2;   ///< These come with the base map.
 constexpr int areaCount = 24;
 constexpr int areasOfLevel = 12;
 /// By level. Its other areas follow on from this one, and after the last comes area 1.
@@ -23,15 +20,12 @@ constexpr double doodadChance = 0.075;
 constexpr double holesGained = 0.35; ///< The share of holes that the far end keeps more than the start.
 constexpr double propGoesChance = 0.5;
 
-constexpr int guests = 4;
 constexpr int guestRow = 11;
 constexpr CellSpan guestColumns{10, 16};
 
-constexpr double blockSize = 52; ///< Of a cell on the screen, in points.
-constexpr int unseenRows = 3;    ///< At the top of the map, and at its bottom.
+constexpr StripView view{.blockSize = 52, .lookAhead = 253};
 constexpr Cell markerStart{1, 9};
-constexpr Vec2 focusOffset{253, 0}; ///< Level points from the marker to the middle of the view.
-constexpr int DistBase = 2;         ///< A scroll goes this many columns and a random 1 to `DistRange`.
+constexpr int DistBase = 2; ///< A scroll goes this many columns and a random 1 to `DistRange`.
 constexpr int DistRange = 8;
 constexpr Millis scrollTime = 1000ms;
 
@@ -53,25 +47,17 @@ HoleWindow holeWindow(const Screen& screen) {
 
 void layAreas(Play& play) {
     const int firstArea = firstAreas.at((play.GM.indexMap - 1) % firstAreas.size());
-    for (int section = baseSections; section < MapSection; ++section) {
-        const int area = (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1;
-        appendArea(play, area, {1 + MapSectionSize * section, 1});
-    }
+    layStrip(play,
+             [&](int /*section*/) { return (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1; });
 }
 
 void dressGround(Play& play) {
     const CellRect decorated{{1, doodadRows.first}, {play.tileEngine.width(), doodadRows.last}};
     genDoodads(play, doodadChance, {.area = decorated, .keepKey = "logo"});
     editTiles(play, TileEdit::removeHoles,
-              {.prob = holesGained / (MapSection * MapSectionSize), .chkLayer = play.layers.spawnMarkers});
+              {.prob = holesGained / play.tileEngine.width(), .chkLayer = play.layers.spawnMarkers});
     for (const int layer : {play.layers.walls, play.layers.upperProps})
         editTiles(play, TileEdit::removeRandom, {.prob = propGoesChance, .updLayer = layer});
-}
-
-void placeGuests(Play& play) {
-    int set = 0;
-    for (const int column : randomTable(play.random, guests, guestColumns.first, guestColumns.last))
-        genMapObject(play, ObjectKind::kdrGuest, {column, guestRow}, {.set = ++set});
 }
 
 } // namespace
@@ -79,19 +65,15 @@ void placeGuests(Play& play) {
 void Garden::setUp() {
     layAreas(play_);
     dressGround(play_);
-    placeGuests(play_);
+    lineUpGuests(play_, guestRow, guestColumns);
     aimCamera();
 }
 
 void Garden::aimCamera() {
-    Actors cameras;
+    Actors cameras; // Keeps it out of `pool.player`.
     marker_ = genMapObject(play_, ObjectKind::player_punch, markerStart, {.list = &cameras, .name = "camera"});
     marker_->isVisible = false;
-    TileMap& map = play_.tileEngine;
-    map.camera().setBlockSize(blockSize);
-    map.camera().constrain({.rows = CellSpan{1 + unseenRows, map.height() - unseenRows}});
-    map.camera().placeOn(markerStart);
-    map.camera().follow(marker_, focusOffset);
+    watchStrip(play_, *marker_, view);
 }
 
 void Garden::scroll() {
@@ -104,9 +86,13 @@ void Garden::scroll() {
                     {.time = scrollTime, .onComplete = [setMoving] { setMoving(false); }});
 }
 
+bool Garden::isScrolling() const {
+    return play_.gpState.cameraMoving;
+}
+
 void Garden::refreshPauseButton() const {
     if (!play_.isWaiting() && !play_.isOver())
-        play_.dispGroups.ui->isVisible = !play_.gpState.cameraMoving;
+        play_.dispGroups.ui->isVisible = !isScrolling();
 }
 
 /// The top corners are left out, as the pause button and the score lie over them.

@@ -21,6 +21,7 @@ public:
 
     /// Moves the camera a few columns on, during which the pause button is hidden.
     void scroll();
+    bool isScrolling() const;
     /// Shows or hides the pause button as the camera requires.
     void refreshPauseButton() const;
     std::vector<Cell> holesInView() const;

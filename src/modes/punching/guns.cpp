@@ -1,9 +1,9 @@
 #include "modes/punching/guns.hpp"
 
+#include "modes/common/pick_list.hpp"
 #include "platform/base/random.hpp"
 
 #include <algorithm>
-#include <vector>
 
 namespace qdl::punch {
 namespace {
@@ -29,13 +29,6 @@ constexpr std::array<GunType, gunCount> FormatGunType{{
 constexpr int ThresholdMod = -3;  ///< What each tier adds to every time of the pace, in that time's unit.
 constexpr int SpawnGapRange = 25; ///< After a burst the clock has a head start of up to this many frames.
 
-std::size_t drawGun(const Tier& tier, Random& random) {
-    std::vector<std::size_t> lots;
-    for (std::size_t gun = 0; gun < gunCount; ++gun)
-        lots.insert(lots.end(), tier.FormatGunRate.at(gun), gun);
-    return random.pick(lots);
-}
-
 Pace paceOf(const GunType& gun, int tier) {
     const int haste = ThresholdMod * tier;
     return {std::max(TimeBase.SpawnGap + haste + gun.change.SpawnGap, TimeCap.SpawnGap),
@@ -59,7 +52,7 @@ bool Guns::tick() {
 }
 
 void Guns::switchGun(int wave, int tier) {
-    FormatGun_ = drawGun(tierNumber(tierOfWave(wave)), random_);
+    FormatGun_ = drawWeighted(tierNumber(tierOfWave(wave)).FormatGunRate, random_);
     const GunType& gun = FormatGunType.at(FormatGun_);
     Bullets_.at(FormatGun_) += random_.upTo(gun.BRndAdd);
     pace_ = paceOf(gun, tier);

@@ -4,6 +4,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/fails.hpp"
 #include "modes/punching/looks.hpp"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ Easing riseEasing(int tier) {
     if (tier >= firstSteady)
         return Easing::linear;
     return tier >= firstSlowStart ? Easing::inQuad : Easing::outQuad;
-}
-
-void countEscape(Play& play, const Actor& mole) {
-    ++play.gpState.curFail;
-    play.taud.play("buzz1");
-    particleStart(play, "E11", "fail1", {.at = play.inCameraLayer(mole) - Vec2{0, tileBaseSize}, .detach = true});
 }
 
 } // namespace
@@ -153,7 +148,7 @@ void Moles::moleShift(Actor& target) {
 
 void Moles::moleRetire(const Handle<Actor>& target) {
     if (target->p.characterType == CharacterType::mole && !target->p.ko)
-        countEscape(play_, *target);
+        countFail(play_, "E11", play_.inCameraLayer(*target) - Vec2{0, tileBaseSize});
     spawner_.vacate(std::exchange(records_[*target], {}).room);
     target->p.ko = false;
     target->p.isHitten = false;

@@ -4,7 +4,8 @@
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/play.hpp"
-#include "modes/boxing.hpp"
+#include "modes/common/boxing.hpp"
+#include "modes/common/fails.hpp"
 
 namespace qdl {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using punch::Phase;
 
 constexpr Cell playerStart{1, 8};
-constexpr int Fails = 3;     ///< This many end the game.
 constexpr int TimeIdle = 60; ///< Frames that the pose of a punch lasts.
 constexpr int afterImages = 2;
 
@@ -76,9 +76,7 @@ void Punching::setUp() {
 }
 
 void Punching::rule() {
-    showFails(play);
-    if (play.gpState.curFail >= Fails)
-        play.endGame();
+    checkFails(play);
     if (play.player().p.isHitten)
         crashShake(play);
     else if (isAttacking_)

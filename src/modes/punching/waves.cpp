@@ -24,16 +24,15 @@ Waves::Waves(Play& play, Garden& garden, Spawner& spawner, Moles& moles)
     : play_(play), garden_(garden), spawner_(spawner), moles_(moles), guns_(play.random) {}
 
 void Waves::update() {
-    const bool& isScrolling = play_.gpState.cameraMoving;
     if (!GenWave_ && spawner_.hasRooms())
         awaitStart();
-    else if (!GenWave_ && !isScrolling)
+    else if (!GenWave_ && !garden_.isScrolling())
         awaitHoles();
     if (!spawner_.hasGoods() && !moles_.isAnyInPlay())
         startNextWave();
-    if (!isScrolling && !spawner_.hasRooms())
+    if (!garden_.isScrolling() && !spawner_.hasRooms())
         searchHoles();
-    if (!isScrolling && guns_.tick())
+    if (!garden_.isScrolling() && guns_.tick())
         fire();
     if (guns_.isEmpty())
         switchGun();
@@ -53,6 +52,7 @@ void Waves::awaitHoles() {
     garden_.scroll();
 }
 
+/// A gun that comes with the first wave of a tier is drawn by the new tier's weights, but keeps the old one's pace.
 void Waves::startNextWave() {
     const int wave = ++play_.gpState.curWave;
     GenWave_ = false;

@@ -50,8 +50,11 @@ void showStreak(Play& play, const Streak& streak, Vec2 from, Vec2 to) {
     }
 }
 
-Handle<Actor> makeMonkey(Play& play, int set, Cell cell) {
-    return genMapObject(play, ObjectKind::kdrYket, cell, {.set = set});
+/// The values are the monkeys' frame sets.
+enum class Job { melons = 1, bell, bombs, guard };
+
+Handle<Actor> makeMonkey(Play& play, Job job, Cell cell) {
+    return genMapObject(play, ObjectKind::kdrYket, cell, {.set = static_cast<int>(job)});
 }
 
 /// In the bottom left corner, and a row higher where the screen would cut it in half.
@@ -72,8 +75,9 @@ void perform(Actor& monkey, std::string_view sequence) {
 } // namespace
 
 Monkeys::Monkeys(Play& play)
-    : play_(play), melonThrower_(makeMonkey(play, 1, melonPost(play))), bell_(makeMonkey(play, 2, bellPost)),
-      bombThrower_(makeMonkey(play, 3, bombPost)), guard_(makeMonkey(play, 4, anyGuardPost(play.random))) {}
+    : play_(play), melonThrower_(makeMonkey(play, Job::melons, melonPost(play))),
+      bell_(makeMonkey(play, Job::bell, bellPost)), bombThrower_(makeMonkey(play, Job::bombs, bombPost)),
+      guard_(makeMonkey(play, Job::guard, anyGuardPost(play.random))) {}
 
 void Monkeys::announceWave() const {
     perform(*bell_, "lp5");

@@ -1,19 +1,19 @@
 #include "modes/saving/saving.hpp"
 
 #include "gameplay/actors/actions.hpp"
-#include "gameplay/effects/particles.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/common/fails.hpp"
+#include "modes/common/sweeping.hpp"
 
 namespace qdl {
 namespace {
 
-constexpr int Fails = 3;     ///< That end the game.
-constexpr int SaveLineL = 3; ///< Whoever is left of this column is through.
-constexpr double blockSize = 28;
+constexpr int SaveLineL = 3;     ///< Whoever is left of this column is through.
+constexpr double blockSize = 28; ///< Of a cell on the screen, in points.
 constexpr int topRow = 4;
 constexpr int rowsBelowField = 3;
 constexpr int bombSheepPoints = 3;
@@ -26,10 +26,6 @@ int fleeingLine(const Screen& screen) {
     return screen.OX < 0 ? 17 : 15;
 }
 
-WolfType typeOf(const Actor& wolf) {
-    return static_cast<WolfType>(wolf.p.pattern);
-}
-
 int pointsFor(WolfType type) {
     return type == WolfType::red ? 2 : type == WolfType::white ? 3 : 1;
 }
@@ -40,12 +36,27 @@ void aimCamera(TileMap& map) {
     map.camera().constrain({.columns = CellSpan{2, map.width() - 1}, .rows = CellSpan{2, map.height()}});
 }
 
+/// The score takes the clock's place, as in its own it would hide who comes in. The wave's number is above the bell.
+void arrangeHud(const Hud& hud, Vec2 bell) {
+    hud.textTime->isVisible = false;
+    hud.textScore->y = hud.textTime->y;
+    hud.textInd1->isVisible = true;
+    hud.textInd1->setPosition(bell + waveNumberFromBell);
+}
+
 void keepInField(Actor& actor, int mapHeight) {
     const int bottomRow = mapHeight - rowsBelowField;
     if (actor.locY < topRow)
         actor.moveTo({actor.locX, topRow}, {.time = 1250ms, .easing = Easing::outQuad});
     else if (actor.locY > bottomRow)
         actor.moveTo({actor.locX, bottomRow - 1}, {.time = 750ms, .easing = Easing::outQuad});
+}
+
+/// The splash of the next melon is all that its emitter shows.
+void aimSplash(Play& play, const Actor& target) {
+    const auto splash = play.particles.emitter("E20");
+    splash->detachAll();
+    splash->setPosition(play.onScreen(target));
 }
 
 /// Runs `update` on each of `actors`, and fades out those that leave.
@@ -60,26 +71,17 @@ void updateAll(Play& play, Actors& actors, Update update) {
     }
 }
 
-Hit tapHit(Play& play, bool rehit = false) {
-    return {.range = {1, 1}, .dmg = 1, .time = knockTime(play, 3, 8), .rehit = rehit};
-}
-
 } // namespace
 
 void Saving::setUp() {
     aimCamera(play.tileEngine);
     monkeys_.emplace(play);
-    play.hudTexts.textTime->isVisible = false;
-    play.hudTexts.textScore->y = play.hudTexts.textTime->y; // In its usual place it would hide who comes in.
-    play.hudTexts.textInd1->isVisible = true;
-    play.hudTexts.textInd1->setPosition(play.onScreen(monkeys_->bell()) + waveNumberFromBell);
+    arrangeHud(play.hudTexts, play.onScreen(monkeys_->bell()));
 }
 
 void Saving::rule() {
     play.hudTexts.textInd1->setNumber(play.gpState.curWave);
-    showFails(play);
-    if (play.gpState.curFail >= Fails)
-        play.endGame();
+    checkFails(play);
     if (waves_.update())
         monkeys_->announceWave();
 
@@ -92,7 +94,7 @@ void Saving::rule() {
 
 /// The touch goes on to those who stand behind the target.
 bool Saving::tap(Actor& target, const Touch& touch) {
-    if (play.GM.pausing || (touch.phase != TouchPhase::began && touch.phase != TouchPhase::moved))
+    if (!isSweeping(play, touch))
         return false;
     if (target.p.characterType == CharacterType::wolf)
         tapWolf(target);
@@ -169,16 +171,14 @@ void Saving::score(Actor& actor, int points, int rewardChecks) {
 
 void Saving::fail(Actor& actor, Vec2 markOffset) {
     actor.p.isScored = true;
-    ++play.gpState.curFail;
-    particleStart(play, "E30", "fail1", {.at = play.onScreen(actor) + markOffset, .detach = true});
-    play.taud.play("buzz1");
+    countFail(play, "E30", play.onScreen(actor) + markOffset);
 }
 
 void Saving::tapSheep(Actor& sheep) {
     if (sheep.p.isHitten)
         return;
-    objHit(play, sheep, tapHit(play));
-    particleStart(play, "E20", woolOf(sheep), {.at = play.onScreen(sheep), .rate = 12, .detach = true});
+    sweepHit(play, sheep, false);
+    shedWool(play, sheep);
     if (sheep.p.epldrng)
         return monkeys_->setOff(sheep);
     monkeys_->throwMelonAt(sheep);
@@ -190,10 +190,8 @@ void Saving::tapWolf(Actor& wolf) {
     const bool isWhite = typeOf(wolf) == WolfType::white;
     if (wolf.p.hp <= 0 || (isWhite && wolf.p.isHitten))
         return;
-    objHit(play, wolf, tapHit(play, !isWhite));
-    const auto splash = play.particles.emitter("E20");
-    splash->detachAll();
-    splash->setPosition(play.onScreen(wolf));
+    sweepHit(play, wolf, !isWhite);
+    aimSplash(play, wolf);
     monkeys_->throwMelonAt(wolf);
     play.taud.playAny("melonhit");
 }

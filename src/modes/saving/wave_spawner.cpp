@@ -8,29 +8,27 @@
 namespace qdl {
 namespace {
 
-constexpr Millis SheepSpeed = 300ms;                   ///< The sheep's step time before the first wave.
-constexpr Millis SpeedWaveIncreaseRatio = 4ms;         ///< Taken off it with every wave,
-constexpr Millis SpeedCap = 180ms;                     ///< down to this.
-constexpr double SpeedVariation = 0.02;                ///< A unit is faster by this share, up to ten times over.
-constexpr double SpeedLameRatio = 0.65;                ///< A lame sheep's step time over a sound one's.
+constexpr Millis SheepSpeed = 300ms;           ///< The sheep's step time before the first wave.
+constexpr Millis SpeedWaveIncreaseRatio = 4ms; ///< Taken off it with every wave,
+constexpr Millis SpeedCap = 180ms;             ///< down to this.
+constexpr double SpeedVariation = 0.02;        ///< A unit is faster by this share, up to `speedSteps` times over.
+constexpr double SpeedLameRatio = 0.65;        ///< A lame sheep's step time over a sound one's.
 constexpr std::array bombSheepSizes{42.0, 52.0, 64.0}; ///< Level points.
 
+constexpr int speedSteps = 10;
 constexpr int sheepOddsInFormation = 5;
 constexpr int bombOddsInFormation = 8;
 
 struct WolfBreed {
     double SpeedRatioWolf = 0.8; ///< Its step time over the sheep's.
     double size = 64;            ///< Level points.
-    int leastHp = 1;
-    int mostHp = 1;
-    std::optional<int> cdHit;
 };
 
 WolfBreed breedOf(WolfType type) {
     switch (type) {
     case WolfType::red: return {0.45, 72};
-    case WolfType::white: return {1, 80, 2, 4, 60};
-    case WolfType::boss: return {1.2, 96, 31, 60};
+    case WolfType::white: return {1, 80};
+    case WolfType::boss: return {1.2, 96};
     default: return {};
     }
 }
@@ -102,15 +100,14 @@ void WaveSpawner::makeWolf(Cell cell, WolfType type) const {
     // The disguise is the fleece of the edition's own sheep.
     const int set = static_cast<int>(type) + (type == WolfType::disguised ? play_.context.build.APP_PLUS : 0);
     const WolfBreed breed = breedOf(type);
-    ActorRecord& wolf =
-        genMapObject(play_, ObjectKind::wlf, cell, {.set = set, .displaySize = Vec2{breed.size, breed.size}})->p;
-    wolf.hp = play_.random.whole(breed.leastHp, breed.mostHp);
-    wolf.cdHit = breed.cdHit.value_or(wolf.cdHit);
-    wolf.mvspd = stepTime(breed.SpeedRatioWolf);
+    Actor& wolf =
+        *genMapObject(play_, ObjectKind::wlf, cell, {.set = set, .displaySize = Vec2{breed.size, breed.size}});
+    toughen(wolf, play_.random);
+    wolf.p.mvspd = stepTime(breed.SpeedRatioWolf);
 }
 
 Millis WaveSpawner::stepTime(double ratio) const {
-    return SpeedEqual ? cspd_shp_ : cspd_shp_ * ratio * (1 - SpeedVariation * play_.random.whole(0, 10));
+    return SpeedEqual ? cspd_shp_ : cspd_shp_ * ratio * (1 - SpeedVariation * play_.random.whole(0, speedSteps));
 }
 
 } // namespace qdl

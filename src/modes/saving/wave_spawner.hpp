@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/common/wolves.hpp"
 #include "modes/saving/wave_plan.hpp"
 #include "platform/time/millis.hpp"
 
@@ -7,9 +8,6 @@ namespace qdl {
 
 class Actor;
 class Play;
-
-/// The values are the frame sets of the wolves' sheet.
-enum class WolfType { normal = 1, red, white, boss, disguised, secondDisguise = 8 };
 
 struct WaveUnit {
     std::optional<WolfType> wolf; ///< Without it, a sheep.

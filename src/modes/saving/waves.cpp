@@ -28,10 +28,17 @@ bool Waves::update() {
 void Waves::startWave() {
     cntWave_ = cdWave + cdrWave * play_.random.whole(0, rcdrWave);
     wave_.emplace(play_, ++play_.gpState.curWave);
-    if (!wave_->plan.isFiveGroups)
-        return sendLater(wave_->plan.kind, 0ms);
-    for (int group = 0; group < 5; ++group) {
-        wave_->plan.countBase = play_.random.upTo(3);
+    if (wave_->plan.isFiveGroups)
+        sendFiveGroups();
+    else
+        sendLater(wave_->plan.kind, 0ms);
+}
+
+void Waves::sendFiveGroups() {
+    constexpr int groups = 5;
+    constexpr int largestBase = 3;
+    for (int group = 0; group < groups; ++group) {
+        wave_->plan.countBase = play_.random.upTo(largestBase);
         sendWolves();
     }
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     void startWave();
+    void sendFiveGroups();
     void sendLater(WaveKind kind, Millis delay);
     void send(WaveKind kind);
     void sendWolves();
@@ -33,8 +34,8 @@ private:
     int byLevel(std::initializer_list<Count> counts) const;
 
     Play& play_;
-    int cntWave_ = 90; ///< Frames until the next wave.
-    std::optional<WaveSpawner> wave_{std::in_place, play_, 0};
+    int cntWave_ = 90;                                         ///< Frames until the next wave.
+    std::optional<WaveSpawner> wave_{std::in_place, play_, 0}; ///< Never empty: made anew for each wave.
 };
 
 } // namespace qdl

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "modes/arcade/room/cells.hpp"
+#include "modes/arcade/room/stocking.hpp"
 #include "modes/arcade/terms.hpp"
+#include "modes/common/span.hpp"
 
 namespace qdl {
 

@@ -44,6 +44,7 @@ std::optional<IconPattern> iconOf(Special special) {
 Carrier::Carrier(Play& play, double windStrength)
     : play_(play), floatSpd_(Draught::draw(play.random, gusts).velocity * windStrength) {
     const auto markers = requireTiles(play.tileEngine, {"respawn", "bunny", arcade::markerLayer});
+    // It starts in the column of one marker and the row of another.
     const Cell start{play.random.pick(markers).x, play.random.pick(markers).y};
     rabbit_ = genMapObject(play, ObjectKind::custom, start,
                            {.frameSize = Vec2{64, 128},

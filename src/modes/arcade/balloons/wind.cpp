@@ -5,12 +5,21 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace qdl {
 namespace {
 
 constexpr int windGusts = 5;
+
+// Level points a frame.
+constexpr double calmSpeed = 0.3;
+constexpr double mainGust = 0.1;  ///< What each gust adds to a draught,
+constexpr double sideGust = 0.05; ///< and to the sideways part of a slanting one.
+
+// In tenths.
+constexpr double tenth = 0.1;
+constexpr Span extraSpeeds{1, 20};  ///< Of the wind's speed: how much faster than that a balloon drifts.
+constexpr Span swingSpeeds{12, 30}; ///< Of a level point a frame.
 
 Vec2 drawSigns(Random& random) {
     constexpr std::array signs{-1.0, 1.0};
@@ -24,8 +33,8 @@ Draught Draught::draw(Random& random, int gusts, bool mayBeStill) {
     do
         direction = CellRect{{-1, -1}, {1, 1}}.pick(random);
     while (!mayBeStill && direction == Cell{});
-    const double mainSpeed = 0.3 + 0.1 * random.upTo(gusts);
-    const double sideSpeed = 0.3 + 0.05 * random.upTo(gusts);
+    const double mainSpeed = calmSpeed + mainGust * random.upTo(gusts);
+    const double sideSpeed = calmSpeed + sideGust * random.upTo(gusts);
     return {direction, {direction.x * (direction.y == 0 ? mainSpeed : sideSpeed), direction.y * mainSpeed}};
 }
 
@@ -67,9 +76,9 @@ CellRect Wind::upwind() const {
 }
 
 Drift Wind::drawDrift(Random& random) const {
-    const double lightness = hasEvenSpeed_ ? 1 : 1 + 0.1 * random.upTo(20);
+    const double lightness = hasEvenSpeed_ ? 1 : 1 + tenth * extraSpeeds.draw(random);
     const Vec2 signs = hasMixedSway_ ? drawSigns(random) : swaySigns_;
-    const auto swing = [&random] { return 0.1 * random.whole(12, 30); };
+    const auto swing = [&random] { return tenth * swingSpeeds.draw(random); };
     return {draught_.velocity * lightness, {swing() * signs.x, swing() * signs.y}};
 }
 
@@ -85,7 +94,7 @@ Vec2 Wind::stepOf(const Drift& drift, int frame) const {
 }
 
 double swingAt(int frame) {
-    return std::sin(frame * std::numbers::pi / 180);
+    return std::sin(radians(frame));
 }
 
 } // namespace qdl

@@ -24,7 +24,7 @@ struct Draught {
 /// How one balloon moves. All in level points a frame.
 struct Drift {
     Vec2 mvspd; ///< Its steady speed.
-    Vec2 sway;  ///< The greatest speed of its swing.
+    Vec2 sway;  ///< The greatest speed of its swing. A swing along one axis, whichever that is, takes `x`.
 };
 
 /// The weather of one game.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/arcade/room/cells.hpp"
+#include "modes/arcade/room/stocking.hpp"
 #include "modes/arcade/terms.hpp"
 
 namespace qdl {

@@ -2,6 +2,7 @@
 
 #include "gameplay/play.hpp"
 #include "modes/arcade/effects.hpp"
+#include "modes/arcade/room/cells.hpp"
 #include "modes/arcade/vocabulary.hpp"
 #include "platform/base/error.hpp"
 

@@ -22,15 +22,4 @@ std::optional<double> blockSizeOf(const TileMap& map);
 /// The step by which a machine's outlet pushes earlier prizes on; none if its tile names no direction.
 Cell expdir(const TileMap& map, Cell outlet);
 
-/// Which of the cells marked for a capsule, balloon or board get one.
-struct Stocking {
-    double keepRate = 0.33; ///< The share of the "random" and "plus_random" cells.
-    bool hasPlusAlways = false;
-    bool hasPlusRandom = false;
-    bool thinsAlways = false; ///< The keep rate holds for the "always" cells too.
-};
-
-/// Chooses among the cells whose gadget tile has `property`, and clears the tiles of the others.
-std::vector<Cell> chooseCells(TileMap& map, Random& random, std::string_view property, const Stocking& stocking);
-
 } // namespace qdl

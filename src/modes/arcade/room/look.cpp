@@ -34,6 +34,7 @@ struct Trim {
 };
 
 constexpr std::array<Trim, 11> trims{{
+    // kind, groups, patterns, dimmest, first tile, pattern size
     {"sky", 1, 4, 75, std::nullopt, 6},
     {"cloud", 1, 4, 85, std::nullopt, 6},
     {"base", 8, 1, 1, 434},

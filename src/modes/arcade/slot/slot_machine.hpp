@@ -59,9 +59,9 @@ private:
 
     SlotTuning tuning_;
     std::vector<Machine> machines_;
-    int coinInTile_ = 0; ///< At rest; the next tile is the pressed one.
-    int buttonTile_ = 0; ///< The same.
-    bool isSlotAllBroken_ = false;
+    int coinInTile_ = 0;           ///< At rest; the next tile is the pressed one.
+    int buttonTile_ = 0;           ///< The same.
+    bool isSlotAllBroken_ = false; ///< So the consolation has been paid.
 };
 
 } // namespace qdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/arcade/terms.hpp"
+#include "modes/common/span.hpp"
 
 namespace qdl {
 

@@ -3,9 +3,13 @@
 #include "platform/base/random.hpp"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace qdl {
+
+/// The index of one of `weights`, each as likely as it is large.
+int drawWeighted(std::span<const int> weights, Random& random);
 
 /// A weighted draw among consecutive whole numbers: `PickList{10, 4, 1}` gives 1, 2 or 3, and 1 ten times as often
 /// as 3.
@@ -17,19 +21,11 @@ public:
     static PickList from(int first, std::initializer_list<int> weights);
     static PickList always(int value) { return from(value, {1}); }
 
-    int draw(Random& random) const;
+    int draw(Random& random) const { return first_ + drawWeighted(weights_, random); }
 
 private:
     int first_ = 1;
     std::vector<int> weights_;
-};
-
-/// An even draw among whole numbers, both ends included.
-struct Span {
-    int least = 0;
-    int most = 0;
-
-    int draw(Random& random) const;
 };
 
 /// One element of a list that is not empty, to be changed.

@@ -1,36 +1,31 @@
-#include "modes/boxing.hpp"
+#include "modes/common/boxing.hpp"
 
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
+#include "modes/common/fails.hpp"
+#include "modes/common/span.hpp"
 
 namespace qdl {
 namespace {
 
 constexpr Millis dashTime = 90ms;
-// Level points between the player and its target when the punch lands.
-constexpr int shortestReach = 17;
-constexpr int longestReach = 28;
+constexpr Span reaches{17, 28}; ///< Level points between the player and its target when the punch lands.
 
-/// Frames of the player's strip, one of which is drawn.
-struct Poses {
-    int first = 1;
-    int last = 1;
-};
+// Poses: frames of the player's strip, one of which is drawn.
+constexpr Span ready{1, 2};
+constexpr Span dashing{3, 4};
+constexpr Span punching{5, 8};
+constexpr Span sorry{9, 10};
+constexpr Span scorched{11, 12};
 
-constexpr Poses ready{1, 2};
-constexpr Poses dashing{3, 4};
-constexpr Poses punching{5, 8};
-constexpr Poses sorry{9, 10};
-constexpr Poses scorched{11, 12};
-
-void show(Play& play, Poses poses) {
-    play.player().setFrame(play.random.whole(poses.first, poses.last));
+void showPose(Play& play, Span poses) {
+    play.player().setFrame(poses.draw(play.random));
 }
 
 void landHit(Play& play, const Actor& target, Vec2 spot) {
     const bool isDown = target.p.hp <= 0;
-    show(play, punching);
+    showPose(play, punching);
     ++play.gpState.curScore;
     rewardCheck(play, play.player());
     play.taud.playAny("impact");
@@ -39,16 +34,14 @@ void landHit(Play& play, const Actor& target, Vec2 spot) {
 }
 
 void landFault(Play& play, const Actor& target, Vec2 spot) {
-    show(play, sorry);
-    ++play.gpState.curFail;
-    play.taud.play("buzz1");
+    showPose(play, sorry);
+    countFail(play, "E11", play.inCameraLayer(target));
     play.taud.play("smoke");
-    particleStart(play, "E11", "fail1", {.at = play.inCameraLayer(target), .detach = true});
     particleStart(play, "E20", "wool1", {.at = spot, .rate = 12, .detach = true});
 }
 
 void landBlast(Play& play, Vec2 spot) {
-    show(play, scorched);
+    showPose(play, scorched);
     play.player().p.isHitten = true;
     play.taud.play("explosion2");
     particleStart(play, "E30", "explosion", {.at = spot, .rate = 5, .detach = true});
@@ -74,14 +67,14 @@ void throwPunch(Play& play, Actor& target, Blow blow, Knock knock) {
     if (player.isMoving())
         return;
     const Direction side = play.random.pick(std::array{Direction::l, Direction::r});
-    const double reach = mvAtlas(side).x * play.random.whole(shortestReach, longestReach);
+    const double reach = mvAtlas(side).x * reaches.draw(play.random);
     auto arrive = [&play, blow, side, aim = handleOf(target), spot = play.onScreen(target), knock = std::move(knock)] {
         if (knock(side))
             land(play, blow, *aim, spot);
         else
             standReady(play);
     };
-    show(play, dashing);
+    showPose(play, dashing);
     player.mirror(side == Direction::l);
     play.taud.playAny("swipe");
     player.moveToPosition(target.position() - Vec2{reach, 0},
@@ -89,7 +82,7 @@ void throwPunch(Play& play, Actor& target, Blow blow, Knock knock) {
 }
 
 void standReady(Play& play) {
-    show(play, ready);
+    showPose(play, ready);
 }
 
 } // namespace qdl

@@ -16,7 +16,10 @@ namespace {
 
 constexpr double sendRate = 1.0 / 3; ///< Pieces of each kind that a prize lets go in a frame.
 constexpr int closingWait = 300;     ///< Frames. Far longer than any flight, so the purse is whole when it is stored.
-constexpr int partyCoins = 100;
+constexpr int partyCoins = 100;      ///< Winnings from which there is a party.
+
+constexpr Vec2 coinsFromBottomRight{-96, -20};
+constexpr Vec2 tokensFromBottomCentre{32, -20};
 
 CastSpec flightOf(Play& play, Currency currency) {
     if (currency == Currency::token)
@@ -34,8 +37,8 @@ CastSpec flightOf(Play& play, Currency currency) {
 
 Payout::Payout(Play& play, std::vector<Prize> prizes)
     : play_(play), RwdBunch_(std::move(prizes)),
-      tcoin_(addCounter(Currency::coin, {play.screen.DR - 96, play.screen.DB - 20})),
-      ttoken_(addCounter(Currency::token, {play.screen.DCX + 32, play.screen.DB - 20})) {
+      tcoin_(addCounter(Currency::coin, Vec2{play.screen.DR, play.screen.DB} + coinsFromBottomRight)),
+      ttoken_(addCounter(Currency::token, Vec2{play.screen.DCX, play.screen.DB} + tokensFromBottomCentre)) {
     for (const Prize& prize : RwdBunch_)
         if (prize.amount.coins > 0)
             addLabel(prize);

@@ -44,12 +44,16 @@ int bonusOf(int place) {
 
 /// The place is shown large where the clock usually is, and the clock where the score will be.
 void arrangeHud(const Play& play) {
+    // Points from the right edge, and from the top.
+    constexpr double clockInset = 50;
+    constexpr double placeInset = 60;
+    constexpr Vec2 suffixInset{34, 34};
     const Hud& hud = play.hudTexts;
     const Screen& screen = play.screen;
-    hud.textScore->x = screen.DR - 50;
+    hud.textScore->x = screen.DR - clockInset;
     hud.textScore->setNumber(play.gpState.curTime);
-    hud.textTime->x = screen.DR - 60;
-    hud.textInd1->setPosition({hud.textTime->x + 26, screen.DT + 34});
+    hud.textTime->x = screen.DR - placeInset;
+    hud.textInd1->setPosition({screen.DR - suffixInset.x, screen.DT + suffixInset.y});
     hud.textInd1->isVisible = true;
     play.GM.uipasoy = belowTopBanner;
 }

@@ -23,7 +23,7 @@ constexpr double propGoesChance = 0.5;
 constexpr int guestRow = 11;
 constexpr CellSpan guestColumns{10, 16};
 
-constexpr StripView view{.blockSize = 52, .lookAhead = 253};
+constexpr StripView gardenView{.blockSize = 52, .lookAhead = 253};
 constexpr Cell markerStart{1, 9};
 constexpr int DistBase = 2; ///< A scroll goes this many columns and a random 1 to `DistRange`.
 constexpr int DistRange = 8;
@@ -47,8 +47,10 @@ HoleWindow holeWindow(const Screen& screen) {
 
 void layAreas(Play& play) {
     const int firstArea = firstAreas.at((play.GM.indexMap - 1) % firstAreas.size());
-    layStrip(play,
-             [&](int /*section*/) { return (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1; });
+    const auto anyArea = [&](int /*section*/) {
+        return (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1;
+    };
+    layStrip(play, anyArea);
 }
 
 void dressGround(Play& play) {
@@ -73,7 +75,7 @@ void Garden::aimCamera() {
     Actors cameras; // Keeps it out of `pool.player`.
     marker_ = genMapObject(play_, ObjectKind::player_punch, markerStart, {.list = &cameras, .name = "camera"});
     marker_->isVisible = false;
-    watchStrip(play_, *marker_, view);
+    watchStrip(play_, *marker_, gardenView);
 }
 
 void Garden::scroll() {

@@ -18,19 +18,22 @@ constexpr int afterImages = 2;
 
 /// The score takes the clock's place, with the number of the wave under it.
 void arrangeReadouts(Play& play) {
+    constexpr double lineHeight = 24;
     const Hud& hud = play.hudTexts;
     hud.textTime->isVisible = false;
-    hud.textScore->y = play.screen.DT + 24;
-    hud.textInd1->setPosition({hud.textTime->x, play.screen.DT + 48});
+    hud.textScore->y = play.screen.DT + lineHeight;
+    hud.textInd1->setPosition({hud.textTime->x, play.screen.DT + 2 * lineHeight});
     hud.textInd1->isVisible = true;
 }
 
 /// Down the left edge, where no target rises.
 void arrangeCrosses(Play& play) {
+    constexpr double margin = 25;
+    constexpr double crossSize = 0.65;
     constexpr Vec2 spacing{0, 72};
-    Vec2 place = Vec2{play.screen.DL + 25, play.screen.DCY} - spacing;
+    Vec2 place = Vec2{play.screen.DL + margin, play.screen.DCY} - spacing;
     for (const auto& cross : play.hudTexts.fails) {
-        cross->crossSize = 0.65;
+        cross->crossSize = crossSize;
         cross->setPosition(place);
         place = place + spacing;
     }

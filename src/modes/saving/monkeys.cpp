@@ -113,7 +113,8 @@ void Monkeys::slash(Actor& wolf) const {
     particleStart(play_, "E30", "slash",
                   {.at = play_.onScreen(wolf), .rate = 18, .duration = 300ms, .once = false, .detach = true});
     play_.taud.playAny("hit", 2);
-    play_.timeline.repeat(guard_, 100ms, 5, [&taud = play_.taud] { taud.playAny("swipe"); });
+    constexpr int whooshes = 5;
+    play_.timeline.repeat(guard_, 100ms, whooshes, [&taud = play_.taud] { taud.playAny("swipe"); });
 }
 
 void Monkeys::moveGuard() const {

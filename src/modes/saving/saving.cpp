@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SaveLineL = 3;     ///< Whoever is left of this column is through.
 constexpr double blockSize = 28; ///< Of a cell on the screen, in points.
-constexpr int topRow = 4;
+constexpr int topRow = 4;        ///< Of the field, to which those knocked out of it walk back.
 constexpr int rowsBelowField = 3;
 constexpr int bombSheepPoints = 3;
 constexpr double fleeingStepRatio = 0.45;
@@ -27,7 +27,11 @@ int fleeingLine(const Screen& screen) {
 }
 
 int pointsFor(WolfType type) {
-    return type == WolfType::red ? 2 : type == WolfType::white ? 3 : 1;
+    switch (type) {
+    case WolfType::red: return 2;
+    case WolfType::white: return 3;
+    default: return 1;
+    }
 }
 
 void aimCamera(TileMap& map) {

@@ -88,6 +88,24 @@ TEST_P(RendererTest, BatchesShareADrawCallOnlyWhereThePictureStaysTheSame) {
     EXPECT_THAT(photo.at(115, 100), IsColor(0, 0, 255));
 }
 
+TEST_P(RendererTest, ASheetShowsRowsThatTheFirstPictureLeftOut) {
+    Bitmap sheet(40, 120);
+    std::ranges::fill(sheet.pixels(), SDL_Color{255, 0, 0, 255});
+    std::ranges::fill(sheet.pixels().subspan(40UL * 40, 40UL * 40), SDL_Color{0, 255, 0, 255});
+    sheet.save(files.path() / "sheet.png");
+    const Sheet cells{"sheet.png", 40, 40, 40, 120};
+
+    root->makeAt<Image>({100, 100}, cells, 2);
+    const Bitmap first = photograph();
+    EXPECT_THAT(first.at(100, 80), IsColor(0, 255, 0));
+    EXPECT_THAT(first.at(100, 119), IsColor(0, 255, 0));
+
+    root->makeAt<Image>({200, 100}, cells, 3);
+    const Bitmap second = photograph();
+    EXPECT_THAT(second.at(100, 100), IsColor(0, 255, 0));
+    EXPECT_THAT(second.at(200, 118), IsColor(255, 0, 0));
+}
+
 TEST_P(RendererTest, AWindowOfAnotherShapeGetsBars) {
     platform.stage.background = Color::white();
     root->makeAt<Shape>({0, 160}, rectOutline({100, 100}), Color{1, 0, 0});

@@ -99,25 +99,28 @@ void Renderer::clear(const Color& background, const SDL_Rect& visible, SDL_Point
 void Renderer::drawCall(const DrawList& list, const DrawCall& call, const Transform& toPixels) {
     const Batch& batch = *call.front();
     SDL_Texture* texture = batch.snapshot ? snapshots_.at(batch.snapshot).get() : nullptr;
+    Band band;
     if (batch.texture != TextureId::none) {
-        texture = textures_.find(batch.texture);
+        const HeldTexture& held = textures_.find(batch.texture);
+        texture = held.texture.get();
+        band = held.band;
         if (texture == nullptr)
             return;
     }
     vertices_.clear();
     for (const Batch* part : call)
-        addVertices(list, *part, toPixels);
+        addVertices(list, *part, toPixels, band);
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void Renderer::addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels) {
+void Renderer::addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels, Band band) {
     for (const int index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
         const Vertex& vertex = list.vertices[index];
         const Vec2 position = toPixels(Vec2{vertex.x, vertex.y});
         // SDL refuses the whole batch for one coordinate that has been rounded past the texture's edge.
         vertices_.push_back({{static_cast<float>(position.x), static_cast<float>(position.y)},
                              colorOf(vertex.color),
-                             {std::clamp(vertex.u, 0.0F, 1.0F), std::clamp(vertex.v, 0.0F, 1.0F)}});
+                             {std::clamp(vertex.u, 0.0F, 1.0F), std::clamp(band.within(vertex.v), 0.0F, 1.0F)}});
     }
 }
 

@@ -25,7 +25,7 @@ private:
     void dropUnusedSnapshots();
     void clear(const Color& background, const SDL_Rect& visible, SDL_Point pixels);
     void drawCall(const DrawList& list, const DrawCall& call, const Transform& toPixels);
-    void addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels);
+    void addVertices(const DrawList& list, const Batch& batch, const Transform& toPixels, Band band);
     SDL_Color colorOf(std::array<std::uint8_t, 4> premultiplied) const;
 
     Screen screen_;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <future>
 #include <limits>
 
@@ -37,6 +38,20 @@ int largestTextureOf(SDL_Renderer* renderer) {
     return info.max_texture_width > 0 ? info.max_texture_width : std::numeric_limits<int>::max();
 }
 
+std::map<TextureId, Band> bandsShownBy(const DrawList& list) {
+    std::map<TextureId, Band> bands;
+    for (const Batch& batch : list.batches) {
+        if (batch.texture == TextureId::none)
+            continue;
+        Band& band = bands.try_emplace(batch.texture, Band{.top = 1, .bottom = 0}).first->second;
+        for (const int index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
+            const float v = std::clamp(list.vertices[index].v, 0.0F, 1.0F);
+            band = {std::min(band.top, v), std::max(band.bottom, v)};
+        }
+    }
+    return bands;
+}
+
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
@@ -47,24 +62,25 @@ TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, co
 }
 
 void TextureStore::prepare(const DrawList& list) {
+    const bool isFirstPicture = textures_.empty();
+    const auto bands = bandsShownBy(list);
     // A new scene brings several sheets at once; they are decoded side by side.
     std::map<TextureId, std::future<Bitmap>> decoding;
-    for (const Batch& batch : list.batches) {
-        if (batch.texture == TextureId::none)
-            continue;
-        const auto [entry, isNew] = textures_.try_emplace(batch.texture);
-        TextureSource& source = graphics_.source(batch.texture);
+    for (const auto& [id, band] : bands) {
+        const auto [entry, isNew] = textures_.try_emplace(id);
+        TextureSource& source = graphics_.source(id);
         if (auto* page = std::get_if<GlyphPage>(&source))
-            patch(entry->second, *page);
-        else if (isNew)
-            decoding[batch.texture] = std::async(std::launch::async, [this, &source] {
+            patch(entry->second.texture, *page);
+        else if (isNew || !entry->second.band.holds(band))
+            decoding[id] = std::async(std::launch::async, [this, &source] {
                 const ThreadCleanUp cleanUp;
                 return decode(std::get<ImageSource>(source));
             });
     }
     for (auto& [id, bitmap] : decoding) {
+        textures_[id] = {};
         try {
-            textures_[id] = upload(bitmap.get());
+            textures_[id] = upload(bitmap.get(), isFirstPicture ? bands.at(id) : Band());
         } catch (const Error& error) {
             console_.line(error.what());
         }
@@ -96,15 +112,19 @@ void TextureStore::convert(Bitmap& bitmap) const {
             std::swap(pixel.r, pixel.b);
 }
 
-SdlTexture TextureStore::upload(const Bitmap& bitmap) const {
-    SdlTexture texture = make({bitmap.width(), bitmap.height()}, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels().data(), bitmap.pitch());
-    return texture;
+HeldTexture TextureStore::upload(const Bitmap& bitmap, Band wanted) const {
+    constexpr int margin = 2; // Rows that smoothing may reach.
+    const auto height = static_cast<float>(bitmap.height());
+    const int top = std::max(static_cast<int>(wanted.top * height) - margin, 0);
+    const int bottom = std::min(static_cast<int>(wanted.bottom * height) + margin, bitmap.height());
+    SdlTexture texture = make({bitmap.width(), bottom - top}, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(0, top), bitmap.pitch());
+    return {std::move(texture), {static_cast<float>(top) / height, static_cast<float>(bottom) / height}};
 }
 
 void TextureStore::patch(SdlTexture& texture, GlyphPage& page) const {
     if (!texture)
-        texture = upload(Bitmap(page.size(), page.size()));
+        texture = upload(Bitmap(page.size(), page.size())).texture;
     for (auto& [place, bitmap] : page.takePatches()) {
         convert(bitmap);
         SDL_UpdateTexture(texture.get(), &place, bitmap.pixels().data(), bitmap.pitch());

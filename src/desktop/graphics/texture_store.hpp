@@ -12,7 +12,23 @@ class DesktopGraphics;
 
 using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-/// The textures of one renderer, each made when a list first uses it.
+/// A stretch of an image's height, which runs from 0 to 1.
+struct Band {
+    float top = 0;
+    float bottom = 1;
+
+    bool holds(Band other) const { return top <= other.top && other.bottom <= bottom; }
+    /// From the image's height to the band's own.
+    float within(float v) const { return (v - top) / (bottom - top); }
+};
+
+struct HeldTexture {
+    SdlTexture texture; ///< Nothing for a broken file.
+    Band band;          ///< The part of the image that it holds.
+};
+
+/// The textures of one renderer, each made when a list first uses it. The first picture gets only the rows that it
+/// shows, which shortens the start and keeps the menu small; such an image is loaded whole once more of it is needed.
 class TextureStore {
 public:
     TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console);
@@ -22,15 +38,15 @@ public:
 
     /// Brings up to date all that `list` uses. A broken file gets a console line, once.
     void prepare(const DrawList& list);
-    /// Nothing for a broken file.
-    SDL_Texture* find(TextureId id) const { return textures_.at(id).get(); }
+    const HeldTexture& find(TextureId id) const { return textures_.at(id); }
     SdlTexture make(SDL_Point size, SDL_TextureAccess access) const;
 
 private:
     Bitmap decode(const ImageSource& image) const;
     /// Into the form that the textures of `make` hold.
     void convert(Bitmap& bitmap) const;
-    SdlTexture upload(const Bitmap& bitmap) const;
+    /// The rows of `wanted`, at least.
+    HeldTexture upload(const Bitmap& bitmap, Band wanted = {}) const;
     void patch(SdlTexture& texture, GlyphPage& page) const;
 
     SDL_Renderer* renderer_;
@@ -38,7 +54,7 @@ private:
     const Console& console_;
     SDL_BlendMode blendMode_;
     int largestSize_; ///< Pixels a side.
-    std::map<TextureId, SdlTexture> textures_;
+    std::map<TextureId, HeldTexture> textures_;
 };
 
 } // namespace qdl

@@ -23,7 +23,7 @@ Figures measureGrowth() {
     Monitor monitor(driver.platform());
     bool isFirstRound = true; // It is drawn often, to load its sheets. Later rounds draw only their scene changes.
     driver.wrapFrames([&](const auto& runFrame) {
-        const std::string oldScene = driver.scene();
+        const auto oldScene = std::string(driver.scene());
         runFrame();
         if (driver.scene() != oldScene || (isFirstRound && driver.frame() % framesBetweenPictures == 0))
             monitor.show();

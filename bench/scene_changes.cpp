@@ -23,7 +23,7 @@ TimesByChange timeChanges() {
     TimesByChange times;
     for (const ModeCode mode : playedModes()) {
         driver.wrapFrames([&, mode](const auto& runFrame) {
-            const std::string oldScene = driver.scene();
+            const auto oldScene = std::string(driver.scene());
             const Stopwatch stopwatch;
             runFrame();
             if (driver.scene() == oldScene)

@@ -45,7 +45,7 @@ std::vector<GameChoice> gamesOf(ModeCode mode) {
         return games;
     }
     const LevelLayout& layout = menuMode(mode).tLevelLayout;
-    const std::vector<int> levels = listPlayableLevels(layout);
+    const std::vector<int> levels = tPlayableLevels(menuMode(mode));
     for (int sample = 0; sample < levelsInMode; ++sample) {
         const int level = levels.at(sample * (levels.size() - 1) / (levelsInMode - 1));
         games.push_back({mode, layout.placeInTheme(level), layout.themeOf(level)});

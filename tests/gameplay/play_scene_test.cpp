@@ -98,6 +98,18 @@ TEST(PlayScene, ARestartForfeitsTheGameAndStartsAWholeNewOne) {
     EXPECT_TRUE(reaches(driver, driver.context().GM.scngov, 15s));
 }
 
+TEST(PlayScene, AFingerLiftedFromThePauseButtonAfterTheEndDoesNotHoldTheHandOver) {
+    drive::Driver driver;
+    Play& play = startGame(driver);
+    driver.swipe(drive::Swipe::right);
+    const Vec2 pauseButton = driver.buttons().at(0).box.centre();
+    driver.down(pauseButton);
+    play.endGame();
+    driver.until("game_over");
+    driver.up(pauseButton);
+    EXPECT_NO_THROW(driver.until("enter_menuGameOver", 5s));
+}
+
 TEST(PlayScene, ASuspendAroundTheEndOfAGameDoesNotHoldTheHandOver) {
     for (const int framesAfterTheEnd : {0, 1, 60}) {
         Driver driver;

@@ -32,6 +32,11 @@ Handle<TextField> focusedFieldIn(const Handle<Node>& node) {
     return {};
 }
 
+Touch cancellationOf(Touch touch) {
+    touch.phase = TouchPhase::cancelled;
+    return touch;
+}
+
 } // namespace
 
 Input::Input(Stage& stage, std::function<bool()> isBlocked) : stage_(stage), isBlocked_(std::move(isBlocked)) {}
@@ -109,7 +114,8 @@ void Input::route(Finger& finger) {
     const Touch& touch = finger.last;
     if (finger.focus && finger.focus->hasFocus(touch)) {
         letScrollViewTakeOver(finger);
-        finger.focus->deliver(touch);
+        // What was hidden under the finger has been taken away, as the pause button is when a game ends.
+        finger.focus->deliver(finger.focus->isShown() ? touch : cancellationOf(touch));
         return;
     }
     for (const auto& node : listenersAt(touch.position)) {
@@ -126,9 +132,7 @@ void Input::letScrollViewTakeOver(Finger& finger) {
     const auto view = scrollViewAround(finger.focus);
     if (!view || view == finger.focus || finger.last.phase == TouchPhase::began || !view->isDrag(finger.last))
         return;
-    Touch cancellation = finger.last;
-    cancellation.phase = TouchPhase::cancelled;
-    finger.focus->deliver(cancellation);
+    finger.focus->deliver(cancellationOf(finger.last));
     finger.focus->releaseFocus();
     view->beginDrag(finger.last);
     finger.focus = view;

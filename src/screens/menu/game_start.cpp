@@ -49,6 +49,8 @@ void resetHandOver(const Context& context) {
 }
 
 void chooseMode(const Context& context, const MenuMode& mode) {
+    if (mode.code != context.globals.prevGamemode)
+        context.GM.indexBaseMap = 1; // The last mode's base map is one that this mode may not have.
     context.globals.gamemode = context.globals.prevGamemode = mode.code;
     context.globals.lldbid = mode.tModeIcon;
 }

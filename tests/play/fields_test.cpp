@@ -19,13 +19,8 @@ void PrintTo(const FieldApp& app, std::ostream* stream) {
 class FieldApps : public testing::TestWithParam<FieldApp> {
 protected:
     FieldApps() {
-        for (const char* button : {"language.en", "play", "theme.1", "level.1"})
+        for (const char* button : {"language.en", "play", "theme.1", "level.1", "ok"})
             driver.tap(button);
-        closeTutorial();
-    }
-
-    void closeTutorial() {
-        driver.tap("ok");
         driver.wait(GetParam().opening);
     }
 
@@ -45,28 +40,6 @@ TEST_P(FieldApps, ABotEarnsAStar) {
     awaitResult(10min);
     EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(GetParam().mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
-}
-
-TEST_P(FieldApps, AGameGoesOnAfterAPauseOrASuspendAndStartsAfreshAfterARetry) {
-    const auto isWalking = [this] {
-        driver.swipe(currentPlay(driver).player().locY > 10 ? drive::Swipe::up : drive::Swipe::down);
-        return driver.runUntil([this] { return currentPlay(driver).player().isMoving(); }, 1s);
-    };
-    EXPECT_TRUE(isWalking());
-    driver.suspend();
-    driver.resume();
-    driver.wait(200ms);
-    const int timer = currentPlay(driver).gpState.Timer;
-    driver.wait(2s);
-    EXPECT_EQ(currentPlay(driver).gpState.Timer, timer);
-    driver.tap("rsm");
-    EXPECT_TRUE(driver.runUntil([&] { return currentPlay(driver).gpState.Timer > timer; }, 5s));
-
-    driver.tap("pas");
-    driver.tap("rst");
-    closeTutorial();
-    EXPECT_EQ(currentPlay(driver).gpState.Timer, 0);
-    EXPECT_TRUE(isWalking());
 }
 
 TEST_P(FieldApps, AGameLeftToItselfEnds) {

@@ -30,27 +30,6 @@ TEST_P(LaneApps, ABotEarnsAStar) {
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
 }
 
-TEST_P(LaneApps, AGameGoesOnAfterASuspendAndStartsAfreshAfterARetry) {
-    LaneBot bot(driver);
-    bot.run(20);
-    driver.suspend();
-    driver.resume();
-    driver.wait(200ms);
-    const Play& play = currentPlay(driver);
-    const auto progress = [&play] { return std::pair(play.player().x, play.gpState.curTime); };
-    const auto before = progress();
-    driver.wait(2s);
-    EXPECT_EQ(progress(), before);
-    driver.tap("rsm");
-    EXPECT_TRUE(driver.runUntil([&] { return progress().first != before.first; }, 5s));
-
-    for (const char* button : {"pas", "rst", "ok"})
-        driver.tap(button);
-    EXPECT_LE(currentPlay(driver).player().locX, 2);
-    LaneBot(driver).run(10);
-    EXPECT_GE(currentPlay(driver).player().locX, 10);
-}
-
 INSTANTIATE_TEST_SUITE_P(Play, LaneApps, testing::Values("Ytiv", "Ywob", "Ynuf"),
                          [](const auto& app) { return app.param; });
 

@@ -19,8 +19,9 @@ const std::filesystem::path& created(const std::filesystem::path& folder) {
 } // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder, const Console& console)
-    : folder_(created(folder), O_RDONLY | O_DIRECTORY) {
-    if (!folder_.isOpen() || ::access(folder.c_str(), W_OK) != 0) {
+    : folder_(created(folder), O_RDONLY | O_DIRECTORY),
+      isWritable_(folder_.isOpen() && ::access(folder.c_str(), W_OK) == 0) {
+    if (!isWritable_) {
         console.print("cannot write to the data folder {}: {}; progress will not be saved", folder.string(),
                       lastSystemError().message());
     } else if (::flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -15,8 +15,11 @@ public:
     /// a console line: the game can be played without saving.
     FolderLock(const std::filesystem::path& folder, const Console& console);
 
+    bool isWritable() const { return isWritable_; }
+
 private:
     FileDescriptor folder_;
+    bool isWritable_;
 };
 
 } // namespace qdl

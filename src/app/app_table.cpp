@@ -61,8 +61,6 @@ struct EditionRow {
     std::string_view name;
 };
 
-constexpr int lastEdition = 2;
-
 /// The editions that the stores sell under a name of their own.
 constexpr auto editions = std::to_array<EditionRow>({
     {YRBlia, 1, YRBliaP, "Yorbel Land PINK"},

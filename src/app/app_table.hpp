@@ -14,6 +14,9 @@ struct AppRow {
     bool isPlayable = false; ///< it is finished: it is listed, and gets a desktop entry
 };
 
+/// Every app has the editions from 0, the free one, to this.
+inline constexpr int lastEdition = 2;
+
 /// Every app of the code base.
 std::span<const AppRow> appTable();
 

@@ -23,8 +23,17 @@ Subsystem::~Subsystem() {
 
 #ifdef __SANITIZE_ADDRESS__
 /// Mesa keeps a few tables for good, which look leaked once it has been unloaded. So nothing is unloaded under the
-/// sanitizer, and no report has to be suppressed.
+/// sanitizer, and its reports need not be suppressed.
 extern "C" int dlclose(void* /*library*/) {
     return 0;
+}
+
+/// SDL looks for a session bus, and the bus library loses a buffer when there is a display but no bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif

@@ -22,6 +22,13 @@ struct CommandLineTest : testing::Test {
         return WEXITSTATUS(status);
     }
 
+    /// Runs `game` until it has started, then asks it to end.
+    int playBriefly(std::string_view game) {
+        return run(fmt::format("SDL_VIDEODRIVER=offscreen {} & until grep -q app_start out || ! kill -0 $!; "
+                               "do sleep 0.05; done; kill -TERM $!; wait $!",
+                               game));
+    }
+
     TemporaryFolder home;
 };
 
@@ -61,18 +68,33 @@ TEST_F(CommandLineTest, AFailedCommandEndsAScriptButNotAConversation) {
 
 TEST_F(CommandLineTest, WithADataFolderThatCannotBeWrittenTheGameSaysSoAndGoesOn) {
     home.write("file", "");
-    EXPECT_EQ(run("echo 'tap language.en' | quendral-drive --data-dir file/saves"), 0);
-    EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("will not be saved"), HasSubstr(R"("ok":true)")));
+    EXPECT_EQ(run("printf 'tap language.en\\nstate' | quendral-drive --data-dir file/saves"), 0);
+    EXPECT_THAT(home.read("out"),
+                testing::AllOf(HasSubstr("cannot write to the data folder"),
+                               HasSubstr(R"("text":"The data folder cannot be written)"), HasSubstr("select_locale")));
     EXPECT_THAT(home.read("out"), testing::Not(HasSubstr("game status saved")));
 }
 
 TEST_F(CommandLineTest, ASignalIsTheExitEventAndTheSavesLieInTheEditionsFolder) {
-    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy quendral --app YRBlia --edition 1 & "
-                  "until grep -q app_start out || ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!"),
-              0)
-        << home.read("err");
+    EXPECT_EQ(playBriefly("SDL_AUDIODRIVER=dummy quendral --app YRBlia --edition 1"), 0) << home.read("err");
     EXPECT_THAT(home.read("out"), HasSubstr("app_exit"));
     EXPECT_THAT(home.read(".local/share/quendral/YRBlia-1/status.json"), StartsWith("{"));
+}
+
+TEST_F(CommandLineTest, WithoutASoundCardTheGameSaysSoAndGoesOn) {
+    EXPECT_EQ(playBriefly("SDL_AUDIODRIVER=none quendral"), 0) << home.read("err");
+    EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("no sound card"), HasSubstr("app_exit")));
+}
+
+TEST_F(CommandLineTest, AnInstalledGameStartsFromItsDesktopEntry) {
+    ASSERT_EQ(run(fmt::format("cmake --install '{}' --prefix 'my games'", (bakedAssets() / "../..").string())), 0)
+        << home.read("err");
+    EXPECT_FALSE(home.read("my games/share/icons/hicolor/128x128/apps/quendral-Yzam.png").empty());
+    const std::string entry = home.read("my games/share/applications/quendral-Yzam.desktop");
+    const std::string_view key = "\nExec=";
+    const std::size_t command = entry.find(key) + key.size();
+    EXPECT_EQ(playBriefly("SDL_AUDIODRIVER=dummy " + entry.substr(command, entry.find('\n', command) - command)), 0);
+    EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("Yorbel Hunt"), testing::Not(HasSubstr("missing"))));
 }
 
 } // namespace

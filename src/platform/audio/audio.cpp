@@ -29,11 +29,6 @@ void Audio::stop(int channel) {
     at(channel) = {.volume = volume(channel)};
 }
 
-void Audio::stopAll() {
-    for (int channel = 1; channel <= channelCount; ++channel)
-        stop(channel);
-}
-
 std::optional<int> Audio::findFreeChannel() const {
     for (int channel = reserved_ + 1; channel <= channelCount; ++channel)
         if (!isPlaying(channel))

@@ -39,7 +39,6 @@ public:
     /// Returns the channel, or nothing: playing on a busy channel is refused, and a missing file is silent.
     std::optional<int> play(const Sound& sound, Playback playback = {});
     void stop(int channel);
-    void stopAll();
     bool isPlaying(int channel) const { return at(channel).isBusy; }
 
     /// Keeps channels 1 to `count` for those who name them.

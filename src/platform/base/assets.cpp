@@ -2,9 +2,7 @@
 
 #include "platform/base/console.hpp"
 #include "platform/base/error.hpp"
-
-#include <fstream>
-#include <sstream>
+#include "platform/storage/read_file.hpp"
 
 namespace qdl {
 namespace {
@@ -14,6 +12,13 @@ namespace fs = std::filesystem;
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+std::optional<fs::path> firstFile(const std::vector<fs::path>& folders, const std::string& name) {
+    for (const fs::path& folder : folders)
+        if (isFile(folder / name))
+            return folder / name;
+    return std::nullopt;
 }
 
 /// The zooms of the variants, best first.
@@ -65,12 +70,10 @@ std::string Assets::read(const std::string& name) {
     const auto path = find(name);
     if (!path)
         throw Error(name + ": no such file");
-    const std::ifstream file(*path, std::ios::binary);
-    if (!file)
+    auto content = readFile(*path);
+    if (!content)
         throw Error(name + ": cannot be read");
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return std::move(*content);
 }
 
 void Assets::reportMissing(const std::string& what) {
@@ -80,9 +83,8 @@ void Assets::reportMissing(const std::string& what) {
 
 const std::optional<fs::path>& Assets::locate(const std::string& name) {
     const auto [entry, isNew] = located_.try_emplace(name);
-    for (auto folder = folders_.begin(); isNew && !entry->second && folder != folders_.end(); ++folder)
-        if (isFile(*folder / name))
-            entry->second = *folder / name;
+    if (isNew)
+        entry->second = firstFile(folders_, name);
     return entry->second;
 }
 

@@ -24,18 +24,26 @@ public:
     }
 
     void dispatch(Args... args) {
-        ++depth_;
+        const Dispatch underWay(*this);
         for (std::size_t index = 0, count = entries_.size(); index < count; ++index)
             if (Entry& entry = *entries_[index]; entry.isRunning())
                 entry.listener(args...);
-        --depth_;
-        dropFinished();
     }
 
 private:
     struct Entry : Task {
         Entry(Task task, Listener call) : Task(std::move(task)), listener(std::move(call)) {}
         Listener listener;
+    };
+
+    /// Keeps the entries in their places while it lives, and ends even if a listener throws.
+    struct Dispatch {
+        explicit Dispatch(Listeners& of) : listeners(of) { ++listeners.depth_; }
+        ~Dispatch() {
+            --listeners.depth_;
+            listeners.dropFinished();
+        }
+        Listeners& listeners;
     };
 
     void dropFinished() {

@@ -60,18 +60,14 @@ private:
 
 void listenForPress(Group& button, Callback onPress) {
     button.onTouch([&button, bounds = button.localBounds(), onPress = std::move(onPress)](const Touch& touch) {
-        if (touch.phase == TouchPhase::began)
-            button.takeFocus(touch);
-        if (!button.hasFocus(touch))
+        if (!button.claimFocus(touch))
             return true;
-        button.setScale(1);
+        button.setScale(1); // The finger is judged against the button at its full size.
         const bool isInside = bounds.contains(button.contentToLocal(touch.position));
-        if (touch.phase == TouchPhase::began || touch.phase == TouchPhase::moved) {
-            button.setScale(isInside ? pressedScale : 1);
-            return true;
-        }
-        button.releaseFocus();
-        if (touch.phase == TouchPhase::ended && isInside)
+        const bool isDown = touch.phase == TouchPhase::began || touch.phase == TouchPhase::moved;
+        if (isDown && isInside)
+            button.setScale(pressedScale);
+        else if (touch.phase == TouchPhase::ended && isInside)
             onPress();
         return true;
     });

@@ -1,6 +1,7 @@
 #include "platform/device/links.hpp"
 
 #include "platform/device/device.hpp"
+#include "platform/network/percent_encoding.hpp"
 
 #include <fmt/core.h>
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> safeSchemes{"http://", "https://", "mailto:"};
 
-std::string encodedExcept(std::string_view marks, std::string_view text) {
-    std::string encoded;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (std::isalnum(byte) || marks.find(character) != std::string_view::npos)
-            encoded += character;
-        else
-            encoded += fmt::format("%{:02X}", byte);
-    }
-    return encoded;
-}
-
 } // namespace
 
 bool isSafeLink(std::string_view link) {
@@ -32,12 +21,8 @@ bool isSafeLink(std::string_view link) {
            std::ranges::none_of(link, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
 }
 
-std::string percentEncode(std::string_view text) {
-    return encodedExcept("-._~", text);
-}
-
 std::string mailtoLink(const Mail& mail) {
-    return fmt::format("mailto:{}?subject={}&body={}", encodedExcept("-._~@", mail.to), percentEncode(mail.subject),
+    return fmt::format("mailto:{}?subject={}&body={}", percentEncode(mail.to, "@"), percentEncode(mail.subject),
                        percentEncode(mail.body));
 }
 

@@ -9,8 +9,6 @@ struct Mail;
 
 /// Whether `link` may be handed to the desktop: http, https or mailto, without control characters.
 bool isSafeLink(std::string_view link);
-/// Escapes every byte but letters, digits and "-._~".
-std::string percentEncode(std::string_view text);
 /// A mailto link cannot carry the attachments.
 std::string mailtoLink(const Mail& mail);
 

@@ -1,7 +1,6 @@
 #include "platform/display/group.hpp"
 
 #include "platform/display/canvas.hpp"
-#include "platform/display/shape.hpp"
 
 namespace qdl {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
+#include "platform/display/outline.hpp"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace qdl {
 class Group : public Node {
 public:
     /// When not empty, a convex outline outside of which the children are neither seen nor touched.
-    std::vector<Vec2> mask;
+    Outline mask;
 
     /// Makes a child in front of the others.
     template <class T, class... Args>

@@ -63,6 +63,12 @@ bool Node::deliver(const Touch& touch) {
     return listener(touch) || !isAlive();
 }
 
+bool Node::claimFocus(const Touch& touch) {
+    if (touch.phase == TouchPhase::began && !hasFocus())
+        takeFocus(touch);
+    return hasFocus(touch);
+}
+
 Rect Node::anchored(Vec2 size) const {
     return {-anchor.x * size.x, -anchor.y * size.y, (1 - anchor.x) * size.x, (1 - anchor.y) * size.y};
 }

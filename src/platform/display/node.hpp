@@ -59,9 +59,12 @@ public:
     /// Sets the one touch listener; an empty one stops listening.
     void onTouch(TouchListener listener);
     bool isListening() const { return touchListener_ != nullptr; }
+    /// Returns whether the listener has consumed `touch`; one that removes the object has.
     bool deliver(const Touch& touch);
     /// From now on this object alone gets the rest of `touch`, wherever it goes.
     void takeFocus(const Touch& touch) { focusedTouch_ = touch.id; }
+    /// Takes the focus of a touch that begins, unless another finger has it. Returns whether `touch` has it now.
+    bool claimFocus(const Touch& touch);
     void releaseFocus() { focusedTouch_.reset(); }
     bool hasFocus() const { return focusedTouch_.has_value(); }
     bool hasFocus(const Touch& touch) const { return focusedTouch_ == touch.id; }

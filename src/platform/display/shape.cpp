@@ -3,17 +3,9 @@
 #include "platform/display/canvas.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qdl {
 namespace {
-
-void addArc(Outline& outline, Vec2 centre, double radius, double fromDegrees, int steps, double stepDegrees) {
-    for (int step = 0; step < steps; ++step) {
-        const double angle = radians(fromDegrees + step * stepDegrees);
-        outline.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
-    }
-}
 
 /// Paints an outline that is grown or shrunk, and fades its rim over one pixel so that it looks smooth.
 class OutlinePainter {
@@ -82,30 +74,6 @@ private:
 };
 
 } // namespace
-
-Outline rectOutline(Vec2 size) {
-    const Vec2 half = size / 2;
-    return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
-}
-
-Outline roundedRectOutline(Vec2 size, double cornerRadius) {
-    constexpr int stepsInCorner = 6;
-    const double radius = std::min(cornerRadius, 0.499 * std::min(size.x, size.y));
-    Outline outline;
-    double angle = 180;
-    for (const Vec2 centre : rectOutline(size - Vec2{radius, radius} * 2)) {
-        addArc(outline, centre, radius, angle, stepsInCorner + 1, 90.0 / stepsInCorner);
-        angle += 90;
-    }
-    return outline;
-}
-
-Outline circleOutline(double radius) {
-    constexpr int steps = 40;
-    Outline outline;
-    addArc(outline, {}, radius, 0, steps, 360.0 / steps);
-    return outline;
-}
 
 Shape::Shape(Outline outline, Color color) {
     setOutline(std::move(outline));

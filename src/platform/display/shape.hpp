@@ -1,17 +1,9 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-
-#include <vector>
+#include "platform/display/outline.hpp"
 
 namespace qdl {
-
-using Outline = std::vector<Vec2>;
-
-/// Outlines about (0, 0), for shapes and masks.
-Outline rectOutline(Vec2 size);
-Outline roundedRectOutline(Vec2 size, double cornerRadius);
-Outline circleOutline(double radius);
 
 /// A filled polygon, every corner of which can be seen from the first, such as a convex one or a slice of a pie.
 /// Its corners lie where they are given, relative to (x, y), while the anchor is the centre.
@@ -23,7 +15,6 @@ public:
     double strokeWidth = 0;
     Color strokeColor;
 
-    const Outline& outline() const { return outline_; }
     void setOutline(Outline outline);
 
     Rect localBounds() const override;

@@ -52,18 +52,12 @@ void Sprite::advance() {
     showStep();
 }
 
-int Sprite::stepsInLoop() const {
-    return current().bounces ? std::max(2 * frameCount() - 2, 1) : frameCount();
-}
-
 bool Sprite::isFinished() const {
-    return current().loopCount > 0 && step_ >= current().loopCount * stepsInLoop();
+    return current().loopCount > 0 && step_ >= current().loopCount * frameCount();
 }
 
 void Sprite::showStep() {
-    const int lastStep = current().bounces ? 0 : frameCount() - 1;
-    const int step = isFinished() ? lastStep : static_cast<int>(static_cast<long>(step_) % stepsInLoop());
-    frame_ = 1 + (step < frameCount() ? step : stepsInLoop() - step);
+    frame_ = isFinished() ? frameCount() : 1 + static_cast<int>(static_cast<long>(step_) % frameCount());
     showFrame(current().frames[frame_ - 1]);
 }
 

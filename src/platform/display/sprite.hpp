@@ -13,7 +13,6 @@ struct Sequence {
     std::vector<int> frames; ///< Frames of the sheet.
     Millis time = 0ms;       ///< For one pass; 0 shows each picture for one frame.
     int loopCount = 0;       ///< 0 is endless.
-    bool bounces = false;    ///< Each loop runs forwards and then back.
 };
 
 /// The frames `start`, `start` + 1, and so on.
@@ -49,7 +48,6 @@ public:
 
 private:
     const Sequence& current() const { return sequences_[current_]; }
-    int stepsInLoop() const;
     bool isFinished() const;
     void showStep();
 

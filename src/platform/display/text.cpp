@@ -38,8 +38,8 @@ Vec2 snapped(Vec2 point, const Transform& transform, const Screen& screen) {
 
 } // namespace
 
-Text::Text(std::string text, TextStyle style) : text_(std::move(text)) {
-    setStyle(style);
+Text::Text(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {
+    fill = style.color;
 }
 
 void Text::setText(std::string text) {
@@ -51,12 +51,6 @@ void Text::setText(std::string text) {
 
 void Text::setNumber(double number) {
     setText(fmt::format("{:.14g}", number + 0.0)); // Adding 0 turns -0 into 0.
-}
-
-void Text::setStyle(const TextStyle& style) {
-    style_ = style;
-    fill = style.color;
-    layout_.reset();
 }
 
 Rect Text::inkBounds() const {

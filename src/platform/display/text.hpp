@@ -30,8 +30,6 @@ public:
     void setText(std::string text);
     /// A whole number is shown without ".0".
     void setNumber(double number);
-    const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
 
     /// The box around the letters themselves, in the text's own coordinates.
     Rect inkBounds() const;

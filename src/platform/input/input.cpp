@@ -130,7 +130,7 @@ void Input::route(Finger& finger) {
 
 void Input::letScrollViewTakeOver(Finger& finger) {
     const auto view = scrollViewAround(finger.focus);
-    if (!view || view == finger.focus || finger.last.phase == TouchPhase::began || !view->isDrag(finger.last))
+    if (!view || view->hasFocus() || finger.last.phase == TouchPhase::began || !view->isDrag(finger.last))
         return;
     finger.focus->deliver(cancellationOf(finger.last));
     finger.focus->releaseFocus();

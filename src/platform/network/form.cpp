@@ -1,34 +1,14 @@
 #include "platform/network/form.hpp"
 
-#include "platform/device/links.hpp"
+#include "platform/network/percent_encoding.hpp"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
 namespace qdl {
 namespace {
-
-/// The byte that `text` begins with as "%XX".
-std::optional<char> escapedByte(std::string_view text) {
-    if (text.size() < 3 || text.front() != '%')
-        return std::nullopt;
-    unsigned char byte = 0;
-    const char* end = text.data() + 3;
-    return std::from_chars(text.data() + 1, end, byte, 16).ptr == end ? std::optional<char>(byte) : std::nullopt;
-}
-
-std::string decoded(std::string_view text) {
-    std::string plain;
-    while (!text.empty()) {
-        const auto byte = escapedByte(text);
-        plain += byte.value_or(text.front() == '+' ? ' ' : text.front());
-        text.remove_prefix(byte ? 3 : 1);
-    }
-    return plain;
-}
 
 /// Escapes what would end a quoted name or its header.
 std::string inQuotes(std::string_view name) {
@@ -62,7 +42,7 @@ Form decodeForm(std::string_view text) {
         const std::string_view pair(piece.begin(), piece.end());
         const auto key = pair.substr(0, pair.find('='));
         if (!key.empty())
-            form.emplace_back(decoded(key), decoded(pair.substr(std::min(key.size() + 1, pair.size()))));
+            form.emplace_back(percentDecode(key), percentDecode(pair.substr(std::min(key.size() + 1, pair.size()))));
     }
     return form;
 }

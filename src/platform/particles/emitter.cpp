@@ -23,10 +23,6 @@ void Emitter::stop() {
         attachment.isRunning = false;
 }
 
-bool Emitter::isEmitting() const {
-    return std::ranges::any_of(attachments_, [](const auto& entry) { return entry.second.isRunning; });
-}
-
 int Emitter::particleCount() const {
     std::size_t count = 0;
     for (const Cloud& cloud : clouds_)

@@ -34,7 +34,6 @@ public:
     void start(bool once);
     void stop();
 
-    bool isEmitting() const;
     int particleCount() const;
 
     /// Lets one frame pass.

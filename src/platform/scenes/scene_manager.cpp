@@ -1,7 +1,7 @@
 #include "platform/scenes/scene_manager.hpp"
 
 #include "platform/base/console.hpp"
-#include "platform/display/image.hpp"
+#include "platform/display/snapshot.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/time/timeline.hpp"
 
@@ -58,7 +58,6 @@ void SceneManager::change(const Request& request) {
         current_.scene->hide();
 
     previous_ = std::exchange(current_, {request.name, nullptr, layer_->make<Group>()});
-    previousName_ = previous_.name;
     current_.holder->toBack();
     current_.scene = factories_.at(request.name)({current_.holder->make<Group>(), request.change.params});
     current_.scene->create();

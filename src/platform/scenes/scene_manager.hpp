@@ -33,7 +33,6 @@ public:
     void removePrevious();
 
     const std::string& currentName() const { return current_.name; }
-    const std::string& previousName() const { return previousName_; }
     Scene* current() const { return current_.scene.get(); }
     /// From the request to the end of the effect.
     bool isChanging() const { return request_ || isAwaitingShow_; }
@@ -69,7 +68,6 @@ private:
     std::optional<Request> request_;
     Visit current_;
     Visit previous_;
-    std::string previousName_;
     bool isAwaitingShow_ = false;
 };
 

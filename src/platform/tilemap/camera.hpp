@@ -39,8 +39,6 @@ public:
     Vec2 position() const { return confined(aim_); }
     /// Screen points for one level point.
     double scale() const { return blockScale_ * zoom_; }
-    double zoom() const { return zoom_; }
-    bool isMoving() const { return travel_.has_value(); }
 
 private:
     friend class TileMap;

@@ -1,6 +1,7 @@
 #include "platform/tilemap/map_data.hpp"
 
-#include <charconv>
+#include "platform/base/parse_number.hpp"
+
 #include <ranges>
 
 namespace qdl {
@@ -11,10 +12,7 @@ std::optional<std::string_view> Properties::text(std::string_view key) const {
 }
 
 std::optional<int> Properties::whole(std::string_view key) const {
-    const std::string_view digits = text(key).value_or("");
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    return error == std::errc() && end == digits.end() ? std::optional(value) : std::nullopt;
+    return toNumber<int>(text(key).value_or(""));
 }
 
 const PlacedTileSet* MapData::tileSetOf(int id) const {

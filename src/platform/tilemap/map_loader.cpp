@@ -18,7 +18,7 @@ constexpr int highestId = 0x0fffffff;
 
 /// Runs `read` on the root element of `file`, and names the file in any error.
 template <class Read>
-auto readFile(Assets& assets, const std::string& file, const char* root, Read read) {
+auto readXmlFile(Assets& assets, const std::string& file, const char* root, Read read) {
     const std::string text = assets.read(file);
     try {
         const pugi::xml_document document = parseXml(text);
@@ -69,8 +69,8 @@ void inherit(pugi::xml_node object, pugi::xml_node model) {
 void applyTemplates(pugi::xml_node layer, const std::string& mapFile, Assets& assets) {
     for (const pugi::xml_node object : layer.children("object"))
         if (const pugi::xml_attribute source = object.attribute("template"))
-            readFile(assets, besides(mapFile, source.value()), "template",
-                     [object](pugi::xml_node root) { inherit(object, root.child("object")); });
+            readXmlFile(assets, besides(mapFile, source.value()), "template",
+                        [object](pugi::xml_node root) { inherit(object, root.child("object")); });
 }
 
 /// A tile set without an image of its own serves objects only: its tiles could not be drawn.
@@ -111,7 +111,7 @@ const MapData& MapLoader::load(const std::string& file) {
     if (const auto known = maps_.find(file); known != maps_.end())
         return known->second;
 
-    MapData loaded = readFile(assets_, file, "map", [&](pugi::xml_node map) {
+    MapData loaded = readXmlFile(assets_, file, "map", [&](pugi::xml_node map) {
         MapData data = readHeader(map);
         for (const pugi::xml_node element : map.children()) {
             applyTemplates(element, file, assets_);
@@ -134,8 +134,8 @@ std::shared_ptr<const TileSet> MapLoader::tileSetOf(const pugi::xml_node& elemen
     const std::string file = besides(mapFile, element.attribute("source").value());
     auto& set = tileSets_[file];
     if (!set)
-        set = std::make_shared<TileSet>(
-            readFile(assets_, file, "tileset", [&](pugi::xml_node root) { return readTileSet(root, file, assets_); }));
+        set = std::make_shared<TileSet>(readXmlFile(
+            assets_, file, "tileset", [&](pugi::xml_node root) { return readTileSet(root, file, assets_); }));
     return set;
 }
 

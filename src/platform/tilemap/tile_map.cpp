@@ -120,10 +120,12 @@ void TileMap::onAdded() {
 }
 
 void TileMap::onFreed() {
-    for (const auto& sprite : sprites_)
-        sprite->map_ = nullptr; // One that was moved to another group lives on.
+    for (const auto& sprite : sprites_) { // One that was moved to another group lives on.
+        sprite->map_ = nullptr;
+        sprite->cancelMove();
+    }
     sprites_.clear();
-    camera_.placeAt(camera_.position());
+    camera_.placeAt(camera_.position()); // Drops its focus and the completion of its move.
 }
 
 void TileMap::enrol(const Handle<MapSprite>& sprite, Cell cell, int layer) {

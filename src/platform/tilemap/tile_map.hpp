@@ -52,7 +52,7 @@ public:
     /// Fades the colour that multiplies the cell's tile.
     void tintTile(Cell cell, int layer, Color color, Millis time = 0ms);
     Color tintAt(Cell cell, int layer) const;
-    /// Whether the tile asks not to be tinted, with the property `keepTint`.
+    /// Whether the tile has the property `keepTint`, which asks those who tint to leave it as it is.
     bool keepsTint(Cell cell, int layer) const { return has(cell, layer, "keepTint"); }
 
     /// Makes a `T`, a kind of MapSprite, in the middle of `cell`.

@@ -56,11 +56,13 @@ void ScrollView::advance() {
 }
 
 bool ScrollView::handle(const Touch& touch) {
-    if (touch.phase == TouchPhase::began && !hasFocus())
+    if (!claimFocus(touch))
+        return touch.phase == TouchPhase::began;
+    if (touch.phase == TouchPhase::began)
         beginDrag(touch);
-    else if (hasFocus(touch) && touch.phase != TouchPhase::cancelled)
+    else if (touch.phase != TouchPhase::cancelled)
         place(grip_ - along(contentToLocal(touch.position)));
-    return hasFocus(touch) || touch.phase == TouchPhase::began;
+    return true;
 }
 
 double ScrollView::scrollLimit() const {

@@ -29,9 +29,7 @@ void Slider::setValue(int value) {
 }
 
 bool Slider::handle(const Touch& touch) {
-    if (touch.phase == TouchPhase::began && !hasFocus())
-        takeFocus(touch);
-    if (!hasFocus(touch))
+    if (!claimFocus(touch))
         return touch.phase == TouchPhase::began;
     if (touch.phase != TouchPhase::cancelled) {
         const double share = contentToLocal(touch.position).x / travel_ + 0.5;

@@ -8,15 +8,13 @@ void WidgetButton::onAdded() {
 }
 
 bool WidgetButton::handle(const Touch& touch) {
+    if (!claimFocus(touch))
+        return touch.phase == TouchPhase::began;
     TouchPhase phase = touch.phase;
-    if (phase == TouchPhase::began && !hasFocus()) {
-        takeFocus(touch);
+    if (phase == TouchPhase::began)
         pressedBounds_ = contentBounds();
-    } else if (!hasFocus(touch)) {
-        return phase == TouchPhase::began;
-    } else if (phase == TouchPhase::ended && !pressedBounds_.contains(touch.position)) {
+    else if (phase == TouchPhase::ended && !pressedBounds_.contains(touch.position))
         phase = TouchPhase::cancelled;
-    }
     if (phase != TouchPhase::moved && onEvent)
         onEvent(phase);
     return true;

@@ -1,6 +1,6 @@
 #include "services/microblog/oauth_signature.hpp"
 
-#include "platform/device/links.hpp"
+#include "platform/network/percent_encoding.hpp"
 #include "services/microblog/digests.hpp"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "framework/checks.hpp"
 #include "framework/context.hpp"
-#include "platform/device/links.hpp"
 #include "platform/display/image.hpp"
+#include "platform/network/percent_encoding.hpp"
 #include "platform/network/web_link.hpp"
 
 #include <nlohmann/json.hpp>

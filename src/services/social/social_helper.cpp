@@ -2,7 +2,7 @@
 
 #include "framework/checks.hpp"
 #include "framework/context.hpp"
-#include "platform/device/links.hpp"
+#include "platform/network/percent_encoding.hpp"
 #include "services/social/friends_board.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "services/social/social_plugin.hpp"
 
 #include "framework/context.hpp"
-#include "platform/device/links.hpp"
+#include "platform/network/percent_encoding.hpp"
 #include "platform/network/web_link.hpp"
 #include "services/microblog/digests.hpp"
 

@@ -51,6 +51,14 @@ TEST_F(InputTest, ATouchGoesFrontToBackUntilItIsConsumed) {
     EXPECT_THAT(heard, ElementsAre("front", "back"));
 }
 
+TEST_F(InputTest, InsertingBringsToTheFront) {
+    const auto first = listener("first", false);
+    listener("second", false);
+    root->insert(first);
+    input.touch(began, {100, 100});
+    EXPECT_THAT(heard, ElementsAre("first", "second", "app"));
+}
+
 TEST_F(InputTest, TheHitAreaIsTheTransformedHalfOpenBox) {
     const auto shape = listener("box", true);
     shape->xScale = 2;
@@ -85,6 +93,34 @@ TEST_F(InputTest, AScrollViewTakesOverADragButNotATap) {
 
     input.wheel({100, 100}, 1000);
     EXPECT_EQ(view->scrollPosition(), 150);
+}
+
+TEST_F(InputTest, ASecondFingerDoesNotTakeADragAway) {
+    const auto view = root->makeAt<ScrollView>({100, 100}, ScrollViewOptions{{200, 200}, Axis::horizontal});
+    button(view->content(), {100, 150});
+    button(view->content(), {500, 150});
+    input.touch(began, {100, 50});
+    for (const Vec2 start : {Vec2{150, 50}, Vec2{100, 150}}) { // On the view itself, and on a button in it.
+        input.touch(began, start, 1);
+        input.touch(moved, start - Vec2{40, 0}, 1);
+        input.touch(ended, start - Vec2{40, 0}, 1);
+        EXPECT_EQ(view->scrollPosition(), 0);
+    }
+    input.touch(moved, {70, 50});
+    EXPECT_EQ(view->scrollPosition(), 30);
+}
+
+TEST_F(InputTest, ATouchEndsWithASuspendAndGoesOnWithoutARemovedFocus) {
+    const auto pressed = button(root, {100, 100});
+    input.touch(began, {100, 100});
+    platform.send(SystemEvent::applicationSuspend);
+    EXPECT_THAT(phases, ElementsAre(began, cancelled));
+    platform.send(SystemEvent::applicationResume);
+    input.touch(began, {100, 100});
+    pressed->remove();
+    EXPECT_FALSE(pressed->hasFocus());
+    input.touch(ended, {100, 100});
+    EXPECT_THAT(heard, ElementsAre("app"));
 }
 
 TEST_F(InputTest, KeysPressNoButtonAndDoNothingUnderAModalLayer) {

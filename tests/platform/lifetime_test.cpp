@@ -1,4 +1,5 @@
 #include "fakes/fake_platform.hpp"
+#include "platform/base/error.hpp"
 #include "platform/display/shape.hpp"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,12 @@ TEST_F(LifetimeTest, WorkEndsWithItsOwnerWhenAnAncestorIsRemoved) {
     EXPECT_EQ(box->x, 0);
 }
 
+TEST_F(LifetimeTest, ATweenThatRemovesItsOwnerDoesNotComplete) {
+    platform.plain.tween(box, {.time = 0ms, .onChange = [&](double) { box->remove(); }, .onComplete = [] { FAIL(); }});
+    frames(1);
+    EXPECT_FALSE(box);
+}
+
 TEST_F(LifetimeTest, AnObjectThatRemovesItselfIsFreedAtTheEndOfTheFrame) {
     const std::weak_ptr<Node> memory = box->weak_from_this();
     box->onTouch([self = box](const Touch&) { return self->remove(), false; });
@@ -57,6 +64,15 @@ TEST_F(LifetimeTest, NothingComesOfCallsThroughADeadOrUnsetHandle) {
     EXPECT_TRUE(survivor->children().empty());
     EXPECT_FALSE(group->make<Shape>());
     EXPECT_FALSE(Handle<Group>()->make<Shape>());
+}
+
+TEST_F(LifetimeTest, FinishedListenersAreStillFreedAfterOneHasThrown) {
+    const auto held = std::make_shared<int>();
+    const Ticket thrower = platform.enterFrame.add(box, [held] { throw Error("broken"); });
+    EXPECT_THROW(frames(1), Error);
+    thrower.cancel();
+    frames(1);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(LifetimeTest, ListenersChangedDuringADispatchTakeEffectAsPromised) {

@@ -70,6 +70,16 @@ TEST_F(SceneManagerTest, AChangeAskedForInCreateWaitsForItsTurn) {
     EXPECT_FALSE(scenes.isChanging());
 }
 
+TEST_F(SceneManagerTest, ASceneAndItsWorkEndEvenIfTheNextOneDoesNotAsk) {
+    scenes.add("plain", [](const SceneEntry& entry) { return std::make_unique<Scene>(entry); });
+    platform.plain.after(*scenes.current(), 100ms, [] { FAIL(); });
+    const auto overlay = root->make<Group>();
+    scenes.gotoScene("plain");
+    wait(200ms);
+    EXPECT_THAT(lines, ElementsAre("a hide", "a destroy"));
+    EXPECT_EQ(root->children().back(), overlay);
+}
+
 TEST_F(SceneManagerTest, AHolderThatWasMovedDoesNotShiftTheNextScene) {
     scenes.current()->view()->parent()->x = 7;
     scenes.gotoScene("a");

@@ -103,6 +103,7 @@ TEST_F(TileMapTest, WrapCoversReadsWritesMovesAndTheCameraAlongItsAxisOnly) {
     EXPECT_NEAR(sprite->x, 826, 1e-6);
     frames(5);
     EXPECT_EQ(sprite->cell(), (Cell{1, 11}));
+    EXPECT_NEAR(sprite->x, 21, 1e-6);
     EXPECT_NEAR(map->camera().position().x - cameraBefore, 42, 1e-6);
     EXPECT_NEAR(map->cellToScreen({20, 11}).x, 240 - 42, 1e-6);
 }
@@ -145,6 +146,42 @@ TEST_F(TileMapTest, CameraBoundsClampAndCentre) {
     map->camera().placeOn({0, 0});
     EXPECT_EQ(map->cellToScreen({2, 3}), (Vec2{42, 118}));
     EXPECT_EQ(map->screenToCell({479, 161}), (Cell{7, 4}));
+}
+
+TEST_F(TileMapTest, TheCameraGlidesToAClampedTargetZoomsAndFollowsAtAnOffset) {
+    Camera& camera = map->camera();
+    camera.constrain({.columns = CellSpan{1, 20}});
+    camera.moveTo({2, 1}, {.time = 100ms});
+    frames(3);
+    EXPECT_NEAR(camera.position().x, (420 + 240) / 2.0, 1e-6);
+    camera.zoomTo(2, 100ms);
+    frames(3);
+    EXPECT_NEAR(camera.scale(), 1.5, 1e-6);
+    camera.follow(spriteOn({10, 5}), {0, -42});
+    EXPECT_EQ(map->cellToScreen({10, 4}), platform.screen.centre());
+}
+
+TEST_F(TileMapTest, TilesAreDrawnOverTheSeamButNotFromAHiddenLayer) {
+    const std::string markers = R"(<layer visible="0"><data encoding="csv">2</data></layer>)";
+    files.write("dot.tmx", tmx(1, 1, layer("0") + layer("1") + markers));
+    const auto quadsDrawn = [this](bool wraps) {
+        const auto dot = root->make<TileMap>(assets, "dot.tmx", TileMapOptions{.wrapsX = wraps});
+        EXPECT_TRUE(dot->has({1, 1}, 3, "solid"));
+        return platform.stage.capture(*dot)->vertices.size() / 4;
+    };
+    EXPECT_EQ(quadsDrawn(false), 1);
+    EXPECT_EQ(quadsDrawn(true), 13); // The middle one, and six to each edge of the screen.
+}
+
+TEST_F(TileMapTest, ASpriteThatOutlivesItsMapIsAPlainOne) {
+    const auto sprite = spriteOn({3, 3});
+    sprite->moveTo({4, 3}, {.time = 100ms, .onComplete = count});
+    root->insert(sprite);
+    map->remove();
+    frames(1);
+    EXPECT_FALSE(sprite->isMoving());
+    sprite->placeOn({9, 9});
+    EXPECT_EQ(sprite->localToContent({}), (Vec2{105, 105}));
 }
 
 TEST_F(TileMapTest, AFreezeHoldsMovesTintsAndTheCamera) {

@@ -19,6 +19,13 @@ TEST_F(TimelineTest, ACountedTimerKeepsItsBeat) {
     EXPECT_THAT(firedIn, ElementsAre(4, 8, 11, 15, 18));
 }
 
+TEST_F(TimelineTest, FrameListenersSeeWhatTimersDidInTheSameFrame) {
+    platform.enterFrame.add(node, note);
+    platform.plain.after(node, 0ms, [this] { node->remove(); });
+    frames(1);
+    EXPECT_THAT(firedIn, testing::IsEmpty());
+}
+
 TEST_F(TimelineTest, ATimerCanPauseAndCancelItself) {
     Ticket timer;
     timer = platform.plain.every(node, 0ms, [&] {

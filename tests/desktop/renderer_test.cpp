@@ -1,6 +1,7 @@
 #include "drawn_platform.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/display/snapshot.hpp"
 #include "platform/display/text.hpp"
 
 #include <gmock/gmock.h>

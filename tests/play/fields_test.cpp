@@ -1,4 +1,5 @@
 #include "play/field_bots.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -19,13 +20,9 @@ void PrintTo(const FieldApp& app, std::ostream* stream) {
 class FieldApps : public testing::TestWithParam<FieldApp> {
 protected:
     FieldApps() {
-        for (const char* button : {"language.en", "play", "theme.1", "level.1", "ok"})
-            driver.tap(button);
+        openFirstLevel(driver);
+        driver.tap("ok");
         driver.wait(GetParam().opening);
-    }
-
-    void awaitResult(Millis limit) {
-        ASSERT_TRUE(driver.runUntil([this] { return driver.scene() == driver.context().GM.scngov; }, limit));
     }
 
     drive::Driver driver{{.app = GetParam().code}, {.seed = 2}};
@@ -37,14 +34,14 @@ TEST_P(FieldApps, ABotEarnsAStar) {
         graze(driver);
     else
         hunt(driver, oneStar);
-    awaitResult(10min);
+    ASSERT_TRUE(reachesResult(driver, 10min));
     EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(GetParam().mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
 }
 
 TEST_P(FieldApps, AGameLeftToItselfEnds) {
     driver.tap(driver.platform().screen.centre());
-    awaitResult(GetParam().mode == ModeCode::Ypol ? 93s : 10min);
+    ASSERT_TRUE(reachesResult(driver, GetParam().mode == ModeCode::Ypol ? 93s : 10min));
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, FieldApps,

@@ -1,3 +1,4 @@
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,7 @@ namespace {
 /// Each mode's own app, played by somebody who does not try and is called away again and again.
 class Interruptions : public testing::TestWithParam<ModeCode> {
 protected:
-    Interruptions() {
-        for (const char* button : {"language.en", "play", "theme.1", "level.1"})
-            driver.tap(button);
-    }
+    Interruptions() { openFirstLevel(driver); }
 
     void startPlay() {
         driver.tap("ok");

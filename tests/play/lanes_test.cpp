@@ -1,5 +1,6 @@
 #include "modes/lanes/course.hpp"
 #include "play/lane_bot.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -10,12 +11,8 @@ namespace {
 class LaneApps : public testing::TestWithParam<const char*> {
 protected:
     LaneApps() {
-        for (const char* button : {"language.en", "play", "theme.1", "level.1", "ok"})
-            driver.tap(button);
-    }
-
-    void awaitResult(Millis limit) {
-        ASSERT_TRUE(driver.runUntil([this] { return driver.scene() == driver.context().GM.scngov; }, limit));
+        openFirstLevel(driver);
+        driver.tap("ok");
     }
 
     drive::Driver driver{{.app = GetParam()}, {.seed = 2}};
@@ -25,7 +22,7 @@ TEST_P(LaneApps, ABotEarnsAStar) {
     const ModeCode mode = driver.context().globals.gamemode;
     const int oneStar = driver.context().GM.tModeStars.at(mode).front();
     LaneBot(driver).run(mode == ModeCode::Ytiv ? oneStar : 2000);
-    awaitResult(1min);
+    ASSERT_TRUE(reachesResult(driver, 1min));
     EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
 }

@@ -52,6 +52,7 @@ protected:
         for (int tries = 0; tries < 30 && !app.canTap("pas"); ++tries) {
             app.wait(1s);
             app.swipe(drive::Swipe::right);
+            app.frames(1); // The first rule may hide the pause button for a while.
         }
         press({"pas", "hlp", "rsm"});
         for (int second = 0; second < 8; ++second) {

@@ -18,6 +18,7 @@ protected:
         ASSERT_TRUE(driver.runUntil([this] { return GM.playing || (!state().cameraMoving && !GM.resuming); }));
         driver.swipe(drive::Swipe::right);
         ASSERT_TRUE(GM.playing);
+        driver.frames(1); // The first rule may hide the pause button for a while.
     }
 
     /// By the button or by a suspend, in turn. Returns false if the game has ended first.

@@ -75,7 +75,7 @@ void Text::draw(Canvas& canvas) const {
 
 const Text::Layout& Text::layout() const {
     if (stage() == nullptr)
-        return layout_ ? *layout_ : layout_.emplace();
+        return layout_ ? *layout_ : layout_.emplace(Layout());
 
     const Typeface typeface{style_.font, style_.script.value_or(stage()->script)};
     if (!layout_ || layout_->typeface != typeface) {

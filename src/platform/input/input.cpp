@@ -5,6 +5,7 @@
 #include "platform/widgets/text_field.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qdl {
 namespace {
@@ -14,8 +15,8 @@ void collectListeners(const Handle<Node>& node, Vec2 pointInParent, std::vector<
         return;
     const Vec2 point = node->localTransform().inverse(pointInParent);
     if (const Group* group = node->asGroup(); group != nullptr && group->reveals(point))
-        for (auto child = group->children().rbegin(); child != group->children().rend(); ++child)
-            collectListeners(*child, point, found);
+        for (const auto& child : std::views::reverse(group->children()))
+            collectListeners(child, point, found);
     if (node->isListening() && node->localBounds().contains(point))
         found.push_back(node);
 }

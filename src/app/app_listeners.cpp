@@ -1,7 +1,7 @@
 #include "app/app_listeners.hpp"
 
 #include "app/modules.hpp"
-#include "framework/diagnostics.hpp"
+#include "framework/rewards/rewards.hpp"
 
 namespace qdl {
 namespace {
@@ -21,6 +21,7 @@ void onSuspend(Modules& app) {
 
 void onExit(Modules& app) {
     app.log.logEvent("app_exit");
+    payRateBonus(app.context); // The player may never have come back to the menu.
     app.saveBox.d_lastexit = app.platform.device.localDate();
     if (app.saveBox.save())
         app.platform.console.line("game status saved");
@@ -44,7 +45,7 @@ void reloadBanner(Modules& app) {
 
 void onDebugKey(const Modules& app, char key) {
     if (key == 's')
-        captureScreen(app.context);
+        app.platform.device.captureScreen();
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "app/modules.hpp"
 #include "build_settings.hpp"
 #include "framework/language_change.hpp"
+#include "framework/util/maker_jingle.hpp"
 #include "framework/volume.hpp"
 
 namespace qdl {
 namespace {
 
-constexpr int makerJingles = 4;
 constexpr Millis firstFade = 500ms;
 constexpr Color debugBackground{0, 0, 1};
 
@@ -56,7 +56,7 @@ void seedChance(Platform& platform) {
 
 void playJingle(Modules& app) {
     if (!app.build.debug.DEBUG_ON)
-        app.platform.audio.play({fmt::format("sfx_qdlvocal{}.mp3", app.platform.cosmetic.upTo(makerJingles))});
+        app.platform.audio.play({drawMakerJingle(app.platform.cosmetic)});
 }
 
 void startAds(Modules& app) {

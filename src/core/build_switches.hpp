@@ -36,7 +36,7 @@ struct BuildSwitches {
     bool ADS_ON;              ///< the ad broker runs
     bool ADS_AdmobON = true;  ///< its pools hold the banner and video networks
     bool ADS_VideoON = true;  ///< rewarded videos are offered
-    bool Build_Amazon = true; ///< Android store links lead to the Amazon store
+    bool Build_Amazon = true; ///< Android store links lead to the second store
 
     std::string PLATFORM_CURRENT; ///< the platform's name as it reports it
     bool PLATFORM_IOS;

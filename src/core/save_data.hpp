@@ -54,6 +54,7 @@ struct SharedKeys {
 /// The progress of the sheep or the rabbit family.
 struct FamilyProgress : Purse {
     static constexpr std::size_t powerUps = 32;
+    static constexpr int mostStars = 3;
 
     explicit FamilyProgress(std::size_t levels) : tlvunlk(levels, 0), tlvscore(levels, 0), tlvstars(levels, 0) {}
 

@@ -65,13 +65,12 @@ void sharedKeys(const auto& box, SharedKeys& data) {
 }
 
 void familyKeys(const auto& table, FamilyProgress& data) {
-    constexpr int mostStars = 3;
     table.key("coins", data.coins);
     table.key("tokens", data.tokens);
     table.key("tmdulk", data.tmdulk);
     table.key("tlvunlk", Lists{.value = data.tlvunlk, .highest = 1});
     table.key("tlvscore", Lists{.value = data.tlvscore});
-    table.key("tlvstars", Lists{.value = data.tlvstars, .highest = mostStars});
+    table.key("tlvstars", Lists{.value = data.tlvstars, .highest = FamilyProgress::mostStars});
     table.key("tlvpups", Lists{.value = data.tlvpups, .lowest = 1});
     table.key("nlvulk", data.nlvulk);
 }

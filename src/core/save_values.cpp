@@ -1,8 +1,9 @@
 #include "core/save_values.hpp"
 
+#include "platform/base/parse_number.hpp"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace qdl::saved {
@@ -37,12 +38,6 @@ std::optional<Date> date(const json& stored) {
         return wholeNumber(member(stored, key), 0, last).value_or(0);
     };
     return Date{*year, *month, *day, time("hour", lastHour), time("min", lastMinute), time("sec", leapSecond)};
-}
-
-std::optional<int> boardNumber(std::string_view key) {
-    int board = 0;
-    const auto [end, error] = std::from_chars(key.begin(), key.end(), board);
-    return error == std::errc() && end == key.end() && board >= 1 ? std::optional(board) : std::nullopt;
 }
 
 /// Nothing if `stored` is no object.
@@ -142,8 +137,8 @@ void decode(const json& stored, std::set<ModeCode>& value) {
 
 void decode(const json& stored, std::map<int, int>& value) {
     for (const auto& [key, entry] : members(stored)) {
-        const auto board = boardNumber(key);
-        if (const auto score = wholeNumber(entry, 0, largestCount); board && score)
+        const auto board = toNumber<int>(key);
+        if (const auto score = wholeNumber(entry, 0, largestCount); board >= 1 && score)
             value[*board] = *score;
     }
 }

@@ -107,7 +107,7 @@ void takeFields(Members& members, Settings::StorePages& pages) {
     members.take("ios", pages.ios);
     members.take("iosStoreApp", pages.iosStoreApp);
     members.take("android", pages.android);
-    members.take("amazon", pages.amazon);
+    members.take("secondAndroid", pages.secondAndroid);
 }
 
 void takeFields(Members& members, Settings::NetworkIds& ids) {
@@ -119,7 +119,7 @@ void takeFields(Members& members, Settings::NetworkIds& ids) {
 void takeFields(Members& members, Settings::Product& product) {
     members.take("iosId", product.iosId);
     members.take("androidPackage", product.androidPackage);
-    members.take("amazonPackage", product.amazonPackage);
+    members.take("secondStorePackage", product.secondStorePackage);
     members.take("iosShortLink", product.iosShortLink);
     members.take("androidShortLink", product.androidShortLink);
     members.take("socialAppId", product.socialAppId);

@@ -35,7 +35,7 @@ struct Settings {
         std::string ios;
         std::string iosStoreApp; ///< opens in the store app instead of the browser
         std::string android;
-        std::string amazon;
+        std::string secondAndroid; ///< the second store for Android
     };
 
     /// The game network's ids of one master app on one platform, by place.
@@ -48,7 +48,7 @@ struct Settings {
     struct Product {
         std::string iosId;
         std::string androidPackage;
-        std::string amazonPackage; ///< only where it differs from `androidPackage`
+        std::string secondStorePackage; ///< only where it differs from `androidPackage`
         std::string iosShortLink;
         std::string androidShortLink;
         std::string socialAppId;

@@ -25,8 +25,6 @@ public:
         return found == words_.end() ? std::nullopt : std::optional(static_cast<Enum>(found - words_.begin()));
     }
 
-    constexpr const auto& all() const { return words_; }
-
 private:
     std::array<std::string_view, count> words_;
 };

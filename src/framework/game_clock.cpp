@@ -1,6 +1,6 @@
 #include "framework/game_clock.hpp"
 
-#include "framework/text_format.hpp"
+#include "framework/util/text_format.hpp"
 #include "platform/platform.hpp"
 
 namespace qdl {

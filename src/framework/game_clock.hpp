@@ -12,8 +12,6 @@ class Platform;
 /// The frame-time factor and the game clock. Starting either again while it runs does nothing.
 class GameClock {
 public:
-    static constexpr int framesPerSecond = 60;
-
     explicit GameClock(Platform& platform) : platform_(platform) {}
 
     void initFPS();

@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/dialogs/message.hpp"
+#include "framework/util/maker_jingle.hpp"
 
 namespace qdl {
 namespace {
@@ -14,7 +15,6 @@ struct Reminder {
 constexpr std::array reminders{Reminder{"lgnrqst", std::chrono::days(1)}, Reminder{"3dayremind", std::chrono::days(3)},
                                Reminder{"7dayremind", std::chrono::days(7)}};
 constexpr int wordings = 4;
-constexpr int jingles = 4;
 
 /// One button of the question.
 struct Answer {
@@ -53,7 +53,7 @@ void scheduleReminders(const Context& context) {
             {.secondsAhead = std::chrono::seconds(reminder.delay).count(),
              .alert = context.texts.ofMaster(fmt::format("{}{}", reminder.textStem, platform.cosmetic.upTo(wordings))),
              .badge = 1,
-             .sound = fmt::format("sfx_qdlvocal{}.mp3", platform.cosmetic.upTo(jingles))});
+             .sound = drawMakerJingle(platform.cosmetic)});
 }
 
 void onNotification(const Context& context, NotificationType type) {

@@ -1,6 +1,6 @@
 #include "gameplay/play.hpp"
 
-#include "framework/level_map.hpp"
+#include "framework/maps/level_map.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "modes/sheep_profile.hpp"
 
 #include "framework/game_flow.hpp"
-#include "framework/level_map.hpp"
+#include "framework/maps/level_map.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"

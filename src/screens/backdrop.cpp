@@ -1,9 +1,9 @@
 #include "screens/backdrop.hpp"
 
-#include "framework/cell_rect.hpp"
 #include "framework/context.hpp"
-#include "framework/level_map.hpp"
-#include "framework/map_paths.hpp"
+#include "framework/maps/cell_rect.hpp"
+#include "framework/maps/level_map.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "framework/ui/images.hpp"
 #include "screens/mode_table.hpp"
 

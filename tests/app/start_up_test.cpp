@@ -1,10 +1,11 @@
 #include "app/app.hpp"
 #include "fakes/fake_platform.hpp"
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
-#include "framework/map_paths.hpp"
-#include "framework/number_change.hpp"
-#include "framework/web_analytics.hpp"
+#include "framework/maps/map_paths.hpp"
+#include "framework/rewards/reward_dates.hpp"
+#include "framework/spare/web_analytics.hpp"
+#include "framework/ui/number_change.hpp"
+#include "framework/util/checks.hpp"
 #include "platform/base/error.hpp"
 
 #include <gmock/gmock.h>

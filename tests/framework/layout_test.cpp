@@ -15,8 +15,8 @@
 #include "framework/reminders.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
+#include "framework/spare/direction_pad.hpp"
 #include "framework/ui/board_view.hpp"
-#include "framework/ui/direction_pad.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/sheep_data.hpp"
 

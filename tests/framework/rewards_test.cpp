@@ -71,6 +71,18 @@ TEST(VideoReward, LeadsFromTheOfferToOneCard) {
     EXPECT_TRUE(app.canTap("video"));
 }
 
+TEST(VideoReward, AChosenCardIsPaidOnceWheneverThePlayerQuits) {
+    for (const Millis stay : {100ms, 2100ms}) {
+        StandInApp app;
+        showRewardChoice(app.context());
+        app.tap("card.1");
+        app.wait(stay);
+        app.platform().send(SystemEvent::applicationExit);
+        EXPECT_NE(app.storedBox().purse(), startPurse);
+        EXPECT_EQ(app.timesLogged("claim_vRwd"), 1);
+    }
+}
+
 TEST(VideoReward, IsNotOfferedOffline) {
     StandInApp app({}, {.isOffline = true});
     app.tap("video");
@@ -99,6 +111,8 @@ TEST(RateRequest, ComesBackUntilThePlayerHasRatedAndBeenThanked) {
     EXPECT_FALSE(app.GM().rateBonus);
     EXPECT_THAT(requestRatings(app, 15, {"rate.ok", "rate.ok"}), testing::ElementsAre(5));
     EXPECT_EQ(app.GM().rateBonus, (Reward{Currency::token, 25}));
+    app.platform().send(SystemEvent::applicationExit);
+    EXPECT_EQ(app.storedBox().purse(), (Purse{250, 37})) << "quitting short of the menu must not cost the bonus";
 }
 
 TEST(RateRequest, WithoutTheCheckTakesThePlayersWordAfterAMinute) {

@@ -1,11 +1,11 @@
 #include "core/gm/run_state.hpp"
 #include "fakes/fake_platform.hpp"
 #include "framework/game_clock.hpp"
-#include "framework/object_helpers.hpp"
-#include "framework/random_tables.hpp"
-#include "framework/text_format.hpp"
-#include "framework/util/angles.hpp"
-#include "framework/util/gestures.hpp"
+#include "framework/maps/cell_range.hpp"
+#include "framework/spare/angles.hpp"
+#include "framework/spare/gestures.hpp"
+#include "framework/util/random_tables.hpp"
+#include "framework/util/text_format.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "framework/dialogs/clear_menu.hpp"
+#include "framework/spare/direction_pad.hpp"
 #include "framework/stand_in_app.hpp"
 #include "framework/ui/button.hpp"
-#include "framework/ui/direction_pad.hpp"
 #include "framework/ui/pie_chart.hpp"
 #include "framework/ui/theme.hpp"
 

@@ -1,6 +1,6 @@
 #include "fakes/fake_platform.hpp"
 #include "framework/context.hpp"
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "modes/arcade/incidents.hpp"
 #include "play/arcade_bot.hpp"
 #include "support/sketched_room.hpp"

@@ -1,7 +1,7 @@
 #include "play/picture_inspector.hpp"
 
 #include "framework/context.hpp"
-#include "framework/level_map.hpp"
+#include "framework/maps/level_map.hpp"
 
 #include <fmt/core.h>
 

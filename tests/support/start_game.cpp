@@ -1,6 +1,6 @@
 #include "support/start_game.hpp"
 
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
 #include "screens/menu/game_start.hpp"

@@ -98,7 +98,7 @@ struct RateRequestState {
     int rat_req = 2;                 ///< requests so far; changes
     int rat_reqshw = 5;              ///< the dialog shows when `rat_req` is a multiple of this
     RateTexts rat_txt;               ///< in the language in force
-    std::optional<Reward> rateBonus; ///< owed for rating the app; the menu pays and clears it
+    std::optional<Reward> rateBonus; ///< owed for rating the app; paid at the menu or on exit
     bool isRateBonusClaimed = false; ///< it was granted in this run
 };
 

@@ -20,7 +20,7 @@ std::string page(const std::string& address, const std::string& id) {
 } // namespace
 
 LinkBook::LinkBook(const BuildSwitches& build, const Settings& settings, Language deviceLanguage)
-    : settings_(settings), isChinese_(deviceLanguage == Language::zhHans), isAmazon_(build.Build_Amazon),
+    : settings_(settings), isChinese_(deviceLanguage == Language::zhHans), usesSecondStore_(build.Build_Amazon),
       market_(marketOf(build, isChinese_)) {}
 
 std::string LinkBook::link(AppCode app, LinkForm form) const {
@@ -48,10 +48,10 @@ std::string LinkBook::trailer(const Settings::Trailer& forms) const {
 }
 
 std::string LinkBook::androidPage(const Settings::Product& product) const {
-    if (!isAmazon_)
+    if (!usesSecondStore_)
         return page(settings_.storePages.android, product.androidPackage);
-    return page(settings_.storePages.amazon,
-                product.amazonPackage.empty() ? product.androidPackage : product.amazonPackage);
+    return page(settings_.storePages.secondAndroid,
+                product.secondStorePackage.empty() ? product.androidPackage : product.secondStorePackage);
 }
 
 } // namespace qdl

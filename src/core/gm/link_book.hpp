@@ -48,7 +48,7 @@ private:
 
     const Settings& settings_;
     bool isChinese_;
-    bool isAmazon_;
+    bool usesSecondStore_;
     Market market_;
 };
 

@@ -2,15 +2,14 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/map_paths.hpp"
-#include "framework/text_format.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/text_format.hpp"
 
 namespace qdl {
 namespace {
 
-constexpr int mostStars = 3;
 constexpr double starPitch = 96;
 constexpr double rowDrop = 128; ///< from the centre of the screen to the buttons
 constexpr double buttonPitch = 88;
@@ -35,7 +34,7 @@ void shareScore(const Context& context, const Handle<Group>& layer) {
 }
 
 void addStars(const Context& context, const Handle<Group>& layer, int won) {
-    for (int index = 0; index < mostStars; ++index)
+    for (int index = 0; index < FamilyProgress::mostStars; ++index)
         genImageQDL(context, layer, index < won ? theme::star : theme::emptyStar,
                     {.at = context.platform.screen.centre() + Vec2{starPitch * (index - 1), 0}});
 }

@@ -1,10 +1,10 @@
 #include "framework/dialogs/rate_request.hpp"
 
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
 #include "framework/dialogs/dialog.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/purse_views.hpp"
+#include "framework/util/checks.hpp"
 
 namespace qdl {
 namespace {

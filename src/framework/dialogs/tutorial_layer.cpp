@@ -29,9 +29,16 @@ Layout layoutFor(const Context& context) {
     const Screen& screen = context.platform.screen;
     const Vec2 back{screen.DL + 58, screen.DB - 35};
     if (context.build.isLandscape())
-        return {screen.DT + 80, screen.DCY - 42, screen.DCY + 54, {screen.DR - 64, screen.DB - 56}, back};
-    return {
-        screen.DT / 2 + 95, screen.DCY - 100, screen.DCY + 60, {screen.DCX, screen.DCY + 120 - screen.OY / 2}, back};
+        return {.titleY = screen.DT + 80,
+                .hintTop = screen.DCY - 42,
+                .hintBottom = screen.DCY + 54,
+                .ok = {screen.DR - 64, screen.DB - 56},
+                .back = back};
+    return {.titleY = screen.DT / 2 + 95,
+            .hintTop = screen.DCY - 100,
+            .hintBottom = screen.DCY + 60,
+            .ok = {screen.DCX, screen.DCY + 120 - screen.OY / 2},
+            .back = back};
 }
 
 /// The game shows through the veil, and would otherwise run into the words.

@@ -50,6 +50,11 @@ private:
         for (const Card& card : cards_)
             turnOver(card, &card == &chosen ? 1 : missedAlpha);
         context_.platform.plain.after(*this, revealTime, [this, reward = chosen.reward] { pay(reward); });
+        // The card is won, even if the player does not stay to see it paid.
+        context_.platform.systemListeners.add(*this, [this, reward = chosen.reward](SystemEvent event) {
+            if (event == SystemEvent::applicationExit)
+                pay(reward);
+        });
     }
 
     /// The face takes the place of the button, so that no card can be chosen again.

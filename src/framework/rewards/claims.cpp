@@ -26,6 +26,11 @@ void payReward(const Context& context, Reward reward) {
     context.saveBox.save();
 }
 
+void payRateBonus(const Context& context) {
+    if (const auto bonus = std::exchange(context.GM.rateBonus, std::nullopt))
+        payReward(context, *bonus);
+}
+
 void logClaim(const Context& context, std::string_view event, Reward reward) {
     context.log.logEvent(event, {{"rwdType", reward.currency == Currency::coin ? 1 : 2}, {"amount", reward.amount}});
 }

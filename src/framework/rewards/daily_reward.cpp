@@ -1,7 +1,7 @@
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
 #include "framework/reminders.hpp"
 #include "framework/rewards/claims.hpp"
+#include "framework/rewards/reward_dates.hpp"
 #include "framework/rewards/reward_tables.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/ui/button.hpp"

@@ -10,6 +10,9 @@ struct Context;
 /// Adds to the saved purse, brings the live one in step with it, and saves the box.
 void payReward(const Context& context, Reward reward);
 
+/// Pays `GM.rateBonus` if it is owed.
+void payRateBonus(const Context& context);
+
 /// The button "daily", which shows while the day's reward is due and opens the chart.
 void genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at);
 /// The 28 days of rewards; its "ok" pays today's.

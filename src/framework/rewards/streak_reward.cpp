@@ -1,7 +1,7 @@
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
 #include "framework/dialogs/message.hpp"
 #include "framework/rewards/claims.hpp"
+#include "framework/rewards/reward_dates.hpp"
 #include "framework/rewards/rewards.hpp"
 
 namespace qdl {
@@ -29,7 +29,7 @@ void checkDailyReward(const Context& context) {
     const SaveBox& box = context.saveBox;
     const Date today = context.platform.device.localDate();
     const Date last = box.d_lastdrwd;
-    context.platform.console.print("Last Reward date:{}/{}/{}", last.year, last.month, last.day);
+    reportLastReward(context, last);
     if (isLaterDay(today, last)) {
         if (isLaterDay(today, box.d_install))
             settleDays(context, 1, {.ttl = "Daily Reward!", .msg = "Here are your daily rewards: "});

@@ -1,9 +1,9 @@
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
 #include "framework/dialogs/message.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/checks.hpp"
 
 namespace qdl {
 namespace {

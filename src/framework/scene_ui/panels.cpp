@@ -1,11 +1,11 @@
 #include "framework/scene_ui/panels.hpp"
 
 #include "framework/context.hpp"
-#include "framework/random_tables.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/panel_frame.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/random_tables.hpp"
 
 namespace qdl {
 namespace {

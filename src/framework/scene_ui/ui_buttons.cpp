@@ -10,40 +10,43 @@ namespace qdl {
 namespace {
 
 /// How a button answers the finger. All of them click when it lifts.
-enum class Tag { darkens, springs, still };
+enum class Feel { darkens, springs, still };
 
 struct Look {
     UiButtonId id;
     const char* name;
     SheetCell cell;
-    Tag tag = Tag::springs;
+    Feel feel = Feel::springs;
     double scale = 1;
 };
 
 using enum UiButtonId;
 
+constexpr double largeAsRound = 0.75; ///< brings a large picture to the size of the round buttons
+constexpr double promoFrameScale = 1.05;
+
 constexpr std::array looks{
     Look{pas, "pas", theme::pause},
     Look{rsm, "rsm", theme::resume},
-    Look{rst, "rst", theme::roundRetry, Tag::springs, 0.75},
-    Look{rtn, "rtn", theme::menu, Tag::springs, 0.75},
+    Look{rst, "rst", theme::roundRetry, Feel::springs, largeAsRound},
+    Look{rtn, "rtn", theme::menu, Feel::springs, largeAsRound},
     Look{nxt, "nxt", theme::smallNext},
     Look{hlp, "hlp", theme::help},
     Look{stn, "stn", theme::settings},
     Look{crd, "crd", theme::credits},
     Look{ccl, "ccl", theme::close},
-    Look{msc, "msc", theme::music, Tag::darkens},
-    Look{sfx, "sfx", theme::effects, Tag::darkens},
+    Look{msc, "msc", theme::music, Feel::darkens},
+    Look{sfx, "sfx", theme::effects, Feel::darkens},
     Look{rat, "rat", theme::smallRate},
     Look{hpg, "hpg", theme::moreGames},
     Look{sbg, "sbg", theme::reportFault},
     Look{sgt, "sgt", theme::suggest},
-    Look{pfb, "pfb", theme::socialPage, Tag::springs, 0.75},
-    Look{ptt, "ptt", theme::microblog, Tag::springs, 0.75},
-    Look{pwb, "pwb", theme::chineseMicroblog, Tag::springs, 0.75},
-    Look{gf1, "gf1", theme::promoFrame, Tag::still, 1.05},
-    Look{gf2, "gf2", theme::promoFrame, Tag::still, 1.05},
-    Look{gf3, "gf3", theme::promoFrame, Tag::still, 1.05},
+    Look{pfb, "pfb", theme::socialPage, Feel::springs, largeAsRound},
+    Look{ptt, "ptt", theme::microblog, Feel::springs, largeAsRound},
+    Look{pwb, "pwb", theme::chineseMicroblog, Feel::springs, largeAsRound},
+    Look{gf1, "gf1", theme::promoFrame, Feel::still, promoFrameScale},
+    Look{gf2, "gf2", theme::promoFrame, Feel::still, promoFrameScale},
+    Look{gf3, "gf3", theme::promoFrame, Feel::still, promoFrameScale},
     Look{clr, "clr", theme::moreGames},
     Look{fel, "fel", theme::moreGames},
 };
@@ -53,9 +56,9 @@ const Look& lookOf(UiButtonId id) {
 }
 
 void showTouch(Timeline& timeline, const Handle<Node>& button, const Look& look, bool isPressed) {
-    if (look.tag == Tag::darkens) {
+    if (look.feel == Feel::darkens) {
         buttonFX(timeline, button, isPressed ? ButtonEffect::press : ButtonEffect::release);
-    } else if (look.tag == Tag::springs && isPressed) {
+    } else if (look.feel == Feel::springs && isPressed) {
         // A press in mid-spring would otherwise spring back to the wrong size for good.
         timeline.cancelTransitions(button);
         button->setScale(look.scale);

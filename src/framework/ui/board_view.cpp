@@ -16,6 +16,8 @@ constexpr double barThinning = 0.25;
 
 constexpr double firstRowY = 15;
 constexpr double rowPitch = 25;
+constexpr double landscapeRowMargin = 12;
+constexpr double portraitRowMargin = 10;
 constexpr double rowSize = 22;
 constexpr Color rowBand = Color::white(0.1); ///< behind every other row, to lead the eye from name to score
 constexpr double scoreWidth = 72;
@@ -38,7 +40,7 @@ void addBar(const Context& context, const Handle<Group>& parent, const SheetCell
 }
 
 void addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
-    const double margin = context.build.isLandscape() ? 12 : 10;
+    const double margin = context.build.isLandscape() ? landscapeRowMargin : portraitRowMargin;
     const double width = context.platform.screen.DDW;
     const double scoreLeft = width - margin - scoreWidth;
     const double y = firstRowY + rowPitch * (rank - 1);

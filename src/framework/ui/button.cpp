@@ -93,16 +93,4 @@ Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& par
     return button;
 }
 
-Handle<Button> genButtonQDL2(const Context& context, const Handle<Group>& parent, SheetCell cell,
-                             ButtonOptions options) {
-    cell.set = cell.suffix.empty() ? SheetSet::common : SheetSet::ui;
-    if (cell.suffix.empty())
-        cell.suffix = "_btn";
-    return genButtonQDL(context, parent, cell, std::move(options));
-}
-
-Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height) {
-    return parent->make<Button>(Sheet{std::move(file), width, height, width, height}, 1);
-}
-
 } // namespace qdl

@@ -48,11 +48,4 @@ Handle<Button> genButtonQDL(const Context& context, const Handle<Group>& parent,
 Handle<Button> genCaptionButton(const Context& context, const Handle<Group>& parent, const SheetCell& cell,
                                 std::string caption, TextStyle style, ButtonOptions options);
 
-/// The older factory, which chooses the sheet itself: the app's UI sheet, or without a suffix the common buttons.
-Handle<Button> genButtonQDL2(const Context& context, const Handle<Group>& parent, SheetCell cell,
-                             ButtonOptions options);
-
-/// A whole image file as a button without effect or sound.
-Handle<Button> newSimpleButton(const Handle<Group>& parent, std::string file, int width, int height);
-
 } // namespace qdl

@@ -1,7 +1,5 @@
 #include "framework/ui/labels.hpp"
 
-#include "framework/context.hpp"
-
 namespace qdl {
 
 Handle<Text> genLabel(const Handle<Group>& parent, std::string text, Vec2 at, TextStyle style) {
@@ -20,20 +18,6 @@ Handle<Text> genFittedLabel(const Handle<Group>& parent, std::string text, const
     const auto label = genLine(parent, std::move(text), box.centre(), box.width(), style);
     label->y -= label->inkBounds().centre().y;
     return label;
-}
-
-Handle<Text> genEmbossedText(const Context& context, const Handle<Group>& parent, std::string text, double size,
-                             Align align, Color color) {
-    constexpr double leading = 4;
-    const Screen& screen = context.platform.screen;
-    return genLabel(parent, std::move(text), screen.centre(),
-                    {.font = context.GM.fntsys,
-                     .size = size,
-                     .color = color,
-                     .align = align,
-                     .width = screen.DDW,
-                     .height = size + leading,
-                     .emboss = context.GM.sc_embtxs_black});
 }
 
 } // namespace qdl

@@ -5,8 +5,6 @@
 
 namespace qdl {
 
-struct Context;
-
 /// A text centred on `at`, with the usual black emboss unless the style names another.
 Handle<Text> genLabel(const Handle<Group>& parent, std::string text, Vec2 at, TextStyle style = {});
 
@@ -15,9 +13,5 @@ Handle<Text> genLine(const Handle<Group>& parent, std::string text, Vec2 at, dou
 
 /// A text whose lines stand in the middle of `box`, made smaller if they would not fit it.
 Handle<Text> genFittedLabel(const Handle<Group>& parent, std::string text, const Rect& box, TextStyle style = {});
-
-/// An embossed line as wide as the screen, at its centre.
-Handle<Text> genEmbossedText(const Context& context, const Handle<Group>& parent, std::string text, double size,
-                             Align align = Align::center, Color color = {});
 
 } // namespace qdl

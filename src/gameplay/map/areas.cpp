@@ -1,6 +1,6 @@
 #include "gameplay/map/areas.hpp"
 
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "gameplay/play.hpp"
 
 namespace qdl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/cell_rect.hpp"
+#include "framework/maps/cell_rect.hpp"
 
 #include <optional>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "gameplay/scene/level_loading.hpp"
 
 #include "framework/context.hpp"
-#include "framework/level_map.hpp"
-#include "framework/map_paths.hpp"
+#include "framework/maps/level_map.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "gameplay/profile.hpp"
 #include "gameplay/tuning.hpp"
 #include "platform/base/error.hpp"

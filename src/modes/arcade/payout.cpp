@@ -1,8 +1,8 @@
 #include "modes/arcade/payout.hpp"
 
 #include "framework/dialogs/message.hpp"
-#include "framework/number_change.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/number_change.hpp"
 #include "framework/ui/purse_views.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/effects/caster.hpp"

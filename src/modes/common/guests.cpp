@@ -1,6 +1,6 @@
 #include "modes/common/guests.hpp"
 
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 

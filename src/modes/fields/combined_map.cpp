@@ -1,6 +1,6 @@
 #include "modes/fields/combined_map.hpp"
 
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "gameplay/map/areas.hpp"
 #include "gameplay/map/level_lists.hpp"
 #include "gameplay/play.hpp"

@@ -1,7 +1,7 @@
 #include "modes/fields/grazing.hpp"
 
-#include "framework/level_map.hpp"
-#include "framework/random_tables.hpp"
+#include "framework/maps/level_map.hpp"
+#include "framework/util/random_tables.hpp"
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"

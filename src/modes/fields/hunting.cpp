@@ -1,6 +1,6 @@
 #include "modes/fields/hunting.hpp"
 
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/crash.hpp"

@@ -1,6 +1,6 @@
 #include "modes/lanes/course.hpp"
 
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"

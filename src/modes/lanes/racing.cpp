@@ -1,6 +1,6 @@
 #include "modes/lanes/racing.hpp"
 
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/map/tile_edits.hpp"

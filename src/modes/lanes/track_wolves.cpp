@@ -1,6 +1,6 @@
 #include "modes/lanes/track_wolves.hpp"
 
-#include "framework/object_helpers.hpp"
+#include "framework/maps/cell_range.hpp"
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"

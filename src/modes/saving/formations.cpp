@@ -1,6 +1,6 @@
 #include "modes/saving/formations.hpp"
 
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 #include "platform/base/random.hpp"
 
 #include <algorithm>

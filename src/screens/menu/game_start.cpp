@@ -2,7 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "screens/menu/shop.hpp"
 #include "screens/mode_table.hpp"
 

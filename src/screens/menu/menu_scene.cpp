@@ -2,15 +2,15 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/map_paths.hpp"
-#include "framework/number_change.hpp"
-#include "framework/object_helpers.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
 #include "framework/ui/labels.hpp"
+#include "framework/ui/number_change.hpp"
 #include "framework/ui/plate.hpp"
 #include "framework/ui/purse_views.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/object_helpers.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
@@ -171,8 +171,7 @@ void MenuScene::menuFrame() {
     numberChange(context_, coinCount_, GM.cur_currency.coins, coinCounting);
     numberChange(context_, tokenCount_, GM.cur_currency.tokens, tokenCounting);
     muteForVideos();
-    if (const auto bonus = std::exchange(GM.rateBonus, std::nullopt))
-        payReward(context_, *bonus);
+    payRateBonus(context_);
 }
 
 } // namespace qdl

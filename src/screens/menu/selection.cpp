@@ -12,7 +12,6 @@ namespace qdl {
 namespace {
 
 constexpr int modesToCome = 2; ///< locked cards at the end of the row
-constexpr int mostStars = 3;
 
 } // namespace
 
@@ -99,7 +98,7 @@ void Selection::addLevelCard(const MenuMode& mode, int level) {
 
     const auto card = overlay_->addCard(picture::themeCard(mode.tLevelLayout.themeOf(level)));
     card->addNumber(number);
-    card->addStars(std::clamp(progress.tlvstars.get(mode.code, level), 0, mostStars));
+    card->addStars(std::clamp(progress.tlvstars.get(mode.code, level), 0, FamilyProgress::mostStars));
     if (isLevelOpen(context_, mode, level)) {
         context_.GM.ThemeLevelGot.push_back(level);
         card->addBestScore(best);

@@ -51,7 +51,7 @@ void AdBroker::onVideoEvent(const VideoNetwork::Event& event) {
     } else if (event.phase == VideoNetwork::Phase::init) {
         videos_.load(context_.GM.Ads_Fuse_ZoneID);
     } else if (event.phase == VideoNetwork::Phase::shown) {
-        context_.platform.console.line("Fuse ad shown");
+        context_.platform.console.line("Video network: ad shown");
     } else {
         context_.log.logEvent(event.isRewarded ? "adDone_vdRwd" : "adDone_vdNonRwd",
                               {{"provider", spelling(AdProvider::fuse)}});
@@ -64,14 +64,24 @@ void AdBroker::showRandomFullscreenAd(AdMode mode) {
     if (mode == AdMode::cache)
         chooseFullscreenAd();
     else if (plan_.interstitial.counter.takeTurn())
-        awON ? showAppWall() : showFullscreenAd();
+        showChosenFullscreenAd();
+}
+
+void AdBroker::showChosenFullscreenAd() {
+    if (awON)
+        showAppWall();
+    else
+        showFullscreenAd();
 }
 
 void AdBroker::chooseFullscreenAd() {
     awON = context_.platform.random.real() <= plan_.appWallChance;
     draw(plan_.interstitial);
     draw(plan_.appWall);
-    awON ? cacheAppWall() : cacheFullscreenAd();
+    if (awON)
+        cacheAppWall();
+    else
+        cacheFullscreenAd();
 }
 
 void AdBroker::showFullscreenAd(std::optional<AdProvider> provider) {
@@ -139,7 +149,10 @@ void AdBroker::showRandomPopupAd(AdMode mode) {
     if (!plan_.popup.counter.takeTurn())
         return;
     draw(plan_.popup);
-    mode == AdMode::cache ? cachePopupAd() : showPopupAd();
+    if (mode == AdMode::cache)
+        cachePopupAd();
+    else
+        showPopupAd();
 }
 
 void AdBroker::showPopupAd() {

@@ -55,6 +55,7 @@ private:
     void initVideoNetwork();
     void onVideoEvent(const VideoNetwork::Event& event);
     void chooseFullscreenAd();
+    void showChosenFullscreenAd();
     void draw(AdRotation& rotation) const;
     std::optional<Vec2> bannerCorner(BannerPlace place) const;
     /// Logs the request, and says who is to serve it: `fallback` in place of a network that has not been started.

@@ -1,8 +1,8 @@
 #include "services/ads/house_ads.hpp"
 
 #include "framework/context.hpp"
-#include "framework/random_tables.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/random_tables.hpp"
 #include "services/ads/promotion_button.hpp"
 
 namespace qdl {
@@ -45,7 +45,9 @@ constexpr int sureButton = 2;
 
 /// One step above the wall's first row.
 double wallBase(const Screen& screen, bool isLandscape) {
-    return isLandscape ? screen.DT - 36 - screen.OY : screen.DT + 96;
+    constexpr double landscapeDrop = -36;
+    constexpr double portraitDrop = 96;
+    return screen.DT + (isLandscape ? landscapeDrop - screen.OY : portraitDrop);
 }
 
 const PromotionRow& rowNumbered(const Context& context, int number) {

@@ -8,14 +8,15 @@
 namespace qdl {
 namespace {
 
-constexpr int hundred = 100;
+constexpr int wholePercent = 100;
+constexpr int hundredthsInASecond = 100;
 
 int percentOf(int value, int requirement) {
-    return std::clamp(value, 0, requirement) * hundred / requirement;
+    return std::clamp(value, 0, requirement) * wholePercent / requirement;
 }
 
 int hundredths(double seconds) {
-    return static_cast<int>(std::lround(seconds * hundred));
+    return static_cast<int>(std::lround(seconds * hundredthsInASecond));
 }
 
 } // namespace

@@ -11,14 +11,14 @@ namespace {
 struct ListShape {
     AppCode owner; ///< whose account holds the lists
     std::size_t boards = 0;
-    std::vector<int> requirements;
+    std::vector<int> requirements; ///< of each achievement, in the order of `UnlockAllAchievement`
     bool countsPlays = false;
 };
 
 ListShape shapeOf(AppCode master) {
     switch (master) {
-    case AppCode::KY: return {master, 5, {50, 2000, 200, 100, 10000, 200}};
-    case AppCode::Kfar: return {master, 4};
+    case AppCode::KY: return {.owner = master, .boards = 5, .requirements = {50, 2000, 200, 100, 10000, 200}};
+    case AppCode::Kfar: return {.owner = master, .boards = 4};
     case AppCode::YRBlia:
     case AppCode::TVNxor: return {.owner = AppCode::YRBlia, .boards = 16, .countsPlays = true};
     default: return {master};

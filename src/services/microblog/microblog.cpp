@@ -45,7 +45,10 @@ void Microblog::tweet(std::string message, const fs::path& image, std::optional<
     postMessage_ = std::move(message);
     delegate_ = std::move(delegate).value_or(defaultDelegate());
     isPostWaiting_ = !accessToken_;
-    isPostWaiting_ ? apiLogin() : apiTweet(image);
+    if (isPostWaiting_)
+        apiLogin();
+    else
+        apiTweet(image);
 }
 
 MicroblogDelegate Microblog::defaultDelegate() const {
@@ -60,7 +63,7 @@ MicroblogDelegate Microblog::defaultDelegate() const {
 
 void Microblog::apiLogin() {
     if (!client_.hasConsumer()) {
-        fail("Twitter consumer key or secret is not set");
+        fail("Microblog: the consumer key or secret is not set");
         return;
     }
     context_.platform.device.setActivityIndicator(true);
@@ -71,14 +74,14 @@ void Microblog::apiLogin() {
 void Microblog::onRequestToken(const std::optional<OAuthClient::Grant>& grant) {
     context_.platform.device.setActivityIndicator(false);
     if (!grant) {
-        fail("Twitter getRequestToken Error");
+        fail("Microblog: no request token was granted");
         return;
     }
     requestToken_ = grant->token;
     const std::string page = "oauth/authorize?" + encodeForm({{"oauth_token", grant->token.key}});
     popup_.show(secureLink(context_.settings.microblog.apiHost, page),
                 {.mayLoad = [this](const std::string& link) { return listener(link); },
-                 .onDeadEnd = [this] { fail("Twitter authorize Error"); }});
+                 .onDeadEnd = [this] { fail("Microblog: the log-in page led nowhere"); }});
 }
 
 bool Microblog::listener(const std::string& link) {

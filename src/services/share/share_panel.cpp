@@ -1,9 +1,9 @@
 #include "services/share/share_panel.hpp"
 
 #include "framework/context.hpp"
-#include "framework/text_format.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/text_format.hpp"
 #include "platform/device/links.hpp"
 
 #include <array>
@@ -29,7 +29,7 @@ constexpr auto shareButtons = std::to_array<ShareButton>({
 
 constexpr Vec2 closeButton{0, 160};
 constexpr double portraitLift = 50;
-constexpr double landscapeLift = portraitLift - 22;
+constexpr double landscapeLift = 28;
 constexpr double openingScale = 0.01;
 constexpr Millis fadeTime = 200ms;
 constexpr Color unavailableTint = Color::grey(0.7);

@@ -1,7 +1,7 @@
 #include "services/social/friends.hpp"
 
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
+#include "framework/util/checks.hpp"
 #include "platform/display/image.hpp"
 #include "platform/network/percent_encoding.hpp"
 #include "platform/network/web_link.hpp"

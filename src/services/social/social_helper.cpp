@@ -1,7 +1,7 @@
 #include "services/social/social_helper.hpp"
 
-#include "framework/checks.hpp"
 #include "framework/context.hpp"
+#include "framework/util/checks.hpp"
 #include "platform/network/percent_encoding.hpp"
 #include "services/social/friends_board.hpp"
 
@@ -51,7 +51,7 @@ void SocialHelper::perform(SocialAction action, const std::string& data, SocialN
         if (isLoggedIn)
             act(action, data, next);
         else
-            context_.platform.console.line("Facebook login failed");
+            context_.platform.console.line("Social network: login failed");
     });
 }
 
@@ -123,7 +123,8 @@ void SocialHelper::postScore(const std::string& score, SocialNext next) {
 
 void SocialHelper::inviteFriends() {
     const auto requestCallback = [this](const std::optional<Form>& result) {
-        context_.platform.console.line(result ? "Facebook app request sent" : "Facebook app request not sent");
+        context_.platform.console.line(result ? "Social network: app request sent"
+                                              : "Social network: app request not sent");
         if (result)
             alert("Request", "Sent Success!");
     };
@@ -137,7 +138,7 @@ void SocialHelper::ask(const std::string& path, const std::string& method, const
         if (isGoodAnswer(response))
             onAnswer(response.body);
         else
-            context_.platform.console.print("Facebook request failed: {} {}", response.status, response.failure);
+            context_.platform.console.print("Social network: request failed: {} {}", response.status, response.failure);
     });
 }
 
@@ -146,7 +147,7 @@ void SocialHelper::askForList(const std::string& path, std::function<void(std::v
         if (auto records = readFriendRecords(answer))
             onList(std::move(*records));
         else
-            context_.platform.console.line("Facebook request failed: the answer holds no list");
+            context_.platform.console.line("Social network: request failed: the answer holds no list");
     });
 }
 

@@ -19,6 +19,8 @@ constexpr Millis fadeTime = 200ms;
 constexpr Color backdropColor = Color::hex(0x3a2447);
 constexpr Color rayColor = Color::white(0.05);
 constexpr int rayCount = 12;
+constexpr double fullTurn = 360;
+constexpr double rayPitch = fullTurn / rayCount; ///< degrees; a ray fills half of it
 constexpr Millis rayTurn = 60000ms;
 
 constexpr Vec2 posterCentre{0, 8};
@@ -33,6 +35,7 @@ constexpr double dialRadius = 15;
 constexpr double barHeight = 8;
 constexpr double barDrop = 20; ///< below the poster
 constexpr Color barColor = Color::hex(0xffc93c);
+constexpr Color barTrackColor = Color::black(0.35);
 
 double posterScale(const Screen& screen) {
     return std::min(largestPoster, (screen.DCW - 2 * posterMargin) / creative::large.width);
@@ -48,12 +51,12 @@ Vec2 topRightCorner(const Screen& screen) {
 
 void addRays(Platform& platform, Group& page) {
     const double reach = length(platform.screen.visible().size());
-    const double halfWidth = reach * std::tan(radians(360.0 / rayCount / 4));
+    const double halfWidth = reach * std::tan(radians(rayPitch / 4));
     const auto rays = page.make<Group>();
     for (int ray = 0; ray < rayCount; ++ray)
         rays->make<Shape>(Outline{{0, 0}, {reach, -halfWidth}, {reach, halfWidth}}, rayColor)->rotation =
-            360.0 * ray / rayCount;
-    platform.enterFrame.add(rays, [rays] { rays->rotation += 360 * (frameTime / rayTurn); });
+            rayPitch * ray;
+    platform.enterFrame.add(rays, [rays] { rays->rotation += fullTurn * (frameTime / rayTurn); });
 }
 
 } // namespace
@@ -131,7 +134,7 @@ void AdScreen::addProgressBar() {
     const Rect poster = posterBox(context_.platform.screen);
     const double width = poster.width() * posterZoom;
     const auto bar =
-        page_->makeAt<ProgressBar>({0, poster.bottom + barDrop}, Vec2{width, barHeight}, barColor, Color::black(0.35));
+        page_->makeAt<ProgressBar>({0, poster.bottom + barDrop}, Vec2{width, barHeight}, barColor, barTrackColor);
     context_.platform.plain.tween(bar, {.time = videoTime, .onChange = [bar](double share) { bar->show(share); }});
 }
 

@@ -1,7 +1,8 @@
 #include "services/stand_ins/local_game_service.hpp"
 
+#include "core/save_values.hpp"
 #include "framework/context.hpp"
-#include "framework/text_format.hpp"
+#include "framework/util/text_format.hpp"
 #include "services/stand_ins/network_catalogue.hpp"
 #include "services/stand_ins/network_view.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* scores = "scores";
 constexpr const char* achievements = "achievements";
 constexpr int complete = 100; ///< percent
+constexpr double hundredthsASecond = 100;
 
 /// An id that the catalogue lacks gets the defaults.
 CatalogueEntry lookUp(const std::vector<CatalogueEntry>& catalogue, const std::string& id) {
@@ -21,7 +23,7 @@ CatalogueEntry lookUp(const std::vector<CatalogueEntry>& catalogue, const std::s
 }
 
 std::string scoreText(const CatalogueEntry& board, int score) {
-    return board.isTime ? format_num(score / 100.0) : comma_value(score);
+    return board.isTime ? format_num(score / hundredthsASecond) : comma_value(score);
 }
 
 } // namespace
@@ -77,17 +79,12 @@ bool LocalGameService::accept(OnAnswer onAnswer) {
 }
 
 std::optional<int> LocalGameService::stored(const char* section, const std::string& id) const {
-    const nlohmann::json& records = file_.object();
-    if (!records.contains(section) || !records[section].contains(id) || !records[section][id].is_number_integer())
-        return std::nullopt;
-    return records[section][id].get<int>();
+    const nlohmann::json& record = saved::member(saved::member(file_.object(), section), id);
+    return record.is_number_integer() ? std::optional(record.get<int>()) : std::nullopt;
 }
 
 void LocalGameService::store(const char* section, const std::string& id, int value) {
-    nlohmann::json& records = file_.object()[section];
-    if (!records.is_object())
-        records = nlohmann::json::object();
-    records[id] = value;
+    saved::slot(saved::slot(file_.object(), section), id) = value;
     file_.save();
 }
 

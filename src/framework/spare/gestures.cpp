@@ -1,7 +1,7 @@
-#include "framework/util/gestures.hpp"
+#include "framework/spare/gestures.hpp"
 
 #include "core/gm/run_state.hpp"
-#include "framework/util/angles.hpp"
+#include "framework/spare/angles.hpp"
 #include "platform/base/console.hpp"
 #include "platform/display/stage.hpp"
 

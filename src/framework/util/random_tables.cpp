@@ -1,4 +1,4 @@
-#include "framework/random_tables.hpp"
+#include "framework/util/random_tables.hpp"
 
 #include "platform/base/random.hpp"
 

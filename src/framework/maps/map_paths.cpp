@@ -1,4 +1,4 @@
-#include "framework/map_paths.hpp"
+#include "framework/maps/map_paths.hpp"
 
 #include "framework/context.hpp"
 

@@ -1,14 +1,6 @@
-#include "framework/object_helpers.hpp"
+#include "framework/maps/cell_range.hpp"
 
 namespace qdl {
-
-void toggleVisible(bool isVisible, std::initializer_list<Handle<Node>> objects) {
-    for (const auto& object : objects) {
-        if (!object)
-            return;
-        object->isVisible = isVisible;
-    }
-}
 
 bool checkIsOutRange(Cell cell, const CellRange& range) {
     if (cell.y < range.minY || cell.y > range.maxY)

@@ -1,4 +1,4 @@
-#include "framework/cell_rect.hpp"
+#include "framework/maps/cell_rect.hpp"
 
 #include "platform/base/random.hpp"
 #include "platform/tilemap/tile_map.hpp"

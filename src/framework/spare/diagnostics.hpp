@@ -7,10 +7,6 @@
 namespace qdl {
 
 class Console;
-struct Context;
-
-/// Saves a picture of the screen in the device's photo library.
-void captureScreen(const Context& context);
 
 /// Writes the heap in use and the given texture memory to the console.
 void checkMemory(const Console& console, std::size_t textureBytes);

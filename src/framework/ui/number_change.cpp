@@ -1,18 +1,16 @@
-#include "framework/number_change.hpp"
+#include "framework/ui/number_change.hpp"
 
 #include "framework/context.hpp"
+#include "platform/base/parse_number.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 namespace qdl {
 
 void numberChange(const Context& context, const Handle<Text>& text, int target, const NumberChange& change) {
     if (!text || context.clock.Tick % change.tickInterval != 0)
         return;
-    const std::string_view digits = text->text();
-    int shown = 0;
-    std::from_chars(digits.begin(), digits.end(), shown);
+    const int shown = toNumber<int>(text->text()).value_or(0);
     if (shown == target)
         return;
     text->setNumber(shown + std::clamp(target - shown, -change.step, change.step));

@@ -2,7 +2,6 @@
 
 #include "platform/base/console.hpp"
 #include "platform/display/node.hpp"
-#include "platform/tilemap/grid.hpp"
 
 #include <initializer_list>
 
@@ -16,16 +15,5 @@ void removeTable(const Console& console, auto&... lists) {
     (lists.clear(), ...);
     console.line("table removed!");
 }
-
-/// A rectangle of cells, edges included.
-struct CellRange {
-    int minX = 1;
-    int maxX = 1;
-    int minY = 1;
-    int maxY = 1;
-    bool inner = false; ///< it runs over the map's seam: `minX` is right of `maxX`, and what lies between is outside
-};
-
-bool checkIsOutRange(Cell cell, const CellRange& range);
 
 } // namespace qdl

@@ -1,4 +1,4 @@
-#include "framework/ui/direction_pad.hpp"
+#include "framework/spare/direction_pad.hpp"
 
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"

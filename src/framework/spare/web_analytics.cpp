@@ -1,4 +1,4 @@
-#include "framework/web_analytics.hpp"
+#include "framework/spare/web_analytics.hpp"
 
 #include "framework/context.hpp"
 #include "platform/network/form.hpp"

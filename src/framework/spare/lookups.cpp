@@ -1,6 +1,6 @@
-#include "framework/util/lookups.hpp"
+#include "framework/spare/lookups.hpp"
 
-#include "framework/text_format.hpp"
+#include "framework/util/text_format.hpp"
 #include "platform/device/device.hpp"
 
 #include <fstream>

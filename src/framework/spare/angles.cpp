@@ -1,4 +1,4 @@
-#include "framework/util/angles.hpp"
+#include "framework/spare/angles.hpp"
 
 #include <cmath>
 #include <numeric>

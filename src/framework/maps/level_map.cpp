@@ -1,4 +1,4 @@
-#include "framework/level_map.hpp"
+#include "framework/maps/level_map.hpp"
 
 #include "framework/context.hpp"
 #include "platform/base/error.hpp"

@@ -1,6 +1,6 @@
-#include "framework/diagnostics.hpp"
+#include "framework/spare/diagnostics.hpp"
 
-#include "framework/context.hpp"
+#include "platform/base/console.hpp"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -28,10 +28,6 @@ void printEntries(const Console& console, const nlohmann::json& table, std::size
 }
 
 } // namespace
-
-void captureScreen(const Context& context) {
-    context.platform.device.captureScreen();
-}
 
 void checkMemory(const Console& console, std::size_t textureBytes) {
     const auto heap = mallinfo2();

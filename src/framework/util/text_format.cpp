@@ -1,4 +1,4 @@
-#include "framework/text_format.hpp"
+#include "framework/util/text_format.hpp"
 
 #include <fmt/format.h>
 

@@ -9,14 +9,13 @@ namespace qdl {
 namespace {
 
 constexpr int wholePercent = 100;
-constexpr int hundredthsInASecond = 100;
 
 int percentOf(int value, int requirement) {
     return std::clamp(value, 0, requirement) * wholePercent / requirement;
 }
 
 int hundredths(double seconds) {
-    return static_cast<int>(std::lround(seconds * hundredthsInASecond));
+    return static_cast<int>(std::lround(seconds * GameService::pointsASecond));
 }
 
 } // namespace

@@ -10,6 +10,9 @@ class GameService {
 public:
     using OnAnswer = std::function<void(bool isAccepted)>;
 
+    /// Scores are whole, so a time is posted in hundredths of a second.
+    static constexpr double pointsASecond = 100;
+
     virtual ~GameService() = default;
 
     /// Logs the player in.

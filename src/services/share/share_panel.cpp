@@ -79,9 +79,18 @@ Handle<Group> SharePanel::init(const Handle<Group>& parent, const std::string& m
     const auto box = panel->makeAt<Group>(platform.screen.centre() - Vec2{0, lift});
     genImageQDL(context_, box, theme::squarePanel);
 
+    addButtons(box, message);
+    const auto onClose = [&platform, panel, box] { close(platform.plain, panel, box); };
+    genButtonQDL(context_, box, theme::back, {.name = "share.close", .at = closeButton, .touchEnded = onClose});
+
+    open(platform.plain, backdrop, box);
+    return panel;
+}
+
+void SharePanel::addButtons(const Handle<Group>& box, const std::string& message) const {
     for (const ShareButton& row : shareButtons) {
         const auto button = genButtonQDL(context_, box, row.picture, {.name = std::string(row.name), .at = row.at});
-        if (row.needs && !platform.device.canShowPopup(*row.needs))
+        if (row.needs && !context_.platform.device.canShowPopup(*row.needs))
             button->fill = unavailableTint;
         else
             button->touchEnded = [this, &row, message] {
@@ -89,11 +98,6 @@ Handle<Group> SharePanel::init(const Handle<Group>& parent, const std::string& m
                 shareMessage(row.kind, message);
             };
     }
-    const auto onClose = [&platform, panel, box] { close(platform.plain, panel, box); };
-    genButtonQDL(context_, box, theme::back, {.name = "share.close", .at = closeButton, .touchEnded = onClose});
-
-    open(platform.plain, backdrop, box);
-    return panel;
 }
 
 void SharePanel::shareMessage(ShareKind kind, std::string text, const std::map<std::string, std::string>& words) const {

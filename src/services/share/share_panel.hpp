@@ -24,6 +24,8 @@ public:
     void shareMessage(ShareKind kind, std::string text, const std::map<std::string, std::string>& words = {}) const;
 
 private:
+    void addButtons(const Handle<Group>& box, const std::string& message) const;
+
     const Context& context_;
 };
 

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* scores = "scores";
 constexpr const char* achievements = "achievements";
 constexpr int complete = 100; ///< percent
-constexpr double hundredthsASecond = 100;
 
 /// An id that the catalogue lacks gets the defaults.
 CatalogueEntry lookUp(const std::vector<CatalogueEntry>& catalogue, const std::string& id) {
@@ -23,7 +22,7 @@ CatalogueEntry lookUp(const std::vector<CatalogueEntry>& catalogue, const std::s
 }
 
 std::string scoreText(const CatalogueEntry& board, int score) {
-    return board.isTime ? format_num(score / hundredthsASecond) : comma_value(score);
+    return board.isTime ? format_num(score / GameService::pointsASecond) : comma_value(score);
 }
 
 } // namespace

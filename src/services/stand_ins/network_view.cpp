@@ -68,6 +68,12 @@ double listHeight(const Screen& screen, std::size_t rowCount) {
     return rowStep * std::min(static_cast<double>(rowCount), mostRows);
 }
 
+void addList(const Context& context, const Handle<Group>& box, Vec2 listSize, const std::vector<NetworkRow>& rows) {
+    const auto list = box->makeAt<ScrollView>({0, headerHeight / 2}, ScrollViewOptions{.size = listSize});
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        addRow(context, list->content()->makeAt<Group>({0, rowStep * (static_cast<double>(index) + 0.5)}), rows[index]);
+}
+
 } // namespace
 
 Handle<Group> showNetworkView(const Context& context, const std::vector<NetworkRow>& rows) {
@@ -79,9 +85,7 @@ Handle<Group> showNetworkView(const Context& context, const std::vector<NetworkR
 
     box->makeAt<Text>({0, plate.top + padding + headingY}, context.texts.get("Network", "heading"), headingStyle);
     box->makeAt<Text>({0, plate.top + padding + captionY}, context.texts.get("Network", "caption"), captionStyle);
-    const auto list = box->makeAt<ScrollView>({0, headerHeight / 2}, ScrollViewOptions{.size = listSize});
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        addRow(context, list->content()->makeAt<Group>({0, rowStep * (static_cast<double>(index) + 0.5)}), rows[index]);
+    addList(context, box, listSize, rows);
     genButtonQDL(context, box, theme::close,
                  {.name = "network.close", .at = Vec2{plate.right, plate.top} + closeInset, .touchEnded = [layer] {
                       layer->remove();

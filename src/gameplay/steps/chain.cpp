@@ -3,6 +3,8 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/steps.hpp"
 
+#include <utility>
+
 namespace qdl {
 
 void Chain::chainFollow(const Actor& head, Direction direction) {
@@ -16,6 +18,8 @@ void Chain::chainFollow(const Actor& head, Direction direction) {
 }
 
 void Chain::stop() {
+    if (std::exchange(StopFollow_, true))
+        return;
     for (const auto& follower : play_.pool.flwr)
         if (follower->p.isFollowing)
             follower->pause();

@@ -95,8 +95,11 @@ void Snake::placeGuests() {
 
 void Snake::steer(Actor& head) {
     SwipeState& swipe = play.gpState;
-    if (!swipe.dswp || !followsSwipe(play, head))
+    if (!swipe.dswp || !followsSwipe(play, head)) {
+        if (head.p.isStopped) // It shows its facing, standing.
+            standStill(play, head);
         return;
+    }
     objMove(play, head, swipe.dswp, head.p.mvspd, {.chklyr = {play.layers.walls}});
     chain_.chainFollow(head, *swipe.dswp);
     swipe.nswp = false;

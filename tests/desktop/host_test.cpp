@@ -9,8 +9,8 @@ namespace {
 
 TEST(HostTest, ALocaleGivesAPhonesNameForItsLanguage) {
     const std::pair<const char*, const char*> languageBySetting[] = {
-        {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh-Hans"}, {"zh_TW", "zh-Hant"},  {"zh_HK.Big5", "zh-Hant"},
-        {"de_DE@euro", "de"},  {"C.UTF-8", "en"},          {"zh-Hant", "zh-Hant"}};
+        {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh-Hans"}, {"zh_TW", "zh-Hant"},   {"zh_HK.Big5", "zh-Hant"},
+        {"de_DE@euro", "de"},  {"C.UTF-8", "en"},          {"zh-Hant", "zh-Hant"}, {"zh", "zh"}};
     for (const auto& [setting, language] : languageBySetting) {
         setenv("LC_ALL", setting, 1);
         EXPECT_EQ(languageOf(systemLocale()), language) << setting;

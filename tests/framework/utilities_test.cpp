@@ -4,6 +4,7 @@
 #include "framework/maps/cell_range.hpp"
 #include "framework/spare/angles.hpp"
 #include "framework/spare/gestures.hpp"
+#include "framework/spare/lookups.hpp"
 #include "framework/util/random_tables.hpp"
 #include "framework/util/text_format.hpp"
 
@@ -59,6 +60,20 @@ TEST(GameClock, StartingItTwiceCountsEachFrameOnce) {
     EXPECT_EQ(clock.FPS, 1);
     EXPECT_EQ(clock.Tick, 61);
     EXPECT_NEAR(clock.Timer, 1, 1e-9);
+}
+
+TEST(Gestures, AnglesCountFromZeroTo360AndDifferencesFoldOnce) {
+    const std::pair<Vec2, double> angleByPoint[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}};
+    for (const auto& [point, angle] : angleByPoint)
+        EXPECT_NEAR(util::angleOfPoint(point), angle, 1e-9) << point.x << ", " << point.y;
+    const std::array<double, 3> folds[] = {{350, 10, -20}, {10, 350, 20}, {0, 180, -180}, {-170, 170, 20}};
+    for (const auto& [angle, other, difference] : folds)
+        EXPECT_EQ(util::smallestAngleDiff(angle, other), difference) << angle << " - " << other;
+    EXPECT_EQ(util::getDistanceBetween({0, 0}, {1, 1}), 2);
+    EXPECT_NEAR(util::lengthOf({0, 0}, {1, 1}), std::sqrt(2), 1e-12);
+    EXPECT_EQ(util::rotateAboutPoint({2, 1}, {1, 1}, 90, true), (Vec2{1, 2}));
+    EXPECT_EQ(util::char_count("a,b,c", ','), 2);
+    EXPECT_EQ(util::char_count({}, ','), 0);
 }
 
 TEST(Gestures, FingersTurnAndSpreadAcrossTheZeroAngle) {

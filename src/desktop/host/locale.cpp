@@ -23,7 +23,8 @@ std::string systemLocale() {
 std::string languageOf(std::string_view locale) {
     constexpr std::array<std::string_view, 4> traditionalMarks{"Hant", "TW", "HK", "MO"};
     const std::string_view language = locale.substr(0, locale.find_first_of("_-"));
-    if (language != "zh")
+    // A bare "zh" names no script; the game decides what it means, as for a phone's own setting.
+    if (language != "zh" || locale == "zh")
         return std::string(language);
     const bool isTraditional =
         std::ranges::any_of(traditionalMarks, [locale](auto mark) { return locale.find(mark) != locale.npos; });

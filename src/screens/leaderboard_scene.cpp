@@ -14,17 +14,7 @@ namespace {
 constexpr double buttonRise = 30; ///< of the row of buttons above the bottom edge
 constexpr double arrowScale = 0.85;
 
-struct BoardLayout {
-    Vec2 title;
-    Vec2 back;
-    Vec2 global;
-    Vec2 online;
-    Vec2 boardSwitch;
-    Vec2 arrow;
-};
-
-BoardLayout boardLayout(const Context& context) {
-    const Screen& screen = context.platform.screen;
+BoardLayout boardLayout(const Screen& screen) {
     const double row = screen.DB - buttonRise;
     return {.title = {screen.DCX, screen.DT + 30},
             .back = {screen.DL + 50, row},
@@ -37,7 +27,7 @@ BoardLayout boardLayout(const Context& context) {
 } // namespace
 
 void LeaderboardScene::create() {
-    const BoardLayout layout = boardLayout(context_);
+    const BoardLayout layout = boardLayout(context_.platform.screen);
     context_.log.logEvent("enter_leaderboard");
     enterScene(context_, SceneKind::ldb);
 
@@ -45,24 +35,23 @@ void LeaderboardScene::create() {
     dimBackdrop(context_, view());
     genTitle(context_, view(), title::leaderboard, layout.title);
     if (context_.GM.ldb_menutype == BoardKind::local)
-        addLocalBoard();
+        addLocalBoard(layout);
     else // There is no online list; its button does nothing.
-        genButtonQDL(context_, view(), theme::videoReward, {.name = "online", .at = layout.online});
+        genButtonQDL(context_, view(), theme::onlineBoard, {.name = "online", .at = layout.online});
     genButtonQDL(context_, view(), theme::back,
                  {.name = "back", .at = layout.back, .touchEnded = [this] { goToMenu(context_); }});
 }
 
-void LeaderboardScene::addLocalBoard() {
+void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {
     list_ = view()->make<Group>();
     fillList();
     genButtonQDL(context_, view(), theme::globalBoard,
-                 {.name = "global", .at = boardLayout(context_).global, .touchEnded = [this] { showGlobalBoard(); }});
+                 {.name = "global", .at = layout.global, .touchEnded = [this] { showGlobalBoard(); }});
     if (context_.build.isMasterApp())
-        addBoardSwitch();
+        addBoardSwitch(layout);
 }
 
-void LeaderboardScene::addBoardSwitch() {
-    const BoardLayout layout = boardLayout(context_);
+void LeaderboardScene::addBoardSwitch(const BoardLayout& layout) {
     const Flipbook titles{.count = context_.GM.ldb_lldbs};
     boardSwitch_ = genButtonQDL(context_, view(), picture::modeTitle(1),
                                 {.name = "board", .at = layout.boardSwitch, .animation = titles});

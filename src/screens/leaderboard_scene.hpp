@@ -5,6 +5,16 @@
 
 namespace qdl {
 
+/// The centres of the leaderboard's buttons and title.
+struct BoardLayout {
+    Vec2 title;
+    Vec2 back;
+    Vec2 global;
+    Vec2 online;
+    Vec2 boardSwitch;
+    Vec2 arrow;
+};
+
 /// `YRBlia_ldb`: the local board of the current mode. In the master app a switch steps through those of all modes.
 class LeaderboardScene : public SheepScreen {
 public:
@@ -14,8 +24,8 @@ public:
     void create() override;
 
 private:
-    void addLocalBoard();
-    void addBoardSwitch();
+    void addLocalBoard(const BoardLayout& layout);
+    void addBoardSwitch(const BoardLayout& layout);
     void showGlobalBoard() const;
     void showNextBoard();
     void fillList() const;

@@ -211,7 +211,24 @@ bool collide(const Item& first, const Item& second) {
     return first.box.overlaps(second.box) && !isCaption;
 }
 
+/// A window that shows the middle of a text shows all of it, so that no line is cut through.
+void expectWholeTexts(const Showroom& room) {
+    drive::visitShown(room.root, [](const Handle<Node>& node) {
+        const auto text = node.as<Text>();
+        if (!text || text->text().empty())
+            return;
+        const Rect box = inkOf(text->contentTransform()(text->inkBounds()));
+        for (auto group = node->parent(); group; group = group->parent()) {
+            if (!group->reveals(group->contentToLocal(box.centre())))
+                continue;
+            for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.bottom}})
+                EXPECT_TRUE(group->reveals(group->contentToLocal(corner))) << text->text() << " is cut by its window";
+        }
+    });
+}
+
 void expectTidy(const Showroom& room) {
+    expectWholeTexts(room);
     const std::vector<Item> items = itemsOf(room);
     EXPECT_FALSE(items.empty());
     for (auto item = items.begin(); item != items.end(); ++item) {

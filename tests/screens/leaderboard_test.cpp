@@ -13,13 +13,30 @@ TEST_F(Leaderboard, ShowsAFinishedGameUnderThePlayersName) {
     finishGame(97);
     tapAll({"menu", "leaderboard"});
     arriveAt(GM().scnldb);
-    EXPECT_TRUE(game->shows("2.   Mary"));
+    EXPECT_TRUE(game->shows("Mary"));
     EXPECT_FALSE(game->canTap("board"));
 
     game->state(); // Forgets the sounds so far.
     game->tap("back");
     arriveAt(GM().scnmnu);
     EXPECT_THAT(game->state().sounds, testing::Not(testing::Contains("bgm_menu")));
+}
+
+TEST_F(Leaderboard, RanksAndNamesLineUpAndAWideWindowKeepsNamesNearTheirScores) {
+    start({.app = "Ydov", .size = Vec2{1560, 720}});
+    game->tap("leaderboard");
+    arriveAt(GM().scnldb);
+    const auto boxOfText = [&](std::string_view text) {
+        for (const auto& seen : game->state().texts)
+            if (seen.text == text)
+                return seen.box;
+        ADD_FAILURE() << "no text " << text;
+        return Rect{};
+    };
+    const Rect first = boxOfText("1."), fourth = boxOfText("4.");
+    EXPECT_NEAR(first.right, fourth.right, 1);
+    EXPECT_NEAR(boxOfText("Sir Fluff").left, boxOfText("Marshmallow").left, 1);
+    EXPECT_LE(boxOfText("100").right - first.left, game->platform().screen.DCW);
 }
 
 TEST_F(Leaderboard, TheMasterAppStepsThroughAllBoardsAndRoundToTheFirst) {

@@ -5,21 +5,25 @@
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qdl {
 namespace {
 
-constexpr double listMargin = 60; ///< above and below the list
+constexpr double listMargin = 60; ///< above and below the list, at most
 constexpr double listEndPadding = 8;
 constexpr Color listGround = Color::black(0.25);
 constexpr double barOffset = 2;
 constexpr double barThinning = 0.25;
 
-constexpr double firstRowY = 15;
 constexpr double rowPitch = 25;
 constexpr double landscapeRowMargin = 12;
 constexpr double portraitRowMargin = 10;
 constexpr double rowSize = 22;
 constexpr Color rowBand = Color::white(0.1); ///< behind every other row, to lead the eye from name to score
+constexpr double rankWidth = 34;             ///< "20." at the row's size
+constexpr double rankGap = 10;
 constexpr double scoreWidth = 72;
 constexpr double emptyNoteSize = 16;
 constexpr double emptyNoteRise = 30;
@@ -32,24 +36,35 @@ struct RowColors {
 constexpr RowColors othersColors{theme::paleYellow, theme::yellow};
 constexpr RowColors ownColors{{1, 0.25, 0.25}, {1, 0, 0}};
 
+/// In a wide window a row as wide as the screen would part a name from its score.
+double listWidth(const Screen& screen) {
+    return std::min(screen.DDW, screen.DCW);
+}
+
+/// Whole rows, so that none is cut through its text.
+double listHeight(const Screen& screen) {
+    return std::floor((screen.DDH - 2 * listMargin) / rowPitch) * rowPitch;
+}
+
 void addBar(const Context& context, const Handle<Group>& parent, const SheetCell& cell, double y) {
     const Screen& screen = context.platform.screen;
     const auto bar = genImageQDL(context, parent, cell, {.at = {screen.DCX, y}});
-    bar->xScale = screen.DDW / cell.width;
+    bar->xScale = listWidth(screen) / cell.width;
     bar->yScale = barThinning;
 }
 
 void addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
     const double margin = context.build.isLandscape() ? landscapeRowMargin : portraitRowMargin;
-    const double width = context.platform.screen.DDW;
+    const double width = listWidth(context.platform.screen);
+    const double nameLeft = margin + rankWidth + rankGap;
     const double scoreLeft = width - margin - scoreWidth;
-    const double y = firstRowY + rowPitch * (rank - 1);
+    const double y = rowPitch * (rank - 0.5);
     const RowColors& colors = row.name == context.GM.usr_name ? ownColors : othersColors;
     if (rank % 2 == 1)
         content->makeAt<Shape>({width / 2, y}, rectOutline({width, rowPitch}), rowBand);
-    // Two blanks are as wide as a digit, so the names line up.
-    const std::string name = fmt::format("{}.{}{}", rank, rank < 10 ? "   " : " ", row.name);
-    genLine(content, name, {(margin + scoreLeft) / 2, y}, scoreLeft - margin,
+    genLine(content, fmt::format("{}.", rank), {margin + rankWidth / 2, y}, rankWidth,
+            {.size = rowSize, .color = colors.name, .align = Align::right});
+    genLine(content, row.name, {(nameLeft + scoreLeft) / 2, y}, scoreLeft - nameLeft,
             {.size = rowSize, .color = colors.name, .align = Align::left});
     genLine(content, "", {scoreLeft + scoreWidth / 2, y}, scoreWidth,
             {.size = rowSize, .color = colors.score, .align = Align::right})
@@ -60,12 +75,11 @@ void addRow(const Context& context, const Handle<Group>& content, int rank, cons
 
 Handle<ScrollView> genScrollView(const Context& context, const Handle<Group>& parent) {
     const Screen& screen = context.platform.screen;
-    addBar(context, parent, theme::topBar, screen.DT + listMargin - barOffset);
-    addBar(context, parent, theme::bottomBar, screen.DB - listMargin + barOffset);
-    return parent->makeAt<ScrollView>(screen.centre(),
-                                      ScrollViewOptions{.size = {screen.DDW, screen.DDH - 2 * listMargin},
-                                                        .paddingAfter = listEndPadding,
-                                                        .background = listGround});
+    const Vec2 size{listWidth(screen), listHeight(screen)};
+    addBar(context, parent, theme::topBar, screen.DCY - size.y / 2 - barOffset);
+    addBar(context, parent, theme::bottomBar, screen.DCY + size.y / 2 + barOffset);
+    return parent->makeAt<ScrollView>(
+        screen.centre(), ScrollViewOptions{.size = size, .paddingAfter = listEndPadding, .background = listGround});
 }
 
 void formLocalLeaderboard(const Context& context, const Handle<ScrollView>& list, AppCode prefix, int id) {

@@ -32,6 +32,7 @@ inline constexpr SheetCell rate{"_btn", 96, 48, 14};
 inline constexpr SheetCell globalBoard{"_btn", 96, 48, 15};
 inline constexpr SheetCell share{"_btn", 128, 48, 13};
 inline constexpr SheetCell videoReward{"_btn", 128, 48, 14};
+inline constexpr SheetCell onlineBoard = videoReward; ///< The online board has no list of its own to show.
 inline constexpr SheetCell arcade{"_btn", 128, 48, 15};
 inline constexpr SheetCell blank{"_btn", 128, 48, 16};
 inline constexpr SheetCell smallBlank{"_btn", 64, 32, 50};

@@ -26,6 +26,7 @@ TEST(GameNetwork, TheBestScoreOutlivesTheRunAndIsListed) {
     rig.network().addScoreToSingleLeaderboard(1234, 3);
     rig.network().addScoreToSingleLeaderboard(7, 3);
     rig.game.frames(1);
+    EXPECT_TRUE(rig.game.hasPrinted("Current System: Linux"));
     EXPECT_TRUE(rig.game.hasPrinted("Score was posted on google"));
     rig.restart().showLeaderboard();
     EXPECT_TRUE(rig.game.shows("Dador"));

@@ -11,17 +11,25 @@ namespace {
 using namespace testing;
 
 TEST(OAuthSignature, GivesTheBaseStringOfRfc5849) {
-    Form parameters = decodeForm("b5=%3D%253D&a3=a&c%40=&a2=r%20b&c2&a3=2+q");
-    parameters.insert(parameters.end(), {{"oauth_consumer_key", "9djdj82h48djs9d2"},
-                                         {"oauth_token", "kkk9d7dh3k39sjv7"},
-                                         {"oauth_signature_method", "HMAC-SHA1"},
-                                         {"oauth_timestamp", "137131201"},
-                                         {"oauth_nonce", "7d8f3e4a"}});
-    EXPECT_EQ(
-        signatureBase("POST", "http://example.com/request", parameters),
-        "POST&http%3A%2F%2Fexample.com%2Frequest&a2%3Dr%2520b%26a3%3D2%2520q%26a3%3Da%26b5%3D%253D%25253D%26c%2540"
-        "%3D%26c2%3D%26oauth_consumer_key%3D9djdj82h48djs9d2%26oauth_nonce%3D7d8f3e4a%26oauth_signature_method%3D"
-        "HMAC-SHA1%26oauth_timestamp%3D137131201%26oauth_token%3Dkkk9d7dh3k39sjv7");
+    Form body = decodeForm("c2&a3=2+q");
+    body.insert(body.end(), {{"oauth_consumer_key", "9djdj82h48djs9d2"},
+                             {"oauth_token", "kkk9d7dh3k39sjv7"},
+                             {"oauth_signature_method", "HMAC-SHA1"},
+                             {"oauth_timestamp", "137131201"},
+                             {"oauth_nonce", "7d8f3e4a"}});
+    const std::string query = "?b5=%3D%253D&a3=a&c%40=&a2=r%20b";
+    for (const auto& [method, link] : {std::pair("POST", "http://example.com/request" + query),
+                                       {"post", "HTTP://Example.COM:80/request" + query},
+                                       {"POST", "http://example.com/request" + query + "#part"}}) {
+        EXPECT_EQ(
+            signatureBase(method, link, body),
+            "POST&http%3A%2F%2Fexample.com%2Frequest&a2%3Dr%2520b%26a3%3D2%2520q%26a3%3Da%26b5%3D%253D%25253D%26c%2540"
+            "%3D%26c2%3D%26oauth_consumer_key%3D9djdj82h48djs9d2%26oauth_nonce%3D7d8f3e4a%26oauth_signature_method%3D"
+            "HMAC-SHA1%26oauth_timestamp%3D137131201%26oauth_token%3Dkkk9d7dh3k39sjv7")
+            << link;
+    }
+    EXPECT_THAT(signatureBase("GET", "https://api.example:443", {}), StartsWith("GET&https%3A%2F%2Fapi.example%2F&"));
+    EXPECT_THAT(signatureBase("GET", "https://api.example:8443/a", {}), HasSubstr("api.example%3A8443%2Fa"));
 }
 
 TEST(SecureLink, NeverLeadsOutOfThisMachineInTheClear) {
@@ -68,6 +76,7 @@ TEST(Microblog, AnIndependentServerAcceptsTheLogInAndThePosts) {
     const std::unique_ptr<FILE, int (*)(FILE*)> peer(popen(command.c_str(), "w"), pclose);
     while (folder.read("port").empty())
         std::this_thread::sleep_for(5ms);
+    ASSERT_NE(folder.read("port"), "1") << "the peer needs Debian's python3 with python3-oauthlib";
     const std::string host = "http://127.0.0.1:" + folder.read("port");
     CurlTransport curl;
     MicroblogRig rig({.http = &curl});
@@ -75,7 +84,7 @@ TEST(Microblog, AnIndependentServerAcceptsTheLogInAndThePosts) {
     rig.connect(host, "a wrong secret");
     EXPECT_EQ(rig.tweet("Baa"), "failed");
 
-    const Microblog& microblog = rig.connect(host);
+    const Microblog& microblog = rig.connect("HTTP" + host.substr(4)); // signed as the peer sees it, in lower case
     ASSERT_EQ(rig.tweet("a b*~ & 100% ひつじ+", "Icon-152.png"), "success");
     EXPECT_EQ(microblog.screen_name, "Dolly B");
     EXPECT_EQ(folder.read("status"), "a b*~ & 100% ひつじ+");

@@ -18,10 +18,15 @@ struct SocialRig : ServiceRig {
         transport.peer = [this](const HttpRequest& request) -> HttpResponse {
             const WebLink link(request.link);
             paths.push_back(link.path);
+            busyWhenAsked[link.path] = isBusy;
             if (link.host == "social.example")
                 return {.status = 302, .redirect = callback + valueIn(link.query, "state")};
             return answer;
         };
+        context.platform.device.callListeners.add(listening, [this](const std::string& call, const Fields& arguments) {
+            if (call == "setActivityIndicator")
+                isBusy = arguments.at("isShown") == "true";
+        });
     }
 
     /// The titles of the alerts that follow.
@@ -35,6 +40,9 @@ struct SocialRig : ServiceRig {
     std::string callback = "https://studio.example/in#access_token=hush&state=";
     HttpResponse answer{200, scoreList};
     std::vector<std::string> paths;
+    Owner listening;
+    bool isBusy = false; ///< the activity indicator shows
+    std::map<std::string, bool> busyWhenAsked;
     SocialHelper helper{context};
 };
 
@@ -49,6 +57,8 @@ TEST(SocialHelper, OnlyAPostThatWasAcceptedCountsAsAShare) {
     rig.answer = {200, R"({"id": "1"})"};
     EXPECT_THAT(rig.perform(SocialAction::postwall, SocialNext::apprequest), ElementsAre("Request"));
     EXPECT_THAT(rig.perform(SocialAction::postwall), ElementsAre("Post Message"));
+    EXPECT_TRUE(rig.busyWhenAsked["me/feed"]);
+    EXPECT_FALSE(rig.isBusy);
     EXPECT_EQ(rig.context.saveBox.r_ttlshr, 1);
     EXPECT_THAT(rig.paths, Contains("42/activities").Times(1));
 }

@@ -24,7 +24,7 @@ void GameNetwork::init() {
     service_.init(serviceName());
     lists_ = selectLists(context_.build, context_.settings);
     const Console& console = context_.platform.console;
-    console.print("Current System: {}", context_.build.PLATFORM_IOS ? iosPlatformName : androidPlatformName);
+    console.print("Current System: {}", context_.build.PLATFORM_CURRENT);
     console.print("Current Game Network: {}", serviceName());
     console.line("GameService Availability: 1"); // Every platform has a service.
 }

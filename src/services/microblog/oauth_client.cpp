@@ -35,7 +35,7 @@ void OAuthClient::makeRequest(const std::string& link, const std::string& method
     if (method == "POST")
         rawPostRequest(link, text, std::move(onResponse));
     else
-        rawGetRequest(link + "?" + text, std::move(onResponse));
+        rawGetRequest(link + (link.find('?') == std::string::npos ? "?" : "&") + text, std::move(onResponse));
 }
 
 void OAuthClient::makeRequestWithMedia(const std::string& link, const Form& parameters,

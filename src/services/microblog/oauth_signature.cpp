@@ -1,11 +1,13 @@
 #include "services/microblog/oauth_signature.hpp"
 
 #include "platform/network/percent_encoding.hpp"
+#include "platform/network/web_link.hpp"
 #include "services/microblog/digests.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace qdl {
 namespace {
@@ -17,14 +19,28 @@ Form inSigningOrder(Form parameters) {
     return parameters;
 }
 
+/// The scheme and host in lower case, without the port that the scheme implies, and without query or fragment.
+std::string baseUri(const WebLink& link) {
+    std::string_view host = link.host;
+    const std::string_view impliedPort = link.scheme == "https" ? ":443" : ":80";
+    if (host.ends_with(impliedPort))
+        host.remove_suffix(impliedPort.size());
+    return fmt::format("{}://{}/{}", link.scheme, host, link.path);
+}
+
 } // namespace
 
 std::string makeNonce(std::string_view nonceKey, std::int64_t unixTime) {
     return base64(hexDigits(hmacSha1(nonceKey, fmt::format("{}random{}", secureFraction(), unixTime))));
 }
 
-std::string signatureBase(std::string_view method, std::string_view link, const Form& parameters) {
-    return fmt::format("{}&{}&{}", method, percentEncode(link), percentEncode(encodeForm(inSigningOrder(parameters))));
+std::string signatureBase(std::string_view method, std::string_view link, Form parameters) {
+    const WebLink parts(link);
+    parameters.insert(parameters.end(), parts.query.begin(), parts.query.end());
+    std::string upperMethod(method);
+    std::ranges::transform(upperMethod, upperMethod.begin(), [](unsigned char byte) { return std::toupper(byte); });
+    return fmt::format("{}&{}&{}", upperMethod, percentEncode(baseUri(parts)),
+                       percentEncode(encodeForm(inSigningOrder(std::move(parameters)))));
 }
 
 Form sign(std::string_view method, std::string_view link, Form parameters, std::string_view consumerSecret,

@@ -17,10 +17,11 @@ struct OAuthCredentials {
 /// 56 characters that cannot be foreseen.
 std::string makeNonce(std::string_view nonceKey, std::int64_t unixTime);
 
-/// `link` has no query: all parameters are in `parameters`.
-std::string signatureBase(std::string_view method, std::string_view link, const Form& parameters);
+/// The parameters of `link`'s query are signed along with `parameters`, which the request carries elsewhere.
+std::string signatureBase(std::string_view method, std::string_view link, Form parameters);
 
-/// `parameters` in the order in which they are signed, and then "oauth_signature".
+/// `parameters` in the order in which they are signed, and then "oauth_signature". Those of `link`'s query are
+/// signed but left out.
 Form sign(std::string_view method, std::string_view link, Form parameters, std::string_view consumerSecret,
           std::string_view tokenSecret);
 

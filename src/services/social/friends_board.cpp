@@ -13,6 +13,7 @@ constexpr double listTop = 32; ///< one row above the first, from the top edge
 constexpr double photoX = 30;
 constexpr double arrivingScale = 0.25;
 constexpr double nameX = 64;
+constexpr double textDrop = 6; ///< below the middle of the row
 constexpr double scoreMargin = 6;
 constexpr double scoreWidth = 120;
 constexpr double scoreSize = 28;
@@ -47,8 +48,9 @@ void addRow(const Context& context, Group& group, int place, const std::string& 
     };
     const double right = screen.DDW - scoreMargin;
     const double nameWidth = std::max(right - scoreWidth - nameX, screen.DCX);
-    group.makeAt<Text>({right, y}, std::to_string(score), style(scoreSize, Align::right, scoreWidth))->anchor.x = 1;
-    group.makeAt<Text>({nameX, y}, name, style(nameSize, Align::left, nameWidth))->anchor.x = 0;
+    group.makeAt<Text>({right, y + textDrop}, std::to_string(score), style(scoreSize, Align::right, scoreWidth))
+        ->anchor.x = 1;
+    group.makeAt<Text>({nameX, y + textDrop}, name, style(nameSize, Align::left, nameWidth))->anchor.x = 0;
 }
 
 void growPhoto(const Context& context, const Handle<Group>& group, int place) {

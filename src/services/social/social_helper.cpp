@@ -47,11 +47,12 @@ void SocialHelper::perform(SocialAction action, const std::string& data, SocialN
         return;
     }
     plugin_.login(context_.GM.fbid, permissions, [this, &device, action, data, next](bool isLoggedIn) {
-        device.setActivityIndicator(false);
-        if (isLoggedIn)
+        if (isLoggedIn) {
             act(action, data, next);
-        else
+        } else {
+            device.setActivityIndicator(false);
             context_.platform.console.line("Social network: login failed");
+        }
     });
 }
 
@@ -122,6 +123,7 @@ void SocialHelper::postScore(const std::string& score, SocialNext next) {
 }
 
 void SocialHelper::inviteFriends() {
+    context_.platform.device.setActivityIndicator(false); // The dialog shows its own.
     const auto requestCallback = [this](const std::optional<Form>& result) {
         context_.platform.console.line(result ? "Social network: app request sent"
                                               : "Social network: app request not sent");
@@ -135,6 +137,7 @@ void SocialHelper::inviteFriends() {
 void SocialHelper::ask(const std::string& path, const std::string& method, const Form& parameters,
                        OnAnswer onAnswer) const {
     plugin_.request(path, method, parameters, [this, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+        context_.platform.device.setActivityIndicator(false);
         if (isGoodAnswer(response))
             onAnswer(response.body);
         else

@@ -44,18 +44,24 @@ protected:
         ASSERT_TRUE(app.runUntil([this] { return app.canTap("arcade"); }));
     }
 
-    /// With two quick taps on the menu's button, as an impatient player does.
-    void buy(ModeCode game, int room, int incident = 1) {
+    /// As an impatient player does: two taps on the menu's button in one frame, and another while the menu fades out.
+    void buy(ModeCode game, int room, int incident = 1, bool tapsWhileFading = true) {
+        constexpr int fadingFrames = 9; // 150 ms
         const auto buttons = app.buttons();
         const Vec2 button = std::ranges::find(buttons, "arcade", &drive::SeenButton::name)->box.centre();
         app.context().GM.arcadeNext = mapFileName(game, room);
         app.context().GM.ArcadeMode = game;
+        app.platform().random = streamFor(incident, 1000 * room);
+        app.platform().random.pin();
         for (int tap = 0; tap < 2; ++tap) {
             app.down(button);
             app.up(button);
         }
-        app.platform().random = streamFor(incident, 1000 * room);
-        app.platform().random.pin();
+        if (!tapsWhileFading)
+            return;
+        app.frames(fadingFrames);
+        app.down(button);
+        app.up(button);
     }
 
     Purse purseOnDisk() const {
@@ -143,7 +149,7 @@ TEST_F(ArcadeVisit, AnUnfitRoomIsNamedOnTheConsoleAndTheTokensComeBack) {
     for (const auto& [game, file, complaint] : cases) {
         SCOPED_TRACE(complaint);
         rooms.write("_imgYRBlia/" + mapFileName(game, ++room), file);
-        buy(game, room);
+        buy(game, room, 1, false); // An unfit room is left so soon that a later tap would buy again.
         reachMenu();
         EXPECT_TRUE(app.hasPrinted(complaint));
         EXPECT_EQ(purseOnDisk(), before);

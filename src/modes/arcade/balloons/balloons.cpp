@@ -123,7 +123,8 @@ void Balloons::rule() {
 void Balloons::blow(Balloon& balloon) {
     Actor& sprite = *balloon.sprite;
     if (sprite.locX == 1 || sprite.locY == 1) {
-        sprite.isVisible = !tuning_.isBlnAutoDestroyON;
+        if (tuning_.isBlnAutoDestroyON)
+            sprite.isVisible = false; // Lost, though a bomb may still set it off.
         if (--balloon.teleport < 0)
             crossSeam(balloon);
     }

@@ -14,9 +14,10 @@ def jobs():
 
 
 def _find(name):
-    for path in sorted(SYSTEM_FONTS.rglob(name)):
-        return str(path)
-    raise Refused(f"not found below {SYSTEM_FONTS}")
+    found = next(iter(sorted(SYSTEM_FONTS.rglob(name))), None)
+    if found is None:
+        raise Refused(f"not found below {SYSTEM_FONTS}")
+    return str(found)
 
 
 def _copy(path, folder):

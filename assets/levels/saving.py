@@ -10,6 +10,7 @@ WIDTH = 54
 TOP, BOTTOM = 4, 12  # Where sheep and wolves walk.
 FOLD_WIDTH = 2  # Whoever reaches these columns is home.
 THICKET_COLUMNS = (9, 26)  # In sight, and early enough to leave time for a tap.
+FIRST_THICKET_LEVEL = 3  # It has one; each level after has one more.
 
 # The first columns, where the monkeys stand.
 HOMESTEAD = ("..T_....",
@@ -44,7 +45,7 @@ def road(number):
     field.fill([(x, y) for x, y in box(FOLD_WIDTH + 1, TOP, WIDTH, BOTTOM) if is_road(x, y - (TOP + BOTTOM) // 2)],
                sketch.PATH)
     tile_map = field.to_map()
-    for _ in range(number - 2):
+    for _ in range(number - FIRST_THICKET_LEVEL + 1):
         x, y = field.chance.randint(*THICKET_COLUMNS), field.chance.randint(TOP, BOTTOM)
         for cell in box(x, y, x + 1, y):
             tile_map.put(Layer.CANOPY, cell, field.chance.choice(tiles.GRASS))

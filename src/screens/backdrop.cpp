@@ -14,7 +14,7 @@ namespace qdl {
 namespace {
 
 constexpr const char* boardMap = "mapLdb1.tmx";
-constexpr int firstDoodad = 145; ///< tile id
+constexpr int firstDoodad = 145; ///< tile id: the first of the props set's decorations
 
 /// A veil of this colour keeps the ground's own fresh, where a black one turns sand and grass to mud.
 constexpr Color twilight = Color::hex(0x171680, 0.6);

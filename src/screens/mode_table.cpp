@@ -12,9 +12,10 @@ using Stars = std::array<int, 3>;
 
 constexpr bool planned = false;
 
+// Each row: the code, the icon, what the mode and one of its levels cost in coins, the kind of map, the level layout
+// (slots, slots in a theme, of those hidden) and the scores for one, two and three stars.
 // clang-format off
 constexpr auto modes = std::to_array<MenuMode>({
-    //   icon  mode  level  maps      slots, a theme, hidden
     {Ypol,  1,  100,  100,  combined, {256, 64,  0}, Stars{250, 375,  500}},
     {Yket,  2,  100,  100,  onepiece, {256, 64, 52}, Stars{120, 375,  450}},
     {Ydov,  3,  100,  100,  onepiece, {256, 64, 48}, Stars{ 24,  48,   72}},

@@ -19,8 +19,9 @@
 namespace qdl {
 namespace {
 
-constexpr double confettiSway = 25; ///< degrees to either side
-constexpr Millis swayPace = 300ms;  ///< for one radian of the swing
+constexpr double confettiSway = 25;    ///< degrees to either side
+constexpr Millis swayPace = 300ms;     ///< for one radian of the swing
+constexpr double shareClearance = 252; ///< from the right edge to the middle of the two retries, at the least
 
 struct ButtonPlaces {
     Vec2 menu;
@@ -34,7 +35,7 @@ struct ButtonPlaces {
 ButtonPlaces buttonPlaces(const Screen& screen) {
     const Vec2 menu = place::backButton(screen);
     // In the narrowest windows the two retries make room for the share button.
-    const double middle = std::min(screen.DCX, screen.DR - 252);
+    const double middle = std::min(screen.DCX, screen.DR - shareClearance);
     return {.menu = menu,
             .randomLevel = {middle - 56, menu.y},
             .retry = {middle + 56, menu.y},

@@ -58,10 +58,4 @@ void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr) 
     }
 }
 
-void fgfxDrift(Play& play) {
-    constexpr Vec2 wind{0.5, 0.25}; // Level points a frame.
-    for (const auto& cloud : play.pool.fgfx)
-        cloud->setPosition(cloud->position() + wind);
-}
-
 } // namespace qdl

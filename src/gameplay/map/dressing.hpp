@@ -25,7 +25,4 @@ void stampLogo(Play& play, Cell corner);
 /// The ways wrap round within `area`.
 void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr);
 
-/// One frame of the clouds' drift.
-void fgfxDrift(Play& play);
-
 } // namespace qdl

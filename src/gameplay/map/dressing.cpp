@@ -58,19 +58,4 @@ void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr) 
     }
 }
 
-void tileAnimate(TileMap& map, int id, Millis time, FrameChoice select, const std::vector<int>& frames) {
-    const PlacedTileSet* set = map.data().tileSetOf(id);
-    const int base = set && select == FrameChoice::relative ? id - set->firstId : -1;
-    std::vector<TileFrame> animation;
-    for (const int frame : frames)
-        animation.push_back({base + frame, time / frames.size()});
-    map.animateTile(id, std::move(animation));
-}
-
-void fgfxDrift(Play& play) {
-    constexpr Vec2 wind{0.5, 0.25}; // Level points a frame.
-    for (const auto& cloud : play.pool.fgfx)
-        cloud->setPosition(cloud->position() + wind);
-}
-
 } // namespace qdl

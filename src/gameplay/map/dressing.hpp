@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/map/cells.hpp"
-#include "platform/time/millis.hpp"
 
 #include <optional>
 #include <string_view>
@@ -25,14 +24,5 @@ void stampLogo(Play& play, Cell corner);
 /// Puts a junction tile on the layer `udtlyr` wherever three or four free ways meet on the layer `chklyr`.
 /// The ways wrap round within `area`.
 void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr);
-
-/// How `tileAnimate` counts its frames: on from the tile itself, or from 1 within its set.
-enum class FrameChoice { relative, absolute };
-
-/// Gives the tile `id` an endless animation, one pass of which takes `time`.
-void tileAnimate(TileMap& map, int id, Millis time, FrameChoice select, const std::vector<int>& frames);
-
-/// One frame of the clouds' drift.
-void fgfxDrift(Play& play);
 
 } // namespace qdl

@@ -13,13 +13,6 @@ int numberAfter(int steps, Stride stride, int wrap) {
 
 } // namespace
 
-std::vector<int> setMapTheme(int count, int levelsPerTheme) {
-    std::vector<int> themes(count);
-    for (int index = 0; index < count; ++index)
-        themes[index] = index / levelsPerTheme + 1;
-    return themes;
-}
-
 std::vector<int> setMapBase(int count, int wrap, Stride stride) {
     std::vector<int> bases(count);
     for (int index = 0; index < count; ++index)

@@ -11,10 +11,7 @@ struct Stride {
     int step = 1;
 };
 
-/// The theme of each of `count` levels. In these three lists level 1 is element 0.
-std::vector<int> setMapTheme(int count, int levelsPerTheme);
-
-/// The base map, from 1 to `wrap`, of each of `count` levels.
+/// The base map, from 1 to `wrap`, of each of `count` levels. In these lists level 1 is element 0.
 std::vector<int> setMapBase(int count, int wrap, Stride stride);
 
 using Quarters = std::array<int, 4>;

@@ -1,6 +1,5 @@
 #include "gameplay/scene/swipe_reader.hpp"
 
-#include "core/gm/run_state.hpp"
 #include "gameplay/state.hpp"
 
 #include <cmath>
@@ -41,17 +40,6 @@ void onDebugKey(std::string_view arrow, GpState& state) {
     state.dswp = parseDirection(arrow.substr(0, 1));
     state.nswp = true;
     state.ntap = true;
-}
-
-void padControl(const UiState& ui, GpState& state) {
-    if (!ui.ctrl_single)
-        return;
-    switch (*ui.ctrl_single) {
-    case PadDirection::U: state.dswp = Direction::u; break;
-    case PadDirection::D: state.dswp = Direction::d; break;
-    case PadDirection::L: state.dswp = Direction::l; break;
-    case PadDirection::R: state.dswp = Direction::r; break;
-    }
 }
 
 } // namespace qdl

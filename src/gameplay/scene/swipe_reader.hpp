@@ -7,7 +7,6 @@
 namespace qdl {
 
 struct GpState;
-struct UiState;
 
 /// Turns the touches on the play field into the swipe state. The first one that ends also starts play.
 class SwipeReader {
@@ -20,8 +19,5 @@ private:
 
 /// Steers by the name of an arrow key, without starting play. Listens only under `DEBUG_KeyControl`.
 void onDebugKey(std::string_view arrow, GpState& state);
-
-/// Steers by the button pad, for a mode that shows one (see `genController`).
-void padControl(const UiState& ui, GpState& state);
 
 } // namespace qdl

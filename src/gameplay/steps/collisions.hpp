@@ -30,9 +30,6 @@ struct Probe {
 /// Tests for one kind of meeting and lets its consequences happen. Returns whether the two met.
 bool checkCollision(Play& play, Actor& self, Actor& target, Collision kind, const Probe& probe = {});
 
-/// Does nothing: the second stepper has no meetings of its own.
-inline void checkCollisionV2(Play& /*play*/, Actor& /*self*/, Actor& /*target*/, Collision /*kind*/) {}
-
 /// What happens if `wolf` is on the cell of `sheep`: a bomb sheep goes off, and any other is bitten unless it is
 /// getting away or the wolf is hit.
 void objMeet(Play& play, Actor& wolf, Actor& sheep);

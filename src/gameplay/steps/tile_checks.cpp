@@ -47,8 +47,12 @@ bool grazes(const Play& play, const Actor& actor) {
     return play.tuning.GT_GrazeON && actor.p.characterType == CharacterType::sheep;
 }
 
+bool isOnMark(const TileMap& map, const Actor& actor, const TrackMark& mark) {
+    return map.property(actor.cell(), mark.layer, mark.property) == mark.value;
+}
+
 bool checkScored(const TileMap& map, Actor& actor, bool expected, const TrackMark& mark) {
-    if (actor.p.isScored != expected || map.property(actor.cell(), mark.layer, mark.property) != mark.value)
+    if (actor.p.isScored != expected || !isOnMark(map, actor, mark))
         return false;
     actor.p.isScored = !expected;
     return true;

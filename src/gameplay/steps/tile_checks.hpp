@@ -32,6 +32,9 @@ struct TrackMark {
     int layer = 0;
 };
 
+/// Whether `actor` stands on `mark`.
+bool isOnMark(const TileMap& map, const Actor& actor, const TrackMark& mark);
+
 /// Flips the actor's `isScored` if that is `expected` and it stands on `mark`. Returns whether it did, so that the
 /// caller can count a lap.
 bool checkScored(const TileMap& map, Actor& actor, bool expected, const TrackMark& mark);

@@ -157,10 +157,8 @@ void Grazing::runClock() {
     clockUpdate(play);
     if (play.gpState.curTime > 0)
         return;
-    play.endGame();
     comboEnd(play);
-    play.taud.play("ring");
-    play.hudTexts.textTimeUp->activate();
+    announceTimeUp(play);
 }
 
 } // namespace qdl

@@ -48,11 +48,6 @@ std::string burningSequence(const Play& play) {
     return play.sequences.walk(Direction::r) + "fst";
 }
 
-bool isOnGoal(const Play& play, const Actor& actor) {
-    const TrackMark line = goalLine(play);
-    return play.tileEngine.property(actor.cell(), line.layer, line.property) == line.value;
-}
-
 } // namespace
 
 void Charging::setUp() {
@@ -74,7 +69,7 @@ void Charging::rule() {
     else
         run(player);
     prowl(play);
-    if (isOnGoal(play, player))
+    if (isOnMark(play.tileEngine, player, goalLine(play)))
         finish(player);
     buildAhead();
     play.showScore();
@@ -201,9 +196,7 @@ void Charging::runClock() {
     clockUpdate(play);
     if (play.gpState.curTime > 0 || play.isOver())
         return;
-    play.endGame();
-    play.taud.play("ring");
-    play.hudTexts.textTimeUp->activate();
+    announceTimeUp(play);
 }
 
 } // namespace qdl

@@ -28,8 +28,8 @@ constexpr int ChangeFrame = 18;
 constexpr int CDChangeBase = 100;
 constexpr int CDChangeScale = 5;
 
-constexpr int pushOfLevel =
-    3; ///< Each level lengthens a push by this many `CDChangeScale`, and shortens a rest by one.
+/// Each level lengthens a push by this many `CDChangeScale`, and shortens a rest by one.
+constexpr int pushOfLevel = 3;
 
 int lengthOf(const Phase& phase, int extra, Random& random) {
     return CDChangeBase + (random.upTo(phase.CDChangeRandom) + extra) * CDChangeScale;

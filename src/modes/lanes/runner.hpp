@@ -28,7 +28,7 @@ protected:
     void showDash();
 
     /// A swipe to the left and to the right. They may change the player's step time; left as they are, only the drift
-    /// does (`accelerate_auto`).
+    /// of `runnerControl` does.
     virtual Gait brake() { return Gait::cruising; }
     virtual Gait spur() { return Gait::cruising; }
 

@@ -31,10 +31,6 @@ public:
 
     bool pauseExporting = false; ///< Holds every spawn back in the queue.
 
-    /// These do nothing: a spawner needs no preparing, and has no clock to stop.
-    static void initCore() {}
-    static void pause() {}
-
     /// Adds the newcomers of `tier` to the mix; tier 0 empties the mix and the queue. Only punching has tiers.
     void genData(ModeCode mode, int tier);
     /// Queues `count` draws from the mix.

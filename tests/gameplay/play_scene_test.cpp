@@ -76,9 +76,11 @@ TEST(PlayScene, APauseHoldsTheWorldAndItsClockUntilPlayGoesOn) {
     EXPECT_EQ(play.player().position(), position);
     EXPECT_EQ(play.gpState.Timer, playedFrames);
     EXPECT_FALSE(play.player().isPlaying());
+    EXPECT_FALSE(play.dispGroups.fx->isVisible) << "icons held in flight would lie over the pause menu";
 
     driver.tap("rsm");
     EXPECT_TRUE(driver.runUntil([&] { return play.player().locX == 6 && play.player().isPlaying(); }, 8s));
+    EXPECT_TRUE(play.dispGroups.fx->isVisible);
 }
 
 TEST(PlayScene, ARestartForfeitsTheGameAndStartsAWholeNewOne) {

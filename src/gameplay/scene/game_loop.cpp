@@ -61,9 +61,11 @@ void runRule(Play& play) {
 }
 
 /// A suspend pauses the game even while its mode hides the pause button, and the menu must then be seen.
+/// Icons held in flight lie above the pause menu, so they are hidden until play goes on.
 void freeze(Play& play) {
     if (play.gpState.gamestart == GameStart::playing && !play.isOver())
         play.dispGroups.ui->isVisible = true;
+    play.dispGroups.fx->isVisible = false;
     play.tileEngine.setFrozen(true);
     play.gpState.FPS = 0;
     for (const Actors* actors : walkers(play.pool))
@@ -83,6 +85,7 @@ void showOpening(Play& play) {
 
 void thaw(Play& play) {
     play.GM.resuming = false;
+    play.dispGroups.fx->isVisible = true;
     play.tileEngine.setFrozen(false);
     if (play.gpState.gamestart == GameStart::playing) {
         play.GM.playing = !play.isOver();

@@ -6,7 +6,8 @@ namespace qdl {
 namespace {
 
 Globals initialGlobals(const BuildSwitches& build, const DeviceInfo& device) {
-    const ModeCode firstMode = build.APP_MASTER == AppCode::TVNxor ? ModeCode::Tbak : sheepModes.front();
+    const auto playable = playableModes(build.APP_MASTER);
+    const ModeCode firstMode = playable.empty() ? sheepModes.front() : playable.front();
     const ModeCode mode = modeOf(build.APP_MODE).value_or(firstMode);
     return {.lng = languageForDevice(device.language),
             .gamemaster = build.APP_MASTER,

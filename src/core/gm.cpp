@@ -136,11 +136,8 @@ GameModel::GameModel(const BuildSwitches& build, const Settings& settings, const
 void GameModel::udtLocaleData() {
     usr_dnm = texts_.get("System", "dusrnm");
     rat_txt = readRateTexts(texts_);
-    if (master_ == AppCode::YRBlia)
-        for (const auto mode : sheepModes)
-            shrmsg[mode] = texts_.ofMode(mode, "shrmsg");
-    else if (master_ == AppCode::TVNxor)
-        shrmsg[ModeCode::Tbak] = texts_.ofMode(ModeCode::Tbak, "shrmsg");
+    for (const auto mode : playableModes(master_))
+        shrmsg[mode] = texts_.ofMode(mode, "shrmsg");
 }
 
 } // namespace qdl

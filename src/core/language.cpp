@@ -25,8 +25,10 @@ Script scriptOf(Language language) {
     switch (language) {
     case Language::zhHans: return Script::simplifiedChinese;
     case Language::zhHant: return Script::traditionalChinese;
-    default: return Script::japanese;
+    case Language::en: // No Chinese characters to shape, so the platform's usual forms.
+    case Language::ja: break;
     }
+    return Script::japanese;
 }
 
 } // namespace qdl

@@ -20,15 +20,10 @@ Purse startPurse(const BuildSwitches& build) {
     return build.isPaid() ? paidMasterPurse : freeMasterPurse;
 }
 
-std::vector<ModeCode> playableModes(AppCode master) {
-    if (master == AppCode::YRBlia)
-        return {sheepModes.begin(), sheepModes.end()};
-    return master == AppCode::TVNxor ? std::vector{ModeCode::Tbak} : std::vector<ModeCode>{};
-}
-
 /// The modes whose lists a new box holds. Any other list is made on first use.
 std::vector<ModeCode> modesWithLists(const BuildSwitches& build) {
-    auto modes = playableModes(build.APP_MASTER);
+    const auto playable = playableModes(build.APP_MASTER);
+    std::vector modes(playable.begin(), playable.end());
     if (build.APP_MODE == AppCode::YRBlia)
         modes.insert(modes.end(), {ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum});
     else if (!build.isMasterApp())

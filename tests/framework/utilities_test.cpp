@@ -31,6 +31,11 @@ TEST(TextFormat, NumbersAreGroupedAndRounded) {
     EXPECT_EQ(roundidp(-2.5), -2);
 }
 
+TEST(TextFormat, CharactersAreCountedByTheByte) {
+    EXPECT_EQ(util::char_count("a,b,c", ','), 2);
+    EXPECT_EQ(util::char_count({}, ','), 0);
+}
+
 TEST(RandomTables, DrawsDifferAndEndWithTheRange) {
     Random random(1);
     EXPECT_THAT(randomTable(random, 4, 6, 9), UnorderedElementsAre(6, 7, 8, 9));
@@ -72,8 +77,6 @@ TEST(Gestures, AnglesCountFromZeroTo360AndDifferencesFoldOnce) {
     EXPECT_EQ(util::getDistanceBetween({0, 0}, {1, 1}), 2);
     EXPECT_NEAR(util::lengthOf({0, 0}, {1, 1}), std::sqrt(2), 1e-12);
     EXPECT_EQ(util::rotateAboutPoint({2, 1}, {1, 1}, 90, true), (Vec2{1, 2}));
-    EXPECT_EQ(util::char_count("a,b,c", ','), 2);
-    EXPECT_EQ(util::char_count({}, ','), 0);
 }
 
 TEST(Gestures, FingersTurnAndSpreadAcrossTheZeroAngle) {

@@ -11,7 +11,6 @@
 namespace qdl {
 
 struct Links;
-struct Sequence;
 
 /// One app as a house ad shows it.
 struct PromotionRow {
@@ -46,8 +45,5 @@ struct AdPacing {
 };
 
 Promotion makePromotion(AppCode app, const Links& links);
-
-/// The endless animations "gif1" to "gif9" of the banners in `Link_GIF`.
-std::vector<Sequence> ads_sqndata();
 
 } // namespace qdl

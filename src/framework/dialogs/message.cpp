@@ -56,9 +56,4 @@ void showQDLAlert(const Context& context, const AlertOptions& options) {
     };
 }
 
-void onAlertButton(const Context& context, int button) {
-    if (button == 1)
-        context.GM.taud.play("click");
-}
-
 } // namespace qdl

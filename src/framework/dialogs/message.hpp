@@ -31,7 +31,4 @@ struct AlertOptions {
 /// A modal notice of what was won or lost.
 void showQDLAlert(const Context& context, const AlertOptions& options);
 
-/// For the `onButton` of a native alert: its first button clicks like one of ours.
-void onAlertButton(const Context& context, int button);
-
 } // namespace qdl

@@ -17,6 +17,20 @@ constexpr Vec2 plateMargin{16, 8};
 constexpr TextStyle modeTitleStyle{.size = 60, .color = theme::yellow};
 constexpr TextStyle hintStyle{.size = 24};
 
+/// The hint's box, from its top to its bottom, in points about the screen's middle line.
+struct Band {
+    double top;
+    double bottom;
+};
+
+constexpr Vec2 backInset{58, 35};         ///< from the bottom left corner
+constexpr double landscapeTitleDrop = 80; ///< below the top edge
+constexpr Band landscapeHint{-42, 54};
+constexpr Vec2 landscapeOkInset{64, 56}; ///< from the bottom right corner
+constexpr double portraitTitleDrop = 95; ///< below half the top edge
+constexpr Band portraitHint{-100, 60};
+constexpr double portraitOkDrop = 120; ///< below the middle line, less half the screen's origin
+
 struct Layout {
     double titleY;
     double hintTop;
@@ -27,17 +41,17 @@ struct Layout {
 
 Layout layoutFor(const Context& context) {
     const Screen& screen = context.platform.screen;
-    const Vec2 back{screen.DL + 58, screen.DB - 35};
+    const Vec2 back{screen.DL + backInset.x, screen.DB - backInset.y};
     if (context.build.isLandscape())
-        return {.titleY = screen.DT + 80,
-                .hintTop = screen.DCY - 42,
-                .hintBottom = screen.DCY + 54,
-                .ok = {screen.DR - 64, screen.DB - 56},
+        return {.titleY = screen.DT + landscapeTitleDrop,
+                .hintTop = screen.DCY + landscapeHint.top,
+                .hintBottom = screen.DCY + landscapeHint.bottom,
+                .ok = Vec2{screen.DR, screen.DB} - landscapeOkInset,
                 .back = back};
-    return {.titleY = screen.DT / 2 + 95,
-            .hintTop = screen.DCY - 100,
-            .hintBottom = screen.DCY + 60,
-            .ok = {screen.DCX, screen.DCY + 120 - screen.OY / 2},
+    return {.titleY = screen.DT / 2 + portraitTitleDrop,
+            .hintTop = screen.DCY + portraitHint.top,
+            .hintBottom = screen.DCY + portraitHint.bottom,
+            .ok = {screen.DCX, screen.DCY + portraitOkDrop - screen.OY / 2},
             .back = back};
 }
 

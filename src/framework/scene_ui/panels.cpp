@@ -31,11 +31,14 @@ constexpr SheetCell creditsPicture{"_crd", 320, 272, 1, SheetSet::common};
 constexpr Vec2 versionPlace{-100, 130};
 constexpr TextStyle versionStyle{.size = 16, .align = Align::left, .width = 120};
 constexpr std::array socialButtons{UiButtonId::pfb, UiButtonId::ptt, UiButtonId::pwb};
+constexpr double socialPitch = 56;
+constexpr Vec2 firstSocialBeside{219, -128}; ///< in landscape, the top of a column right of the frame
+constexpr double socialRowBelow = 188;       ///< in portrait, a row under the frame, centred on it
 
-/// Beside the frame in landscape, below it in portrait.
 Vec2 socialPlace(bool isLandscape, int index) {
-    constexpr double pitch = 56;
-    return isLandscape ? Vec2{219, -128 + pitch * index} : Vec2{pitch * (index - 1), 188};
+    if (isLandscape)
+        return firstSocialBeside + Vec2{0, socialPitch * index};
+    return {socialPitch * (index - 1), socialRowBelow};
 }
 
 bool& flagOf(UiState& state, Panel panel) {

@@ -1,14 +1,14 @@
 #include "framework/spare/lookups.hpp"
 
-#include "framework/util/text_format.hpp"
 #include "platform/device/device.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 namespace qdl::util {
 
 int char_count(std::string_view text, char character) {
-    return charCount(text, character);
+    return static_cast<int>(std::ranges::count(text, character));
 }
 
 bool doesFileExist(const Device& device, std::string_view name, const std::optional<std::filesystem::path>& folder) {

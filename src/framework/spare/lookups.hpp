@@ -10,7 +10,7 @@ class Device;
 
 namespace util {
 
-/// The older name of `charCount`.
+/// How many bytes of `text` equal `character`.
 int char_count(std::string_view text, char character);
 
 /// Whether the file can be read in `folder`, or without one in the data folder.

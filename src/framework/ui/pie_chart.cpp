@@ -11,9 +11,11 @@ constexpr double top = -90; ///< degrees clockwise from the right
 constexpr double quarterTurn = 90;
 constexpr double halfTurn = 180;
 constexpr double degreesAPercent = 3.6;
-constexpr double fullest = 99.9;    ///< percent; a whole turn would have no outline
-constexpr double firstReach = 0.8;  ///< share of the radius that the chart's first slices fill
-constexpr double updatedReach = 40; ///< points; so far out that the mask leaves an exact sector
+constexpr double fullest = 99.9;   ///< percent; a whole turn would have no outline
+constexpr double firstReach = 0.8; ///< share of the radius that the chart's first slices fill
+/// Points. The corners of a slice lie at most a quarter turn apart, so its edges pass within cos 45° of this of the
+/// centre: the mask cuts an exact sector out of it for radii up to 28.
+constexpr double updatedReach = 40;
 
 double sweepOf(double percentage) {
     return std::min(percentage, fullest) * degreesAPercent;

@@ -14,9 +14,4 @@ std::vector<int> randomTable(Random& random, int count, int highest);
 /// `count` different values of `list`; all of them if it holds fewer.
 std::vector<int> randomTablefromTable(Random& random, int count, std::vector<int> list);
 
-/// The running sums of `count` draws from `lowest` to `highest`.
-std::vector<int> randomAccTable(Random& random, int count, int lowest, int highest);
-/// The same from 1 to `highest`.
-std::vector<int> randomAccTable(Random& random, int count, int highest);
-
 } // namespace qdl

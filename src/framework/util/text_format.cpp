@@ -54,8 +54,4 @@ double roundidp(double number, int places) {
     return std::floor((number * scale) + 0.5) / scale;
 }
 
-int charCount(std::string_view text, char character) {
-    return static_cast<int>(std::ranges::count(text, character));
-}
-
 } // namespace qdl

@@ -24,7 +24,4 @@ std::string format_num(double amount, const NumberStyle& style = {});
 /// Rounds half up to a number of decimal places: 1.25 to 1.3, and -2.5 to -2.
 double roundidp(double number, int places = 0);
 
-/// How many bytes of `text` equal `character`.
-int charCount(std::string_view text, char character);
-
 } // namespace qdl

@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 #include "drive/protocol.hpp"
 #include "fakes/fake_platform.hpp"
+#include "framework/event_log.hpp"
 #include "platform/base/error.hpp"
 #include "platform/display/image.hpp"
 #include "platform/widgets/scroll_view.hpp"
@@ -32,7 +33,7 @@ struct DriverTest : testing::Test {
         };
     }
 
-    void log(const std::string& event) { game.platform().console.line("logEventID; " + event); }
+    void log(const std::string& event) { game.platform().console.line(std::string(eventLinePrefix) + event); }
 
     std::vector<std::string> answersTo(const std::string& script, drive::OnFailure onFailure) {
         std::vector<std::string> answers;

@@ -108,7 +108,7 @@ TEST_F(DriverTest, ABadCommandIsExplainedAndDoesNothing) {
         {"swipe ud", "not a direction"},
         {"type Dolly", "no text field"},
         {"date 2026-02-30T10:00:00", "not a date"},
-        {"cells 99 solid", ""},
+        {"cells 99 solid", "no map is shown"},
         {"shot /no/such/folder/a.png", "cannot write /no/such/folder/a.png"},
     };
     std::string script;

@@ -8,7 +8,7 @@ namespace qdl {
 
 void EventLog::logEvent(std::string_view name, std::initializer_list<EventParameter> /*parameters*/) const {
     if (accounts_.ana_enabled && accounts_.ana_curprvd == Accounts::loggingProvider)
-        console_.line(std::string("logEventID; ").append(name));
+        console_.line(std::string(eventLinePrefix).append(name));
     else
         console_.line("fail to logEvent due to unstable connection is unstable");
 }

@@ -18,6 +18,9 @@ struct EventParameter {
     std::variant<int, double, std::string_view, ModeCode, AppCode> value;
 };
 
+/// Begins the console line of each logged event, which the scripted player waits for.
+constexpr std::string_view eventLinePrefix = "logEventID; ";
+
 class EventLog {
 public:
     EventLog(const Console& console, const Accounts& accounts, const DebugSwitches& debug)

@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 #include "drive/protocol.hpp"
 #include "fakes/fake_platform.hpp"
+#include "framework/event_log.hpp"
 #include "platform/base/error.hpp"
 #include "platform/display/image.hpp"
 #include "platform/widgets/scroll_view.hpp"
@@ -32,7 +33,7 @@ struct DriverTest : testing::Test {
         };
     }
 
-    void log(const std::string& event) { game.platform().console.line("logEventID; " + event); }
+    void log(const std::string& event) { game.platform().console.line(std::string(eventLinePrefix) + event); }
 
     std::vector<std::string> answersTo(const std::string& script, drive::OnFailure onFailure) {
         std::vector<std::string> answers;
@@ -107,7 +108,7 @@ TEST_F(DriverTest, ABadCommandIsExplainedAndDoesNothing) {
         {"swipe ud", "not a direction"},
         {"type Dolly", "no text field"},
         {"date 2026-02-30T10:00:00", "not a date"},
-        {"cells 99 solid", ""},
+        {"cells 99 solid", "no map is shown"},
         {"shot /no/such/folder/a.png", "cannot write /no/such/folder/a.png"},
     };
     std::string script;

@@ -26,6 +26,17 @@ TEST(ScreenTest, TheShapeIsHeldBetweenItsLimits) {
     }
 }
 
+TEST_F(DisplayTest, AnImageIsLoadedOnceForEachColourKey) {
+    files.write("sheet.png", "");
+    Stage& stage = platform.stage;
+    const TextureId plain = stage.texture("sheet.png").id;
+    const TextureId keyed = stage.texture("sheet.png", 0xff00ff).id;
+    EXPECT_NE(keyed, plain);
+    EXPECT_EQ(stage.texture("sheet.png").id, plain);
+    EXPECT_EQ(stage.texture("sheet.png", 0xff00ff).id, keyed);
+    EXPECT_EQ(graphics.images.size(), 2);
+}
+
 TEST_F(DisplayTest, ASpritePlaysItsSequenceToTheEndAndStops) {
     const auto sprite = root->make<Sprite>(
         Sheet{"", 64, 64}, std::vector<Sequence>{{"walk", {1, 2}, 100ms}, {"jump", {7, 5, 9}, 100ms, 1}});

@@ -51,6 +51,17 @@ TEST_F(InputTest, ATouchGoesFrontToBackUntilItIsConsumed) {
     EXPECT_THAT(heard, ElementsAre("front", "back"));
 }
 
+TEST_F(InputTest, AFingerThatGoesDownAgainIsCancelledWhereItWas) {
+    std::vector<std::pair<std::string, TouchPhase>> seen;
+    for (const auto& [name, place] : {std::pair{"left", Vec2{100, 100}}, std::pair{"right", Vec2{300, 100}}})
+        root->makeAt<Shape>(place, rectOutline({20, 20}))->onTouch([&seen, name](const Touch& touch) {
+            return seen.emplace_back(name, touch.phase), false;
+        });
+    input.touch(began, {100, 100});
+    input.touch(began, {300, 100});
+    EXPECT_THAT(seen, ElementsAre(std::pair{"left", began}, std::pair{"left", cancelled}, std::pair{"right", began}));
+}
+
 TEST_F(InputTest, InsertingBringsToTheFront) {
     const auto first = listener("first", false);
     listener("second", false);

@@ -64,7 +64,7 @@ Handle<TileMap> Sight::map() const {
     Handle<TileMap> frontmost;
     visitShown(platform_.stage.root(), [&](const Handle<Node>& node) {
         if (node->asGroup() == nullptr)
-            return;
+            return; // A map is a group, and the many other objects are passed over without a cast.
         if (auto map = node.as<TileMap>())
             frontmost = std::move(map);
     });

@@ -1,22 +1,19 @@
 #include "drive/transcript.hpp"
 
+#include "framework/event_log.hpp"
+
 #include <algorithm>
 
 namespace qdl::drive {
-namespace {
-
-constexpr std::string_view eventPrefix = "logEventID; ";
-
-} // namespace
 
 void Transcript::add(std::string_view line) {
     ++lineCounts_[std::string(line)];
-    if (line.starts_with(eventPrefix))
-        recent_.emplace(line.substr(eventPrefix.size()));
+    if (line.starts_with(eventLinePrefix))
+        recent_.emplace(line.substr(eventLinePrefix.size()));
 }
 
 int Transcript::timesLogged(std::string_view event) const {
-    const auto found = lineCounts_.find(std::string(eventPrefix).append(event));
+    const auto found = lineCounts_.find(std::string(eventLinePrefix).append(event));
     return found == lineCounts_.end() ? 0 : found->second;
 }
 

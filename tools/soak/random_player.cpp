@@ -2,6 +2,7 @@
 
 #include "drive/driver.hpp"
 #include "framework/context.hpp"
+#include "platform/input/input.hpp"
 #include "platform/widgets/text_field.hpp"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ using drive::SeenSprite;
 
 constexpr int longestBreath = 20;  ///< Frames between two moves.
 constexpr int longestLinger = 240; ///< Frames.
-constexpr double keyReach = 80;    ///< Points.
 constexpr double wheelReach = 2000;
 
 /// The buttons that lead into a game. Left to pure chance, the player would spend its life in the menus.
@@ -148,7 +148,7 @@ void RandomPlayer::swipe() {
 
 void RandomPlayer::pressKey() {
     constexpr auto strokes = std::to_array<Vec2>({{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}});
-    driver_.platform().input.keyGesture(whim_.pick(strokes) * keyReach);
+    driver_.platform().input.keyGesture(whim_.pick(strokes) * Input::keyStrokeLength);
 }
 
 void RandomPlayer::turnWheel() {

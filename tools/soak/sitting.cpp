@@ -1,6 +1,7 @@
 #include "soak/sitting.hpp"
 
 #include "framework/context.hpp"
+#include "framework/event_log.hpp"
 #include "platform/base/error.hpp"
 #include "soak/outing.hpp"
 #include "soak/tally.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr Millis longestStay = 20min;   ///< In one scene, for a player who keeps trying.
 constexpr long framesBetweenLooks = 90; ///< Drawing and reading the whole screen cost more than many frames.
-constexpr std::string_view eventPrefix = "logEventID; ";
 constexpr auto complaints = std::to_array<std::string_view>(
     {"missing: ", "no such scene", "mapNext not found", "the level cannot be played", "cannot save", "is damaged"});
 
@@ -59,9 +59,9 @@ void Sitting::onConsoleLine(std::string_view line) {
         trace_(line);
     if (std::ranges::any_of(complaints, [line](auto words) { return line.find(words) != std::string_view::npos; }))
         complaint_ = line;
-    if (!line.starts_with(eventPrefix))
+    if (!line.starts_with(eventLinePrefix))
         return;
-    const std::string event(line.substr(eventPrefix.size()));
+    const std::string event(line.substr(eventLinePrefix.size()));
     ++tally_.events[event];
     if (event == "game_start") {
         const Context& context = driver_.context();

@@ -8,7 +8,7 @@
 namespace qdl {
 namespace {
 
-constexpr double keyStroke = 80;  ///< Points of the swipe that a key stands for.
+constexpr double keyStroke = Input::keyStrokeLength;
 constexpr double wheelNotch = 40; ///< Points.
 
 /// By the key's place and not its letter, so that WASD is a cross on every layout.

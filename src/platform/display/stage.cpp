@@ -18,7 +18,7 @@ Stage::~Stage() {
 }
 
 Texture Stage::texture(const std::string& file, std::optional<unsigned> colorKey) {
-    const auto [entry, isNew] = textures_.try_emplace(file);
+    const auto [entry, isNew] = textures_.try_emplace({file, colorKey});
     if (const auto image = isNew ? assets_.findImage(file, screen_.pixelScale) : std::nullopt)
         entry->second = {graphics_.image(image->path, colorKey), image->zoom};
     return entry->second;

@@ -5,6 +5,8 @@
 #include "platform/display/screen.hpp"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace qdl {
 
@@ -52,7 +54,7 @@ private:
     Assets& assets_;
     Handle<Group> root_;
     std::vector<Handle<Node>> removed_;
-    std::map<std::string, Texture> textures_;
+    std::map<std::pair<std::string, std::optional<unsigned>>, Texture> textures_; ///< By file and colour key.
     long frame_ = 0;
 };
 

@@ -44,7 +44,9 @@ Input::Input(Stage& stage, std::function<bool()> isBlocked) : stage_(stage), isB
 
 void Input::touch(TouchPhase phase, Vec2 position, int id) {
     if (phase == TouchPhase::began) {
-        touch(TouchPhase::cancelled, position, id);
+        // A finger that went down again without coming up first is cancelled where it was last.
+        if (const auto held = fingers_.find(id); held != fingers_.end())
+            touch(TouchPhase::cancelled, held->second.last.position, id);
         if (isBlocked())
             return;
         blurFieldUnlessAt(position);

@@ -39,6 +39,19 @@ TEST(SecureLink, NeverLeadsOutOfThisMachineInTheClear) {
         EXPECT_EQ(secureLink(host, "a"), "") << host;
 }
 
+TEST(OAuthClient, AGivenParameterTakesThePlaceOfTheProtocolsOwnEvenWhenEmpty) {
+    ServiceRig rig;
+    const OAuthClient client(rig.context.platform, {"consumer", "secret"}, "nonces");
+    client.makeRequest("https://blog.example/a", "POST", {{"oauth_version", ""}, {"oauth_nonce", "mine"}}, {},
+                       [](const HttpResponse&) {});
+    ASSERT_THAT(rig.transport.requests, SizeIs(1));
+    const Form sent = decodeForm(rig.transport.requests.back().body);
+    for (const char* key : {"oauth_version", "oauth_nonce"})
+        EXPECT_THAT(sent, Contains(Key(std::string(key))).Times(1)) << key;
+    EXPECT_EQ(valueIn(sent, "oauth_version"), "");
+    EXPECT_EQ(valueIn(sent, "oauth_nonce"), "mine");
+}
+
 struct MicroblogRig : ServiceRig {
     using ServiceRig::ServiceRig;
 

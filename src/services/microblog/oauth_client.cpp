@@ -3,6 +3,8 @@
 #include "platform/platform.hpp"
 #include "platform/storage/read_file.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -83,7 +85,9 @@ Form OAuthClient::signedForm(const std::string& link, const std::string& method,
               {"oauth_version", "1.0"}};
     if (!token.key.empty())
         form.emplace_back("oauth_token", token.key);
-    std::erase_if(form, [&](const auto& own) { return !valueIn(parameters, own.first).empty(); });
+    std::erase_if(form, [&](const auto& own) {
+        return std::ranges::any_of(parameters, [&](const auto& given) { return given.first == own.first; });
+    });
     form.insert(form.end(), parameters.begin(), parameters.end());
     return sign(method, link, std::move(form), consumer_.secret, token.secret);
 }

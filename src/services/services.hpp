@@ -10,6 +10,7 @@ namespace qdl {
 
 /// The services that the scenes of every app call, on the stand-ins of the desktop. They live for the whole run.
 class Services {
+    // First, since the services below are built from it.
     struct StandIns;
     std::unique_ptr<StandIns> standIns_;
 

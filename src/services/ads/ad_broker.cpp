@@ -111,12 +111,11 @@ void AdBroker::showBannerAd(BannerPlace place, std::optional<AdProvider> provide
     BannerPosition = place;
     draw(plan_.banner);
     const AdProvider server = request("adReq_bn", provider.value_or(plan_.banner.pick));
+    const bool isOnAnEdge = place == BannerPlace::top || place == BannerPlace::bottom;
     if (server == AdProvider::admob)
         banners_.showBanner({context_.GM.Ads_adMob_ID_Banner, bannerCorner(place), bannerRefresh});
-    else if (server == AdProvider::qdlcp && place == BannerPlace::top)
-        house_.showBanner(qdl::BannerPosition::top);
-    else if (server == AdProvider::qdlcp && place == BannerPlace::bottom)
-        house_.showBanner(qdl::BannerPosition::bottom);
+    else if (server == AdProvider::qdlcp && isOnAnEdge)
+        house_.showBanner(place == BannerPlace::top ? qdl::BannerPosition::top : qdl::BannerPosition::bottom);
 }
 
 std::optional<Vec2> AdBroker::bannerCorner(BannerPlace place) const {

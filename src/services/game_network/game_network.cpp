@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace qdl {
 namespace {
@@ -58,7 +59,7 @@ void GameNetwork::addScoreToAllLeaderboard(AppCode master, const std::map<int, i
     else if (master == AppCode::Kfar)
         addScoreToLeaderboards({hundredths(box.hscr_cls), box.hscr_acd, box.hscr_zen, box.hscr_rly});
     else if (master == AppCode::YRBlia)
-        for (const auto& [place, best] : box.hscr)
+        for (const int place : box.hscr | std::views::keys)
             addScoreToSingleLeaderboard(scores.contains(place) ? scores.at(place) : 0, place);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/theme.hpp"
 #include "platform/device/overlay.hpp"
 #include "services/ads/promotion_button.hpp"
+#include "services/stand_ins/house_creatives.hpp"
 #include "services/stand_ins/progress_bar.hpp"
 
 #include <cmath>
@@ -60,13 +61,6 @@ void addRays(Platform& platform, Group& page) {
 }
 
 } // namespace
-
-std::vector<PromotionRow> shuffledCreatives(const Context& context) {
-    auto rows = context.GM.lnk_adV2;
-    std::erase_if(rows, [&](const PromotionRow& row) { return row.app == context.build.APP_MODE; });
-    context.platform.cosmetic.shuffle(rows);
-    return rows;
-}
 
 void AdScreen::showInterstitial(Callback onClosed) {
     open();

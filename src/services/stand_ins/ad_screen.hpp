@@ -8,9 +8,6 @@ namespace qdl {
 struct Context;
 struct PromotionRow;
 
-/// What the stand-in ad networks have to show: the house creatives of our other apps, in a random order.
-std::vector<PromotionRow> shuffledCreatives(const Context& context);
-
 /// The full-screen ads of the stand-in networks. A new one replaces the one before, which then never ends.
 class AdScreen {
 public:

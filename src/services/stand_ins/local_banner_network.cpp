@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/ui/theme.hpp"
 #include "services/ads/promotion_button.hpp"
+#include "services/stand_ins/house_creatives.hpp"
 
 namespace qdl {
 

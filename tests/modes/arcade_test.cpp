@@ -17,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using namespace arcade;
 
 constexpr int plainGame = 1;
 constexpr int tenCoins = 1; ///< The prize rows of `rigged`.
@@ -214,7 +215,7 @@ TEST_F(Capsules, AnEmptyLineDropsNothingAndAnEmptyMachineEndsTheGame) {
     const Cell otherKnob{18, 7};
     begin(capsuleRoom(2)
               .with({otherKnob, {{"gadget", "knob"}}})
-              .with({otherKnob, {{"cmdmv", "u"}}, 8})
+              .with({otherKnob, {{"cmdmv", "u"}}, markerLayer})
               .with({{18, 6}, {{"gadget", "gashapon"}}})
               .with({{18, 8}, {{"gadget", "reward-out"}}}),
           tenCoins, 9);
@@ -244,7 +245,7 @@ TEST_F(Capsules, ABombFillsTheBurstCellsAndThenTheFreeCells) {
     const Cell outlet{10, 11};
     const Cell burstCell{20, 6};
     const Cell freedCell{11, 10};
-    begin(withTwoSpares().with({burstCell, {{"respawn", "bomb"}}, 8}), bomb, 1);
+    begin(withTwoSpares().with({burstCell, {{"respawn", "bomb"}}, markerLayer}), bomb, 1);
     turn(knob);
     run(60);
     EXPECT_THAT(places(), ElementsAre(outlet, outlet, burstCell, freedCell));
@@ -286,8 +287,8 @@ TEST_F(Boards, OnlyTheTapThatBreaksABoardCostsAChance) {
     strike({12, 10}, 4);
     strike({10, 10}, 1);
     EXPECT_THAT(cellsOfCoins(), ElementsAre(Cell{11, 10}, Cell{12, 10}));
-    EXPECT_EQ(map.tileAt({10, 10}, 5), 471);
-    EXPECT_EQ(map.tileAt({11, 10}, 6), 577);
+    EXPECT_EQ(map.tileAt({10, 10}, overlayLayer), tIDCrack + 2) << "the third crack";
+    EXPECT_EQ(map.tileAt({11, 10}, prizeLayer), itemTile(tenCoins));
 }
 
 TEST_F(Boards, ABombBreaksBoardsThatNoChanceIsLeftFor) {
@@ -361,21 +362,24 @@ TEST_F(Sky, ABalloonBecalmedOutOfSightIsFetchedBack) {
 }
 
 TEST_F(ArcadeRules, LampsOfOneGroupChangeColourTogetherEveryThirtyOneFrames) {
+    constexpr int firstBulb = 553; // The four patterns of a neon bulb.
+    constexpr int lastBulb = 556;
     const SketchedRoom::Properties bulb{{"rndprop", "neonbulb"}, {"neonbulb_group", "2"}};
-    TileMap& map = enter({.tiles = {{{3, 3}, bulb, 2}, {{4, 3}, bulb, 3}, {{5, 3}, bulb, 1}}});
+    TileMap& map =
+        enter({.tiles = {{{3, 3}, bulb, decorationLayer}, {{4, 3}, bulb, propLayer}, {{5, 3}, bulb, backdropLayer}}});
     Neon neon(randomizeArcadeProp(map, play->random), play->random);
     const auto runNeon = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame)
             neon.neonUpdate(map);
         app.wait(400ms);
-        return map.tintAt({3, 3}, 2);
+        return map.tintAt({3, 3}, decorationLayer);
     };
     const Color drawn = runNeon(0);
     EXPECT_EQ(runNeon(30), drawn);
     EXPECT_NE(runNeon(1), drawn);
-    EXPECT_EQ(map.tintAt({4, 3}, 3), map.tintAt({3, 3}, 2));
-    EXPECT_THAT(map.tileAt({3, 3}, 2), testing::AllOf(testing::Ge(553), testing::Le(556)));
-    EXPECT_EQ(map.tintAt({5, 3}, 1), Color::white()) << "the backdrop has no lamps";
+    EXPECT_EQ(map.tintAt({4, 3}, propLayer), map.tintAt({3, 3}, decorationLayer));
+    EXPECT_THAT(map.tileAt({3, 3}, decorationLayer), testing::AllOf(testing::Ge(firstBulb), testing::Le(lastBulb)));
+    EXPECT_EQ(map.tintAt({5, 3}, backdropLayer), Color::white()) << "the backdrop has no lamps";
 }
 
 } // namespace

@@ -8,7 +8,6 @@ namespace {
 constexpr int width = 27;
 constexpr int height = 19;
 constexpr int layers = 9;
-constexpr int markerLayer = 8;
 
 std::string xmlOf(const SketchedRoom::Properties& properties) {
     std::string xml = "<properties>";
@@ -59,7 +58,7 @@ SketchedRoom slotRoom() {
 
 SketchedRoom capsuleRoom(int capsules) {
     const SketchedRoom machine{.tiles = {{{10, 10}, {{"gadget", "knob"}}},
-                                         {{10, 10}, {{"cmdmv", "r"}}, markerLayer},
+                                         {{10, 10}, {{"cmdmv", "r"}}, arcade::markerLayer},
                                          {{10, 11}, {{"gadget", "reward-out"}, {"dir", "down"}}}}};
     return withRun(machine, {11, 10}, {1, 0}, capsules, {{"gadget", "gashapon"}});
 }
@@ -69,7 +68,7 @@ SketchedRoom boardRoom(int boards) {
 }
 
 SketchedRoom balloonRoom(int balloons) {
-    const SketchedRoom sky{.tiles = {{{14, 10}, {{"respawn", "bunny"}}, markerLayer}}};
+    const SketchedRoom sky{.tiles = {{{14, 10}, {{"respawn", "bunny"}}, arcade::markerLayer}}};
     return withRun(sky, {10, 8}, {0, 1}, balloons, {{"blntype", "always"}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/arcade/vocabulary.hpp"
 #include "platform/tilemap/grid.hpp"
 
 #include <string>
@@ -14,7 +15,7 @@ struct SketchedRoom {
     struct Tile {
         Cell cell;
         Properties properties;
-        int layer = 4;
+        int layer = arcade::gadgetLayer;
     };
 
     std::vector<Tile> tiles;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Cell acdCamLock{14, 10}; ///< The cell in the middle of the screen.
 constexpr double usualBlockSize = 28;
-constexpr Vec2 bannerFromCentre{0, -68};
+constexpr Vec2 bannerFromCentre{0, -68}; ///< Points.
 
 /// Hidden until the tutorial layer closes.
 Handle<Node> makeBanner(const Play& play) {
@@ -28,6 +28,7 @@ Handle<Node> makeBanner(const Play& play) {
 } // namespace
 
 void Arcade::setUp() {
+    // The game is tuned for its incident, and the look dresses the tiles that the game has put in.
     play.GM.curIncident = drawIncident(play.random);
     placeCamera();
     game_ = makeGame_(play, play.GM.curIncident);

@@ -9,6 +9,7 @@ namespace qdl {
 namespace {
 
 constexpr int spareIcons = 5; ///< For chances that are won.
+// Points.
 constexpr double iconMargin = 24;
 constexpr double iconSpacing = 32;
 

@@ -18,6 +18,7 @@ constexpr double sendRate = 1.0 / 3; ///< Pieces of each kind that a prize lets 
 constexpr int closingWait = 300;     ///< Frames. Far longer than any flight, so the purse is whole when it is stored.
 constexpr int partyCoins = 100;      ///< Winnings from which there is a party.
 
+// Points.
 constexpr Vec2 coinsFromBottomRight{-96, -20};
 constexpr Vec2 tokensFromBottomCentre{32, -20};
 

@@ -13,7 +13,6 @@ namespace {
 
 using namespace arcade;
 
-constexpr int framesBeforeBalloons = 48; ///< Of the item sheet.
 constexpr int mostFancyTries = 4;
 constexpr double rotAngLimit = 30; ///< Degrees of wobble each way.
 constexpr double seamDrag = 0.25;  ///< Level points a frame that a jump over the seam takes off a balloon's speed.

@@ -12,9 +12,6 @@ namespace {
 
 using namespace arcade;
 
-constexpr int firstBoardTile = 637; ///< Of type 1.
-constexpr int tIDCrack = 469;       ///< The tile of crack level 1. The levels from `CrackMax` on are the wrecks.
-
 } // namespace
 
 Cell PawBoard::Board::cell() const {

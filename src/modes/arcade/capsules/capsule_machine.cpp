@@ -15,10 +15,6 @@ namespace {
 
 using namespace arcade;
 
-// Frames of the item sheet.
-constexpr int framesBeforeShells = 24;
-constexpr int framesBeforePrizes = 30;
-
 constexpr int knobPositions = 4;
 
 // In frames.

@@ -7,7 +7,7 @@
 namespace qdl {
 
 /// Lines of capsules, each with a knob. Turning is free; now and then a turn drops a capsule, which costs a chance
-/// and opens at the knob's outlet. A bomb throws other capsules out, and those open for nothing.
+/// and opens at the knob's outlet. A bomb throws other capsules out, and those open without costing a chance.
 class CapsuleMachine : public ArcadeGame {
 public:
     CapsuleMachine(Play& game, CapsuleTuning tuning);
@@ -41,6 +41,7 @@ private:
     void bombard();
     void throwOut(Capsule& capsule);
     std::optional<Cell> pickFreeCell();
+    /// No capsule is left on a line. It gathers the lines again first, so that one thrown into a line counts.
     bool isEmpty();
 
     CapsuleTuning tuning_;

@@ -12,7 +12,6 @@ namespace {
 
 using namespace arcade;
 
-constexpr int usedOutletTile = 588;
 constexpr double stuckButtonRate = 0.25; ///< The share of buttons that merely look pressed at the start.
 constexpr Millis pushTime = 180ms;
 

@@ -116,6 +116,16 @@ TEST_F(HttpOverCurl, OnlyADownloadFollowsRedirectsAndAFailedOneKeepsTheFile) {
     }
 }
 
+TEST_F(HttpOverCurl, ADownloadThatCannotBeSavedLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    folder.write("taken/by a folder", "");
+    std::optional<bool> result;
+    http.download(owner, peer.link("/picture"), folder.path() / "taken", [&](bool isSaved) { result = isSaved; });
+    runUntil([&] { return result.has_value(); });
+    EXPECT_EQ(result, false);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.part"));
+}
+
 TEST_F(HttpOverCurl, ASelfSignedCertificateIsRefused) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);

@@ -19,10 +19,13 @@ bool saveUnsynced(const std::filesystem::path& file, const std::string& content)
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const std::filesystem::path part = file.string() + ".part";
-    if (!(std::ofstream(part, std::ios::binary) << content << std::flush))
-        return false;
-    std::filesystem::rename(part, file, error);
-    return !error;
+    const bool isWritten = static_cast<bool>(std::ofstream(part, std::ios::binary) << content << std::flush);
+    if (isWritten)
+        std::filesystem::rename(part, file, error);
+    if (isWritten && !error)
+        return true;
+    std::filesystem::remove(part, error);
+    return false;
 }
 
 } // namespace

@@ -79,11 +79,10 @@ struct HttpOverCurl : Test {
 };
 
 TEST_F(HttpOverCurl, WhatIsNoWholeAnswerFails) {
-    const std::vector<HttpRequest> requests{{.link = "http://127.0.0.1:1/refused"},
-                                            {.link = peer.link("/broken")},
-                                            {.link = peer.link("/large")},
-                                            {.link = peer.link("/endless"), .timeLimit = 200ms},
-                                            {.link = "file:///etc/passwd"}};
+    const std::vector<HttpRequest> requests{
+        {.link = "http://127.0.0.1:1/refused"}, {.link = peer.link("/broken")},
+        {.link = peer.link("/large")},          {.link = peer.link("/endless"), .timeLimit = 200ms},
+        {.link = "file:///etc/passwd"},         {.link = ""}};
     for (const HttpRequest& request : requests)
         EXPECT_THAT(fetch(request), FieldsAre(0, "", "", Not(IsEmpty()))) << request.link;
 }

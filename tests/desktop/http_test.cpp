@@ -79,11 +79,10 @@ struct HttpOverCurl : Test {
 };
 
 TEST_F(HttpOverCurl, WhatIsNoWholeAnswerFails) {
-    const std::vector<HttpRequest> requests{{.link = "http://127.0.0.1:1/refused"},
-                                            {.link = peer.link("/broken")},
-                                            {.link = peer.link("/large")},
-                                            {.link = peer.link("/endless"), .timeLimit = 200ms},
-                                            {.link = "file:///etc/passwd"}};
+    const std::vector<HttpRequest> requests{
+        {.link = "http://127.0.0.1:1/refused"}, {.link = peer.link("/broken")},
+        {.link = peer.link("/large")},          {.link = peer.link("/endless"), .timeLimit = 200ms},
+        {.link = "file:///etc/passwd"},         {.link = ""}};
     for (const HttpRequest& request : requests)
         EXPECT_THAT(fetch(request), FieldsAre(0, "", "", Not(IsEmpty()))) << request.link;
 }
@@ -114,6 +113,16 @@ TEST_F(HttpOverCurl, OnlyADownloadFollowsRedirectsAndAFailedOneKeepsTheFile) {
         EXPECT_EQ(result, isThere);
         EXPECT_EQ(folder.read("new/file"), "pixels");
     }
+}
+
+TEST_F(HttpOverCurl, ADownloadThatCannotBeSavedLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    folder.write("taken/by a folder", "");
+    std::optional<bool> result;
+    http.download(owner, peer.link("/picture"), folder.path() / "taken", [&](bool isSaved) { result = isSaved; });
+    runUntil([&] { return result.has_value(); });
+    EXPECT_EQ(result, false);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.part"));
 }
 
 TEST_F(HttpOverCurl, ASelfSignedCertificateIsRefused) {

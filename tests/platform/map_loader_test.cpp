@@ -34,6 +34,18 @@ TEST_F(MapLoaderTest, EveryEncodingGivesTheSameTiles) {
     }
 }
 
+TEST_F(MapLoaderTest, AColourKeyIsReadWithOrWithoutItsHash) {
+    for (const char* key : {"ff00ff", "#FF00FF"}) {
+        const MapData map =
+            load(tmx(2, 1,
+                     layer("1,2") + fmt::format(R"(<tileset firstgid="9" tilewidth="9" tileheight="9">)"
+                                                R"(<image source="a.png" width="9" height="9" trans="{}"/>)"
+                                                "</tileset>",
+                                                key)));
+        EXPECT_EQ(map.tileSets.at(1).tiles->colorKey, 0xff00ff) << key;
+    }
+}
+
 TEST_F(MapLoaderTest, ABrokenMapIsRefusedWithItsNameAndTheReason) {
     const std::pair<std::string, const char*> reasonByText[] = {
         {"<map", "at byte"},
@@ -51,6 +63,10 @@ TEST_F(MapLoaderTest, ABrokenMapIsRefusedWithItsNameAndTheReason) {
         {tmx(2, 1, layer("1,x")), "no tile id"},
         {tmx(2, 1, layer("", R"(encoding="base64" compression="zstd")")), "zstd"},
         {tmx(2, 1, zlibLayer + R"(<tileset firstgid="200" source="gone.tsx"/>)"), "gone.tsx"},
+        {tmx(2, 1,
+             zlibLayer + R"(<tileset firstgid="9" tilewidth="9" tileheight="9"><image source="a.png" width="9")"
+                         R"( height="9" trans="#red"/></tileset>)"),
+         "trans"},
     };
     for (const auto& entry : reasonByText)
         EXPECT_THAT([&] { load(entry.first); },

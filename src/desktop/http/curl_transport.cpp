@@ -13,7 +13,7 @@
 namespace qdl {
 namespace {
 
-constexpr int longestSleep = 250; ///< ms; how soon the thread notices that an exchange has been given up
+constexpr Millis longestSleep = 250ms; ///< How soon the thread notices that an exchange has been given up.
 
 /// The event thread's end of an exchange.
 struct Transfer : HttpTransfer {
@@ -61,7 +61,7 @@ private:
             curl_.multiPerform(multi_, &unfinished);
             answerFinished();
             dropWhere([](const Job& job) { return !job.interest.isAlive(); });
-            curl_.multiPoll(multi_, nullptr, 0, longestSleep, nullptr);
+            curl_.multiPoll(multi_, nullptr, 0, static_cast<int>(longestSleep.count()), nullptr);
         }
         dropWhere([](const Job&) { return true; });
     }
@@ -82,7 +82,7 @@ private:
         while (const CURLMsg* message = curl_.multiInfoRead(multi_, &queued)) {
             Job& job = running_.at(message->easy_handle);
             job.response.set_value(job.exchange->finish(message->data.result));
-            job.interest = {};
+            job.interest = {}; // So that the next `dropWhere` removes it.
         }
     }
 

@@ -20,6 +20,8 @@ constexpr double boxCorner = 16;
 constexpr double screenMargin = 12;
 
 constexpr double buttonHeight = 32;
+constexpr double buttonTextSize = 15;
+constexpr double buttonTextInset = 5; // Points on either side of a button's label.
 constexpr double buttonRadius = 11;
 constexpr double widestButton = 132;
 constexpr std::size_t mostButtonsInRow = 2;
@@ -75,8 +77,10 @@ void listenForPress(Group& button, Callback onPress) {
 
 Handle<Group> makeButton(Group& parent, Vec2 position, double width, const std::string& label) {
     auto button = parent.makeAt<Group>(position);
-    button->make<Text>(label,
-                       TextStyle{.size = 15, .width = width - gap, .emboss = overlay::ink, .shrinksToFit = true});
+    button->make<Text>(label, TextStyle{.size = buttonTextSize,
+                                        .width = width - 2 * buttonTextInset,
+                                        .emboss = overlay::ink,
+                                        .shrinksToFit = true});
     overlay::addPlate(*button, {width, buttonHeight}, buttonColor, buttonRadius);
     return button;
 }

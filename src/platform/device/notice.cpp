@@ -8,7 +8,7 @@
 namespace qdl {
 namespace {
 
-constexpr TextStyle style{.size = 14, .color = overlay::ink, .width = 270};
+constexpr TextStyle noticeStyle{.size = 14, .color = overlay::ink, .width = 270};
 constexpr Vec2 noticePadding{14, 7};
 constexpr double noticeCorner = 12;
 constexpr double headMargin = 12;
@@ -19,7 +19,7 @@ constexpr Millis stayTime = 2400ms;
 
 Handle<Group> makeNotice(Stage& stage, Timeline& timeline, const std::string& text) {
     auto notice = stage.root()->make<Group>();
-    const Vec2 size = notice->make<Text>(text, style)->inkBounds().size() + noticePadding * 2;
+    const Vec2 size = notice->make<Text>(text, noticeStyle)->inkBounds().size() + noticePadding * 2;
     overlay::addPlate(*notice, size, overlay::paper, noticeCorner);
     notice->setPosition({stage.screen().DCX, stage.screen().DT + headMargin + size.y / 2});
 

@@ -12,6 +12,7 @@ class Platform;
 class WebPopup {
 public:
     struct Listener {
+        /// On false the popup stays as it is, busy, until the listener closes it.
         std::function<bool(const std::string& link)> mayLoad;
         /// The links have led to a page, to an error, or round in a circle. The popup has closed.
         std::function<void()> onDeadEnd;

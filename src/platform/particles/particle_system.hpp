@@ -14,7 +14,7 @@ public:
     ParticleSystem& operator=(const ParticleSystem&) = delete;
     ~ParticleSystem() { cleanUp(); }
 
-    /// A type or emitter that is made again replaces the earlier one.
+    /// A type or emitter that is made again replaces the earlier one. A type without frames is not made.
     void createType(const std::string& name, ParticleType type);
     Handle<Emitter> createEmitter(const std::string& name, const Handle<Group>& parent);
 

@@ -33,10 +33,12 @@ struct Tile {
     static constexpr std::uint32_t flippedAcross = 0x80000000;
     static constexpr std::uint32_t flippedDown = 0x40000000;
     static constexpr std::uint32_t flippedDiagonally = 0x20000000;
+    /// The largest id, and the mask of the bits that hold it.
+    static constexpr std::uint32_t highestId = 0x0fffffff;
 
     std::uint32_t bits = 0;
 
-    int id() const { return static_cast<int>(bits & 0x0fffffff); }
+    int id() const { return static_cast<int>(bits & highestId); }
     bool has(std::uint32_t flip) const { return (bits & flip) != 0; }
 };
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int longestSide = 4096;               // Cells.
 constexpr std::size_t mostTilesInMap = 1 << 22; // Over all layers.
-constexpr int highestId = 0x0fffffff;
 
 /// Runs `read` on the root element of `file`, and names the file in any error.
 template <class Read>
@@ -118,7 +117,8 @@ const MapData& MapLoader::load(const std::string& file) {
             if (isLayer(element))
                 data.layers.push_back(readLayer(element, static_cast<std::size_t>(data.width) * data.height));
             else if (isNamed(element, "tileset"))
-                data.tileSets.push_back({wholeAttribute(element, "firstgid", 1, highestId), tileSetOf(element, file)});
+                data.tileSets.push_back(
+                    {wholeAttribute(element, "firstgid", 1, Tile::highestId), tileSetOf(element, file)});
         }
         std::ranges::sort(data.tileSets, {}, &PlacedTileSet::firstId);
         refuseImageCollections(data);

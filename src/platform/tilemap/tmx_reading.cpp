@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace qdl {
@@ -24,14 +25,26 @@ Vec2 sizeOfPng(const std::string& image, Assets& assets) {
     return *size;
 }
 
+/// Six hex digits, as "ff00ff" or "#ff00ff".
+unsigned colorKeyOf(std::string_view text) {
+    constexpr std::size_t hexDigits = 6;
+    if (text.starts_with('#'))
+        text.remove_prefix(1);
+    unsigned key = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), key, 16);
+    if (text.size() != hexDigits || fault != std::errc() || end != text.data() + text.size())
+        throw Error("the trans of <image> must be six hex digits");
+    return key;
+}
+
 void readImage(TileSet& set, pugi::xml_node image, const std::string& file, Assets& assets) {
     set.image = besides(file, image.attribute("source").value());
     set.imageSize = {static_cast<double>(wholeAttribute(image, "width", 0, largestPicture)),
                      static_cast<double>(wholeAttribute(image, "height", 0, largestPicture))};
     if (set.imageSize.x == 0 || set.imageSize.y == 0)
         set.imageSize = sizeOfPng(set.image, assets);
-    if (const std::string key = image.attribute("trans").value(); !key.empty())
-        set.colorKey = std::strtoul(key.c_str() + (key.starts_with('#') ? 1 : 0), nullptr, 16);
+    if (const std::string_view key = image.attribute("trans").value(); !key.empty())
+        set.colorKey = colorKeyOf(key);
 
     const auto fitting = [&set](double room, double tile) {
         return std::max(static_cast<int>((room - set.margin + set.spacing) / (tile + set.spacing)), 0);

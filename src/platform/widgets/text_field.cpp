@@ -77,6 +77,7 @@ void TextField::submit() {
 }
 
 void TextField::advance() {
+    Container::advance();
     caret_->isVisible = hasKeyboard_ && blinkFrame_ < framesPerSecond / 2;
     blinkFrame_ = (blinkFrame_ + 1) % framesPerSecond;
 }

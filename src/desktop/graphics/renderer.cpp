@@ -8,9 +8,8 @@ namespace {
 
 SDL_Renderer* openRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = nullptr;
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // SDL makes the window anew for OpenGL, and back again if that fails.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return made(renderer, "cannot draw");

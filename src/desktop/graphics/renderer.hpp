@@ -6,7 +6,7 @@
 
 namespace qdl {
 
-/// Turns draw lists into pixels: with OpenGL if the window was made for it, else in software.
+/// Turns draw lists into pixels: with OpenGL where it can be had, else in software.
 class Renderer {
 public:
     Renderer(SDL_Window* window, const Screen& screen, DesktopGraphics& graphics, const Console& console);

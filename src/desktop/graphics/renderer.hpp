@@ -34,6 +34,7 @@ private:
     std::map<Picture, SdlTexture> snapshots_;
     SdlTexture spareFilm_; ///< Kept for the next snapshot: making one would be the dearest part of a scene change.
     std::vector<SDL_Vertex> vertices_; ///< Of the call in hand.
+    bool isPaced_ = false;             ///< Presents wait for the display's refresh.
 };
 
 } // namespace qdl

@@ -24,26 +24,29 @@ int playInWindow(const LaunchOptions& options) {
     const Console console(printLine);
     Assets assets(assetFoldersOf(options), console);
     Window window({std::string(identity.name), windowSizeOf(options, identity), options.isFullscreen});
-    if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
-        window.setIcon(icon->path);
-
     const Screen screen = Screen::fit(identity.orientation, window.pixelSize());
     DesktopGraphics graphics(assets, console);
-    Renderer renderer(window.handle(), screen, graphics, console);
     const auto mixer = openSpeakers(console);
     DesktopHost host(options.language);
     CurlTransport http;
 
     Platform platform({console, assets, graphics, *mixer, host, &http}, screen,
                       options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
+    const App app(platform, std::move(appOptions));
+    MainLoop loop(platform, window);
+    // The sheets of the first picture are read while the renderer loads its driver.
+    graphics.foresee(loop.start());
+    Renderer renderer(window.handle(), screen, graphics, console);
     platform.device.camera = [&](const std::filesystem::path& file) {
         DrawList picture;
         platform.stage.draw(picture);
         const Vec2 pixels = window.pixelSize();
         renderer.photograph(picture, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}).save(file);
     };
-    const App app(platform, std::move(appOptions));
-    MainLoop(platform, window, renderer).run();
+    if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
+        window.setIcon(icon->path);
+    window.show();
+    loop.run(renderer);
     return EXIT_SUCCESS;
 }
 

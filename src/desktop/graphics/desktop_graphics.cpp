@@ -1,5 +1,11 @@
 #include "desktop/graphics/desktop_graphics.hpp"
 
+#include "desktop/graphics/image_reading.hpp"
+#include "platform/display/draw_list.hpp"
+
+#include <SDL_image.h>
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace qdl {
@@ -8,8 +14,14 @@ namespace {
 // A menu needs few letters. Later pages are larger, since a text that is spread over two takes more draw calls.
 constexpr int firstPageSize = 512;
 constexpr int laterPageSize = 1024;
+constexpr int largeBlockSize = 1 << 20;
 
 } // namespace
+
+DesktopGraphics::DesktopGraphics(Assets& assets, const Console& console) : fonts_(assets, console) {
+    IMG_Init(IMG_INIT_PNG);                    // Its lazy start is not safe on several threads.
+    mallopt(M_MMAP_THRESHOLD, largeBlockSize); // Or the heap would keep the room of every decoded sheet.
+}
 
 TextureId DesktopGraphics::image(const std::filesystem::path& file, std::optional<unsigned> colorKey) {
     const ImageSource wanted{file, colorKey};
@@ -32,6 +44,23 @@ Glyph DesktopGraphics::glyph(Typeface typeface, char32_t character, int pixelSiz
         if (auto letter = face->draw(character, pixelSize, outline))
             entry->second = place(std::move(*letter));
     return entry->second;
+}
+
+void DesktopGraphics::foresee(const DrawList& list) {
+    for (const Batch& batch : list.batches)
+        if (const auto* image =
+                batch.texture == TextureId::none ? nullptr : std::get_if<ImageSource>(&source(batch.texture));
+            image != nullptr && !foreseen_.contains(batch.texture))
+            foreseen_.emplace(batch.texture, readAside(*image));
+}
+
+std::optional<std::future<Bitmap>> DesktopGraphics::takeForeseen(TextureId id) {
+    const auto found = foreseen_.find(id);
+    if (found == foreseen_.end())
+        return std::nullopt;
+    std::future<Bitmap> pixels = std::move(found->second);
+    foreseen_.erase(found);
+    return pixels;
 }
 
 TextureId DesktopGraphics::add(TextureSource source) {

@@ -4,14 +4,17 @@
 #include "desktop/graphics/texture_source.hpp"
 
 #include <deque>
+#include <future>
 #include <tuple>
 
 namespace qdl {
 
+struct DrawList;
+
 /// Names the textures and measures and draws the letters. It needs no display; one Renderer may show what it holds.
 class DesktopGraphics : public Graphics {
 public:
-    DesktopGraphics(Assets& assets, const Console& console) : fonts_(assets, console) {}
+    DesktopGraphics(Assets& assets, const Console& console);
 
     TextureId image(const std::filesystem::path& file, std::optional<unsigned> colorKey) override;
     std::optional<double> advance(Typeface typeface, char32_t character) override;
@@ -19,12 +22,19 @@ public:
 
     TextureSource& source(TextureId id) { return sources_.at(static_cast<std::size_t>(id) - 1); }
 
+    /// Begins to read the images that `list` shows, each on a thread of its own, before there is a renderer for them.
+    void foresee(const DrawList& list);
+    /// The pixels of an image as its file holds them, if `foresee` has begun them. `get` throws an Error that names the
+    /// file.
+    std::optional<std::future<Bitmap>> takeForeseen(TextureId id);
+
 private:
     TextureId add(TextureSource source);
     Glyph place(Letter letter);
 
     FontLibrary fonts_;
     std::deque<TextureSource> sources_;
+    std::map<TextureId, std::future<Bitmap>> foreseen_;
     TextureId openPage_ = TextureId::none;
     std::map<std::pair<Typeface, char32_t>, std::optional<double>> advances_;
     std::map<std::tuple<char32_t, int, int, Typeface>, Glyph> glyphs_;

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qdl {
 namespace {
 
 SDL_Renderer* openRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = nullptr;
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // SDL makes the window anew for OpenGL, and back again if that fails.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return made(renderer, "cannot draw");
+}
+
+/// From the second picture on: nothing shows before the first that could tear. The software renderer never waits.
+void paceByDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if ((info.flags & SDL_RENDERER_ACCELERATED) != 0)
+        SDL_RenderSetVSync(renderer, 1);
 }
 
 int rounded(double value) {
@@ -40,6 +48,8 @@ void Renderer::present(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
     draw(list, nullptr, pixels);
     SDL_RenderPresent(renderer_.get());
+    if (!std::exchange(isPaced_, true))
+        paceByDisplay(renderer_.get());
 }
 
 Bitmap Renderer::photograph(const DrawList& list, SDL_Point pixels) {

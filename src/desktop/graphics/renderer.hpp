@@ -6,7 +6,7 @@
 
 namespace qdl {
 
-/// Turns draw lists into pixels: with OpenGL if the window was made for it, else in software.
+/// Turns draw lists into pixels: with OpenGL where it can be had, else in software.
 class Renderer {
 public:
     Renderer(SDL_Window* window, const Screen& screen, DesktopGraphics& graphics, const Console& console);
@@ -34,6 +34,7 @@ private:
     std::map<Picture, SdlTexture> snapshots_;
     SdlTexture spareFilm_; ///< Kept for the next snapshot: making one would be the dearest part of a scene change.
     std::vector<SDL_Vertex> vertices_; ///< Of the call in hand.
+    bool isPaced_ = false;             ///< Presents wait for the display's refresh.
 };
 
 } // namespace qdl

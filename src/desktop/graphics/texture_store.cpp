@@ -1,25 +1,15 @@
 #include "desktop/graphics/texture_store.hpp"
 
 #include "desktop/graphics/desktop_graphics.hpp"
+#include "desktop/graphics/image_reading.hpp"
 #include "platform/base/console.hpp"
 #include "platform/base/error.hpp"
 
-#include <SDL_image.h>
-#include <malloc.h>
-
 #include <algorithm>
-#include <future>
 #include <limits>
 
 namespace qdl {
 namespace {
-
-constexpr int largeBlockSize = 1 << 20;
-
-/// SDL frees what it holds for a thread only if it has started that thread itself.
-struct ThreadCleanUp {
-    ~ThreadCleanUp() { SDL_TLSCleanup(); }
-};
 
 /// Also sets the mode for plain colour.
 SDL_BlendMode chooseBlendMode(SDL_Renderer* renderer) {
@@ -56,10 +46,7 @@ std::map<TextureId, Band> bandsShownBy(const DrawList& list) {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
     : renderer_(renderer), graphics_(graphics), console_(console), blendMode_(chooseBlendMode(renderer)),
-      largestSize_(largestTextureOf(renderer)) {
-    IMG_Init(IMG_INIT_PNG);                    // Its lazy start is not safe on several threads.
-    mallopt(M_MMAP_THRESHOLD, largeBlockSize); // Or the heap would keep the room of every decoded sheet.
-}
+      largestSize_(largestTextureOf(renderer)) {}
 
 void TextureStore::prepare(const DrawList& list) {
     const bool isFirstPicture = textures_.empty();
@@ -72,9 +59,8 @@ void TextureStore::prepare(const DrawList& list) {
         if (auto* page = std::get_if<GlyphPage>(&source))
             patch(entry->second.texture, *page);
         else if (isNew || !entry->second.band.holds(band))
-            decoding[id] = std::async(std::launch::async, [this, &source] {
-                const ThreadCleanUp cleanUp;
-                return decode(std::get<ImageSource>(source));
+            decoding[id] = std::async(std::launch::async, [this, &source, pixels = read(id, source)]() mutable {
+                return develop(pixels.get(), std::get<ImageSource>(source));
             });
     }
     for (auto& [id, bitmap] : decoding) {
@@ -96,8 +82,12 @@ SdlTexture TextureStore::make(SDL_Point size, SDL_TextureAccess access) const {
     return texture;
 }
 
-Bitmap TextureStore::decode(const ImageSource& image) const {
-    Bitmap bitmap = Bitmap::load(image.file, image.colorKey);
+std::future<Bitmap> TextureStore::read(TextureId id, const TextureSource& source) const {
+    auto foreseen = graphics_.takeForeseen(id);
+    return foreseen ? std::move(*foreseen) : readAside(std::get<ImageSource>(source));
+}
+
+Bitmap TextureStore::develop(Bitmap bitmap, const ImageSource& image) const {
     if (std::max(bitmap.width(), bitmap.height()) > largestSize_)
         throw Error(fmt::format("cannot draw the image {}: it exceeds {} pixels", image.file.string(), largestSize_));
     convert(bitmap);

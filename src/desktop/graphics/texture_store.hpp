@@ -3,6 +3,7 @@
 #include "desktop/graphics/texture_source.hpp"
 #include "platform/display/draw_list.hpp"
 
+#include <future>
 #include <map>
 
 namespace qdl {
@@ -42,7 +43,10 @@ public:
     SdlTexture make(SDL_Point size, SDL_TextureAccess access) const;
 
 private:
-    Bitmap decode(const ImageSource& image) const;
+    /// Begun by the graphics if they have foreseen it.
+    std::future<Bitmap> read(TextureId id, const TextureSource& source) const;
+    /// Checks the size of what has been read from `image`, and converts it.
+    Bitmap develop(Bitmap bitmap, const ImageSource& image) const;
     /// Into the form that the textures of `make` hold.
     void convert(Bitmap& bitmap) const;
     /// The rows of `wanted`, at least.

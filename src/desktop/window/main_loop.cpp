@@ -16,21 +16,30 @@ Millis now() {
 
 } // namespace
 
-MainLoop::MainLoop(Platform& platform, const Window& window, Renderer& renderer)
-    : platform_(platform), renderer_(renderer), controls_(window, platform.screen, platform.input), pacer_(now()) {}
+MainLoop::MainLoop(Platform& platform, const Window& window)
+    : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()) {}
 
-void MainLoop::run() {
+const DrawList& MainLoop::start() {
     platform_.send(SystemEvent::applicationStart);
-    while (!isOver_) {
-        waitForFrame();
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-            handle(event);
-        for (int count = pacer_.takeDueFrames(now()); count > 0; --count)
-            platform_.step();
-        controls_.followTextField();
-        presentIfChanged();
-    }
+    advance();
+    return next_;
+}
+
+void MainLoop::run(Renderer& renderer) {
+    pacer_ = FramePacer(now()); // The time that the renderer took to start is not played.
+    for (presentIfChanged(renderer); !isOver_; presentIfChanged(renderer))
+        advance();
     platform_.send(SystemEvent::applicationExit);
+}
+
+void MainLoop::advance() {
+    waitForFrame();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        handle(event);
+    for (int count = pacer_.takeDueFrames(now()); count > 0; --count)
+        platform_.step();
+    controls_.followTextField();
+    platform_.stage.draw(next_);
 }
 
 void MainLoop::waitForFrame() {
@@ -61,12 +70,11 @@ void MainLoop::onWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void MainLoop::presentIfChanged() {
-    platform_.stage.draw(next_);
+void MainLoop::presentIfChanged(Renderer& renderer) {
     if (!needsRepaint_ && next_ == shown_)
         return;
     std::swap(shown_, next_);
-    renderer_.present(shown_);
+    renderer.present(shown_);
     needsRepaint_ = false;
 }
 

@@ -12,19 +12,22 @@ class Renderer;
 /// Runs a platform in a window, in real time.
 class MainLoop {
 public:
-    MainLoop(Platform& platform, const Window& window, Renderer& renderer);
+    MainLoop(Platform& platform, const Window& window);
 
-    /// From the start event to the exit event, which comes of closing the window, SIGINT or SIGTERM.
-    void run();
+    /// Sends the start event and runs the first frame. Returns its picture, which nobody has drawn yet.
+    const DrawList& start();
+    /// Shows that picture, then goes on to the exit event, which comes of closing the window, SIGINT or SIGTERM.
+    void run(Renderer& renderer);
 
 private:
+    /// Runs the frames that are due and lists what they leave to be drawn.
+    void advance();
     void waitForFrame();
     void handle(const SDL_Event& event);
     void onWindowEvent(const SDL_WindowEvent& event);
-    void presentIfChanged();
+    void presentIfChanged(Renderer& renderer);
 
     Platform& platform_;
-    Renderer& renderer_;
     Controls controls_;
     FramePacer pacer_;
     DrawList shown_;

@@ -29,18 +29,17 @@ void requireDisplay() {
 SDL_Window* openWindow(const WindowOptions& options) {
     requireDisplay();
     SDL_Rect bounds{0, 0, static_cast<int>(options.size.x), static_cast<int>(options.size.y)};
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Shown once it has a picture. The renderer brings OpenGL, whose driver takes long to load: the game starts
+    // meanwhile, since it needs no more than the window's size.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.isFullscreen) {
         // The geometry is fixed at start, which can be before the window manager has grown the window.
         SDL_GetDisplayBounds(0, &bounds);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    const auto open = [&](Uint32 allFlags) {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, bounds.w,
-                                bounds.h, allFlags);
-    };
-    SDL_Window* window = open(flags | SDL_WINDOW_OPENGL);
-    return made(window != nullptr ? window : open(flags), "cannot open a window");
+    return made(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, bounds.w,
+                                 bounds.h, flags),
+                "cannot open a window");
 }
 
 Vec2 measured(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window) {
@@ -59,6 +58,10 @@ Vec2 Window::size() const {
 
 Vec2 Window::pixelSize() const {
     return measured(SDL_GetWindowSizeInPixels, handle());
+}
+
+void Window::show() {
+    SDL_ShowWindow(handle());
 }
 
 void Window::setIcon(const std::filesystem::path& file) {

@@ -24,6 +24,8 @@ public:
     /// In the units of mouse events.
     Vec2 size() const;
     Vec2 pixelSize() const;
+    /// It opens hidden.
+    void show();
     /// Throws an Error on a broken file.
     void setIcon(const std::filesystem::path& file);
 

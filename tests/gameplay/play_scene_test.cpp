@@ -100,6 +100,29 @@ TEST(PlayScene, ARestartForfeitsTheGameAndStartsAWholeNewOne) {
     EXPECT_TRUE(reaches(driver, driver.context().GM.scngov, 15s));
 }
 
+TEST(PlayScene, TheHandOverCountsWholeSecondsOfPlayAndKeepsABestThatIsNotBeaten) {
+    struct Case {
+        int frames, score, best;
+        int seconds, storedBest;
+    };
+    for (const auto& [frames, score, best, seconds, storedBest] :
+         {Case{59, 5, 5, 0, 5}, Case{60, 6, 5, 1, 6}, Case{119, -2, 0, 1, 0}}) {
+        Driver driver;
+        Play& play = startGame(driver);
+        driver.tap(play.screen.centre());
+        driver.frames(2);
+        play.context.saveBox.ybd.tlvscore.set(ModeCode::Ydov, 1, best);
+        play.gpState.Timer = frames;
+        play.gpState.curScore = score;
+        play.endGame();
+        driver.until("game_over");
+
+        EXPECT_EQ(play.globals.gptimer, seconds) << frames;
+        EXPECT_EQ(play.globals.score, score) << frames;
+        EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), storedBest) << frames;
+    }
+}
+
 TEST(PlayScene, AFingerLiftedFromThePauseButtonAfterTheEndDoesNotHoldTheHandOver) {
     drive::Driver driver;
     Play& play = startGame(driver);

@@ -77,6 +77,44 @@ TEST(Caster, EachIconPaysAsItLandsButNoneAfterTheGame) {
     EXPECT_EQ(game.play.dispGroups.fx->children().size(), 1U);
 }
 
+/// Icon k of a pick-up rises for k time units, rests, and comes back as slowly, fading.
+TEST(Caster, PickUpsRiseRestAndReturnEachInItsOwnTime) {
+    const struct {
+        IconPattern pattern;
+        int unit; ///< ms
+        int rest; ///< ms
+        double scale;
+    } cases[]{{IconPattern::coin, 250, 100, 0.6}, {IconPattern::token, 125, 1200, 1}};
+    for (const auto [pattern, unit, rest, scale] : cases) {
+        Sandbox game;
+        const Handle<Group>& fx = game.play.dispGroups.fx;
+        const Vec2 cell{100, 100};
+        const Vec2 above{100, 58};
+        Cast(game.play, {.oType = CastStyle::popGet, .oPattern = pattern, .oNum = 3, .from = cell, .to = above});
+        ASSERT_EQ(fx->children().size(), 3U);
+        const Handle<Node> first = fx->children().front();
+        int frame = 0;
+        const auto runTo = [&](int ms) {
+            const int target = ms * 60 / 1000;
+            game.driver.frames(target - frame);
+            frame = target;
+        };
+
+        runTo(unit + 20);
+        EXPECT_NEAR(first->y, above.y, 0.5);
+        EXPECT_NEAR(first->xScale, scale, 0.01);
+        EXPECT_DOUBLE_EQ(first->alpha, 1);
+        for (int icon = 1; icon <= 3; ++icon) {
+            const int gone = 2 * icon * unit + rest;
+            runTo(gone - 40);
+            EXPECT_EQ(fx->children().size(), 4U - icon) << "icon " << icon << " is still there";
+            EXPECT_GT(fx->children().front()->alpha, 0.35);
+            runTo(gone + 40);
+            EXPECT_EQ(fx->children().size(), 3U - icon) << "icon " << icon << " is gone";
+        }
+    }
+}
+
 TEST(Clock, CutsOffAndNeverShowsLessThanZero) {
     Sandbox game;
     game.play.gpState.FPS = 0;

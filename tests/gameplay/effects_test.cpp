@@ -1,4 +1,5 @@
 #include "gameplay/effects/caster.hpp"
+#include "gameplay/effects/crash.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/sandbox.hpp"
 
@@ -128,6 +129,18 @@ TEST(Clock, CutsOffAndNeverShowsLessThanZero) {
         clockUpdate(game.play, {.showDecimals = showDecimals});
         EXPECT_EQ(game.play.hudTexts.textTime->text(), text);
     }
+}
+
+TEST(Crash, FlashesFiveFramesEndsTheGameOnTheThirtyFirstAndThenStopsCounting) {
+    Sandbox game;
+    game.make(ObjectKind::player, {5, 5});
+    GpState& state = game.play.gpState;
+    for (int call = 1; call <= 60; ++call) {
+        crashShake(game.play);
+        EXPECT_EQ(static_cast<bool>(game.play.crash.lightning), call <= 5) << call;
+        EXPECT_EQ(game.play.isOver(), call >= 31) << call;
+    }
+    EXPECT_EQ(state.shakeTime, 50);
 }
 
 } // namespace

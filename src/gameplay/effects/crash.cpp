@@ -9,7 +9,8 @@ namespace {
 
 constexpr int flashFrames = 5;
 constexpr int shakeFrames = 30;
-constexpr int shakeReach = 2; ///< Points.
+constexpr int countedFrames = 50; ///< The crash counts no further, for the rest of the game.
+constexpr int shakeReach = 2;     ///< Points.
 
 void strike(Play& play) {
     const SoundTable& taud = play.taud;
@@ -30,6 +31,8 @@ void shake(Play& play) {
 } // namespace
 
 void crashShake(Play& play) {
+    if (play.gpState.shakeTime >= countedFrames)
+        return;
     const int frame = ++play.gpState.shakeTime;
     if (frame == 1)
         strike(play);

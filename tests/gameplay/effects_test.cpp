@@ -131,6 +131,17 @@ TEST(Clock, CutsOffAndNeverShowsLessThanZero) {
     }
 }
 
+TEST(Prompt, TheHintSlidesInWithoutAPictureOfItsOwn) {
+    Sandbox game;
+    Prompt& hint = *game.play.hudTexts.textHint;
+    EXPECT_NO_THROW({
+        hint.activate();
+        game.driver.wait(1s);
+    });
+    EXPECT_TRUE(hint.isVisible);
+    EXPECT_EQ(hint.x, game.play.screen.DCX);
+}
+
 TEST(Crash, FlashesFiveFramesEndsTheGameOnTheThirtyFirstAndThenStopsCounting) {
     Sandbox game;
     game.make(ObjectKind::player, {5, 5});

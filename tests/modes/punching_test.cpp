@@ -110,6 +110,16 @@ TEST_F(Taps, EachPunchAtAMoleScoresUntilItIsKnockedOut) {
     EXPECT_EQ(play.gpState.curFail, 0);
 }
 
+TEST_F(Taps, ATapDuringADashLandsThatPunchAndStartsTheNext) {
+    Actor& mole = nextTarget();
+    mole.p.hp = 3;
+    for (int count = 0; count < 3; ++count)
+        driver.tap(play.onScreen(mole));
+    driver.wait(200ms);
+    EXPECT_EQ(play.gpState.curScore, 3);
+    EXPECT_EQ(mole.p.hp, 0);
+}
+
 TEST_F(Taps, ARabbitIsOneFailAndABombEndsTheGame) {
     Actor& rabbit = nextTarget();
     rabbit.p.characterType = CharacterType::bunny;

@@ -44,6 +44,10 @@ void askForTap(Play& play) {
     play.hudTexts.imgStart->showFrame(tapGesture);
 }
 
+bool isOffField(Phase phase) {
+    return phase == Phase::sinking || phase == Phase::sunk || phase == Phase::resting;
+}
+
 Blow blowAt(const Actor& target) {
     switch (target.p.characterType) {
     case CharacterType::bunny: return Blow::fault;
@@ -95,16 +99,19 @@ void Punching::onResume() {
     garden_.refreshPauseButton();
 }
 
-/// A target on its way down lets the touch through to whoever stands behind it.
+/// A target on its way down lets the touch through to whoever stands behind it. A tap that comes while the sheep is
+/// still dashing lands that punch at once, so that no quick tap is lost.
 bool Punching::tap(Actor& target, const Touch& touch) {
-    const Phase phase = moles_.phaseOf(target);
-    if (phase == Phase::sinking || phase == Phase::sunk || phase == Phase::resting)
+    if (isOffField(moles_.phaseOf(target)))
         return false;
-    const Actor& sheep = play.player();
-    if (touch.phase != TouchPhase::began || play.GM.pausing || play.isOver() || sheep.p.isHitten || sheep.isMoving())
+    Actor& sheep = play.player();
+    if (touch.phase != TouchPhase::began || play.GM.pausing)
+        return true;
+    sheep.finishMove();
+    if (play.isOver() || sheep.p.isHitten)
         return true;
     faceTarget(play, target);
-    if (phase != Phase::knockedOut)
+    if (moles_.phaseOf(target) != Phase::knockedOut)
         dashAt(target);
     return true;
 }

@@ -29,6 +29,16 @@ void MapSprite::moveToPosition(Vec2 target, Move move) {
         journey_ = {position(), position() + map()->grid().offset(position(), target), std::move(move)};
 }
 
+void MapSprite::finishMove() {
+    if (!isMoving())
+        return;
+    const Glide<Vec2> journey = *std::exchange(journey_, std::nullopt);
+    setPosition(journey.to);
+    refreshCell();
+    if (journey.move.onComplete)
+        journey.move.onComplete();
+}
+
 Transform MapSprite::localTransform() const {
     if (map() == nullptr)
         return Sprite::localTransform();

@@ -31,6 +31,8 @@ public:
     void moveToPosition(Vec2 target, Move move);
     /// Leaves the sprite where it is and runs no completion.
     void cancelMove() { journey_.reset(); }
+    /// Ends a move at once where it was going, and runs its completion.
+    void finishMove();
     bool isMoving() const { return journey_ && isAlive(); }
 
     Transform localTransform() const override;

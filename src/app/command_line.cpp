@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include "app/app_table.hpp"
+#include "core/settings.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/parse_number.hpp"
 
@@ -93,6 +94,8 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
         throw Error(fmt::format("{}; --help lists the options", error.what()));
     }
     if (list->count() > 0) {
+        if (launch.settingsFile) // a file that is named must be sound, whatever is asked
+            loadSettings(*launch.settingsFile);
         listApps();
         return std::nullopt;
     }

@@ -42,6 +42,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndStatus2) {
         {"quendral --debug Everything", "Everything"},
         {"quendral --assets gone", "gone is not a folder"},
         {"quendral --settings torn.json", "torn.json"},
+        {"quendral --settings torn.json --list", "torn.json"},
         {"quendral", "no display"},
         {"quendral --app Yfum", "Yfum"},
         {"quendral-drive --seed -1", "--seed"},

@@ -111,10 +111,4 @@ void clockUpdate(Play& play, const ClockOptions& options) {
                                        : std::to_string(hundredths / 100));
 }
 
-void announceTimeUp(Play& play) {
-    play.endGame();
-    play.taud.play("ring");
-    play.hudTexts.textTimeUp->activate();
-}
-
 } // namespace qdl

@@ -42,7 +42,4 @@ struct ClockOptions {
 /// Moves `gpState.curTime` on by this frame's time and shows it. The clock runs on below 0, but shows 0.
 void clockUpdate(Play& play, const ClockOptions& options = {});
 
-/// Ends the game with a ring, and drops in the time-up text.
-void announceTimeUp(Play& play);
-
 } // namespace qdl

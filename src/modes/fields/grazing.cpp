@@ -12,6 +12,7 @@
 #include "gameplay/steps/steps.hpp"
 #include "modes/common/guests.hpp"
 #include "modes/common/span.hpp"
+#include "modes/common/time_up.hpp"
 #include "modes/fields/camera_tour.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"

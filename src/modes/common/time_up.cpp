@@ -1,0 +1,13 @@
+#include "modes/common/time_up.hpp"
+
+#include "gameplay/play.hpp"
+
+namespace qdl {
+
+void announceTimeUp(Play& play) {
+    play.endGame();
+    play.taud.play("ring");
+    play.hudTexts.textTimeUp->activate();
+}
+
+} // namespace qdl

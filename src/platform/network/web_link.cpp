@@ -1,20 +1,13 @@
 #include "platform/network/web_link.hpp"
 
-#include <fmt/core.h>
+#include "platform/base/ascii_case.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <fmt/core.h>
 
 namespace qdl {
 namespace {
 
 constexpr std::string_view schemeEnd = "://";
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char byte) { return std::tolower(byte); });
-    return lower;
-}
 
 /// Shortens `text` to what stands before `mark`, and returns what stood behind it.
 std::string_view cutAt(std::string_view& text, std::string_view mark) {

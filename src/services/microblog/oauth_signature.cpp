@@ -1,5 +1,6 @@
 #include "services/microblog/oauth_signature.hpp"
 
+#include "platform/base/ascii_case.hpp"
 #include "platform/network/percent_encoding.hpp"
 #include "platform/network/web_link.hpp"
 #include "services/microblog/digests.hpp"
@@ -7,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace qdl {
 namespace {
@@ -37,9 +37,7 @@ std::string makeNonce(std::string_view nonceKey, std::int64_t unixTime) {
 std::string signatureBase(std::string_view method, std::string_view link, Form parameters) {
     const WebLink parts(link);
     parameters.insert(parameters.end(), parts.query.begin(), parts.query.end());
-    std::string upperMethod(method);
-    std::ranges::transform(upperMethod, upperMethod.begin(), [](unsigned char byte) { return std::toupper(byte); });
-    return fmt::format("{}&{}&{}", upperMethod, percentEncode(baseUri(parts)),
+    return fmt::format("{}&{}&{}", upperCase(method), percentEncode(baseUri(parts)),
                        percentEncode(encodeForm(inSigningOrder(std::move(parameters)))));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/network/http.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "platform/storage/save_watch.hpp"
 #include "platform/time/timeline.hpp"
 
 namespace qdl {
@@ -45,6 +46,7 @@ public:
     Input input;
     Audio audio;
     Physics physics;
+    SaveWatch saves{console}; ///< Of the files in the device's data folder.
     Device device;
     Http http;
 

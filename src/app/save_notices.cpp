@@ -8,8 +8,8 @@ namespace qdl {
 namespace {
 
 /// The key of each trouble's text in the group "System", by the trouble's number.
-constexpr std::array<const char*, 7> troubleTexts{
-    nullptr, "nosave", "nosavefull", "nosaveerror", "noreadaccess", "noreaderror", "noreadfile"};
+constexpr std::array<const char*, 7> troubleTexts{nullptr,        "nosave",      "nosavefull", "nosaveerror",
+                                                  "noreadaccess", "noreaderror", "noreadfile"};
 
 void tell(const Modules& app, SaveTrouble trouble) {
     if (const char* key = troubleTexts.at(static_cast<std::size_t>(trouble)))

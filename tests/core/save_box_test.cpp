@@ -89,11 +89,17 @@ TEST_F(SaveBoxTest, AValueOfTheWrongTypeGetsItsDefaultAndCostsNoOther) {
 
 TEST_F(SaveBoxTest, ANumberBeyondABoundIsTakenAsThatBound) {
     const auto sound = afterStart(json::object());
-    const std::vector<std::tuple<std::string, json, json>> cases{
-        {"/ybd/coins", 1e300, 1'000'000'000}, {"/ybd/coins", -1, 0},  {"/ybd/tokens", 1e10, 1'000'000'000},
-        {"/volbgm", 1.5, 1.0},                {"/drwdgot", 29, 28},   {"/drwdgot", 0, 1},
-        {"/d_lastlogin/month", 13, 12},       {"/hscr/2", -5, 0},     {"/ybd/tlvstars/Ydov/1", 4, 3},
-        {"/ybd/tlvunlk/Ydov/0", 2, 1},        {"/r_ttlplay", 2e9, 1'000'000'000}};
+    const std::vector<std::tuple<std::string, json, json>> cases{{"/ybd/coins", 1e300, 1'000'000'000},
+                                                                 {"/ybd/coins", -1, 0},
+                                                                 {"/ybd/tokens", 1e10, 1'000'000'000},
+                                                                 {"/volbgm", 1.5, 1.0},
+                                                                 {"/drwdgot", 29, 28},
+                                                                 {"/drwdgot", 0, 1},
+                                                                 {"/d_lastlogin/month", 13, 12},
+                                                                 {"/hscr/2", -5, 0},
+                                                                 {"/ybd/tlvstars/Ydov/1", 4, 3},
+                                                                 {"/ybd/tlvunlk/Ydov/0", 2, 1},
+                                                                 {"/r_ttlplay", 2e9, 1'000'000'000}};
     for (const auto& [place, value, expected] : cases) {
         auto box = sound;
         box[json::json_pointer(place)] = value;
@@ -104,10 +110,9 @@ TEST_F(SaveBoxTest, ANumberBeyondABoundIsTakenAsThatBound) {
 }
 
 TEST_F(SaveBoxTest, ANameIsCutToItsLimitAtAWholeCharacter) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {std::string(4 << 20, 'a'), std::string(20, 'a')},
-        {"ひつじのなまえはとても長い", "ひつじのなま"},
-        {"Bo", "Bo"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{std::string(4 << 20, 'a'), std::string(20, 'a')},
+                                                                 {"ひつじのなまえはとても長い", "ひつじのなま"},
+                                                                 {"Bo", "Bo"}};
     for (const auto& [name, kept] : cases) {
         folder.write("status.json", json{{"username", name}}.dump());
         EXPECT_EQ(open().username, kept);

@@ -5,10 +5,9 @@
 #include "platform/storage/json_file.hpp"
 #include "platform/storage/save_watch.hpp"
 
-#include <sys/stat.h>
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace qdl::test {
 namespace {
@@ -156,9 +155,14 @@ TEST_F(Storage, ATroubleIsToldOnceWhateverItHitsAndAgainWhenItChanges) {
     const fs::path box = "box.json";
     const fs::path boards = "boards.json";
     using enum SaveTrouble;
-    for (const auto& [file, trouble] : std::vector<std::pair<fs::path, SaveTrouble>>{
-             {box, diskFull}, {boards, diskFull}, {box, diskFull}, {box, none}, {boards, diskFull},
-             {boards, writeFailed}, {boards, none}, {box, diskFull}})
+    for (const auto& [file, trouble] : std::vector<std::pair<fs::path, SaveTrouble>>{{box, diskFull},
+                                                                                     {boards, diskFull},
+                                                                                     {box, diskFull},
+                                                                                     {box, none},
+                                                                                     {boards, diskFull},
+                                                                                     {boards, writeFailed},
+                                                                                     {boards, none},
+                                                                                     {box, diskFull}})
         watch.report(file, trouble);
     EXPECT_THAT(told, ElementsAre(diskFull, writeFailed, diskFull));
 }
@@ -174,8 +178,7 @@ TEST_F(Storage, AFolderServesOneAppAtATime) {
     const auto data = folder.path() / "new/data";
     {
         const FolderLock first(data, watch);
-        EXPECT_THAT([&] { FolderLock second(data, watch); },
-                    testing::ThrowsMessage<Error>(HasSubstr("another copy")));
+        EXPECT_THAT([&] { FolderLock second(data, watch); }, testing::ThrowsMessage<Error>(HasSubstr("another copy")));
     }
     EXPECT_NO_THROW(FolderLock(data, watch));
 }

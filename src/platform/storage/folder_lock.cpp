@@ -25,7 +25,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, SaveWatch& watch)
     if (!isWritable_) {
         watch.report(folder, SaveTrouble::folderReadOnly);
         watch.console().print("cannot write to the data folder {}: {}; progress will not be saved", folder.string(),
-                      lastSystemError().message());
+                              lastSystemError().message());
     } else if (::flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw Error(
             fmt::format("cannot use the data folder {}: another copy of the game is running on it", folder.string()));

@@ -70,8 +70,8 @@ void JsonFile::load() {
 void JsonFile::refuseUnreadable(const FileRead& file) {
     state_ = State::unreadable;
     watch_.console().print("cannot read {}: {}; the progress in it is not saved over", path_.string(), file.fault());
-    watch_.report(path_, file.outcome == FileRead::Outcome::notAFile ? SaveTrouble::readNoFile
-                                                                      : readTrouble(file.error));
+    watch_.report(path_,
+                  file.outcome == FileRead::Outcome::notAFile ? SaveTrouble::readNoFile : readTrouble(file.error));
 }
 
 bool JsonFile::setDamagedFileAside(std::string_view fault) {

@@ -3,10 +3,9 @@
 #include "platform/storage/file_descriptor.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <array>
 #include <cerrno>
@@ -41,15 +40,11 @@ bool readAll(const FileDescriptor& file, std::uintmax_t largest, std::string& co
 
 std::string FileRead::fault() const {
     switch (outcome) {
-    case Outcome::read:
-        return "read";
+    case Outcome::read: return "read";
     case Outcome::missing:
-    case Outcome::unreadable:
-        return error.message();
-    case Outcome::notAFile:
-        return "it is no regular file";
-    case Outcome::tooLarge:
-        return fmt::format("it holds {} bytes, far more than it ever should", size);
+    case Outcome::unreadable: return error.message();
+    case Outcome::notAFile: return "it is no regular file";
+    case Outcome::tooLarge: return fmt::format("it holds {} bytes, far more than it ever should", size);
     }
     return {};
 }
@@ -58,8 +53,7 @@ FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen())
-        return failed(errno == ENOENT || errno == ENOTDIR ? Outcome::missing : Outcome::unreadable,
-                      lastSystemError());
+        return failed(errno == ENOENT || errno == ENOTDIR ? Outcome::missing : Outcome::unreadable, lastSystemError());
     struct stat status {};
     if (::fstat(file.number(), &status) != 0)
         return failed(Outcome::unreadable, lastSystemError());

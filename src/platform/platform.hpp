@@ -45,7 +45,7 @@ public:
     SceneManager scenes;
     Input input;
     Audio audio;
-    Physics physics; ///< Steps after the managed timers, and is held by the game's pause where it asks.
+    Physics physics;          ///< Steps after the managed timers, and is held by the game's pause where it asks.
     SaveWatch saves{console}; ///< Of the files in the device's data folder.
     Device device;
     Http http;

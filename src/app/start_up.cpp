@@ -2,6 +2,7 @@
 
 #include "app/app_listeners.hpp"
 #include "app/modules.hpp"
+#include "app/save_notices.hpp"
 #include "build_settings.hpp"
 #include "framework/language_change.hpp"
 #include "framework/util/maker_jingle.hpp"
@@ -96,12 +97,6 @@ void reportIdentity(const Modules& app) {
     app.platform.console.print("{} {} {}", app.GM.appname, spelling(app.build.APP_MODE), app.GM.APPID);
 }
 
-/// Whoever starts the game from the desktop sees no console.
-void warnIfNothingCanBeSaved(Modules& app) {
-    if (!app.lock.isWritable())
-        app.platform.device.showNotice(app.texts.get("System", "nosave"));
-}
-
 void goToFirstScene(Modules& app) {
     const Family& family = app.build.family();
     const bool asksForLanguage = family.asksLanguage && !app.saveBox.lngset;
@@ -132,7 +127,7 @@ void startUp(Modules& app) {
     initVolume(app.context);
     reportIdentity(app);
     app.saveBox.save();
-    warnIfNothingCanBeSaved(app);
+    tellSaveTroubles(app);
     goToFirstScene(app);
 }
 

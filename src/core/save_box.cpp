@@ -48,9 +48,9 @@ void unlockEveryMode(FamilyProgress& progress, const Family& family) {
 
 } // namespace
 
-SaveBox::SaveBox(const std::filesystem::path& dataFolder, const Console& console, const BuildSwitches& build,
+SaveBox::SaveBox(const std::filesystem::path& dataFolder, SaveWatch& watch, const BuildSwitches& build,
                  const Defaults& defaults)
-    : family_(build.family()), file_(dataFolder / "status.json", console) {
+    : family_(build.family()), file_(dataFolder / "status.json", watch) {
     auto& stored = file_.object();
     if (build.debug.DEBUG_ClearSaveBox)
         stored.clear();

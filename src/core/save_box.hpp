@@ -21,7 +21,7 @@ public:
 
     /// Reads the box in `dataFolder`. A key that is missing, or of the wrong type or range, gets its default;
     /// that of `username` depends on `lngset`, and is left to start-up.
-    SaveBox(const std::filesystem::path& dataFolder, const Console& console, const BuildSwitches& build,
+    SaveBox(const std::filesystem::path& dataFolder, SaveWatch& watch, const BuildSwitches& build,
             const Defaults& defaults);
 
     /// Keys that we do not know are written back as they were.

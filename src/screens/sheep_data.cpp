@@ -51,21 +51,10 @@ std::vector<double> seedScores(Ladder ladder) {
     return scores;
 }
 
-ModeNumbers tmodeID() {
-    using enum ModeCode;
-    // clang-format off
-    return {.master = 16,
-            .modes = {{Ypol, 1}, {Yket, 2},  {Ydov, 3},  {Yzam, 4},  {Ytiv, 5},  {Ywob, 6},  {Ynuf, 7},  {Ylaq, 8},
-                      {Ygeb, 9}, {Yjod, 10}, {Yuct, 11}, {Yvaz, 12}, {Yrin, 13}, {Ycep, 14}, {Ysol, 21}, {Yhix, 22},
-                      {Yfum, 24}}};
-    // clang-format on
-}
-
 } // namespace
 
 DataModule data_YRBlia(Platform& platform) {
-    DataModule data{
-        .taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}, .gpmodID = tmodeID()};
+    DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
     data.taud.add("_audYRBlia/bgm_", music);
     data.taud.add("_audYRBlia/sfx_", effects);
     for (const Ladder ladder : ladders)

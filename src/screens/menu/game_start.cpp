@@ -62,8 +62,6 @@ void setLevel(const Context& context, int level, const MenuMode& mode) {
     context.globals.tileSet = {theme, theme, theme};
     GM.indexMap = layout.placeInTheme(level);
     GM.indexLevel = level;
-    GM.Mode_Levels = layout.slots;
-    GM.Theme_Levels = layout.perTheme;
     GM.MapType = mode.tModeMapType;
     setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
     gotoGame(context);

@@ -3,6 +3,7 @@
 // The parts of GM in which scenes and services leave state for each other. None of it is saved.
 
 #include "core/codes.hpp"
+#include "core/play_request.hpp"
 #include "core/purse.hpp"
 #include "platform/device/device.hpp"
 #include "platform/widgets/text_field.hpp"
@@ -111,6 +112,7 @@ struct LevelChoice {
     std::string mapPath;                      ///< folder of the maps
     std::string mapNext;                      ///< file of the level to load
     std::string arcadeNext;                   ///< file of the arcade room
+    PlayRequest playRequest;                  ///< what the play scene plays next, and again on a retry
 
     std::map<ModeCode, std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars
     std::vector<int> LevelGot;                         ///< unlocked levels of the mode being chosen

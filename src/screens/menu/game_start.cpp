@@ -55,7 +55,7 @@ void chooseMode(const Context& context, const MenuMode& mode) {
     context.globals.lldbid = mode.tModeIcon;
 }
 
-void setLevel(const Context& context, int level, const MenuMode& mode) {
+void chooseLevel(const Context& context, int level, const MenuMode& mode) {
     GameModel& GM = context.GM;
     const LevelLayout& layout = mode.tLevelLayout;
     const int theme = layout.themeOf(level);
@@ -64,6 +64,11 @@ void setLevel(const Context& context, int level, const MenuMode& mode) {
     GM.indexLevel = level;
     GM.MapType = mode.tModeMapType;
     setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
+    GM.playRequest = levelRequest(context, mode.code);
+}
+
+void setLevel(const Context& context, int level, const MenuMode& mode) {
+    chooseLevel(context, level, mode);
     gotoGame(context);
 }
 

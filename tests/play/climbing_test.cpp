@@ -155,5 +155,30 @@ TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
     EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
 }
 
+TEST_F(ClimbingTest, TheNameKeepsTo16BytesYetALongerOneCanBeShortenedAndItOutlivesARestart) {
+    {
+        ClimbingGame game(data.path());
+        game.app.tap("name");
+        game.app.type("Banana Jones of the Jungle"); // 26 bytes: undone
+        EXPECT_FALSE(game.app.shows("Banana Jones of the Jungle"));
+        game.app.tap("name");
+        game.app.type("Bananas");
+        EXPECT_TRUE(game.app.shows("Bananas"));
+        game.app.exit();
+    }
+    EXPECT_EQ(readClimbSave(data.path() / "savedData.json").at("unm_Kfar"), "Bananas");
+    ClimbingGame again(data.path());
+    EXPECT_TRUE(again.app.shows("Bananas"));
+}
+
+TEST_F(ClimbingTest, ABoardNumberOutOfRangeOpensTheFirstBoard) {
+    data.write("savedData.json", R"({"ldbid_Kfar": 9})");
+    ClimbingGame game(data.path());
+    game.app.tap("leaderboard");
+    game.app.until("enter_ldb", 5000ms);
+    game.app.wait(1500ms);
+    EXPECT_TRUE(game.app.shows("3.75")); // the first row of the Classic board
+}
+
 } // namespace
 } // namespace qdl

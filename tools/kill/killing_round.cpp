@@ -36,10 +36,10 @@ struct Ending {
 
 /// Without the frame or the save.
 std::string_view kindOf(const Ending& ending) {
-    constexpr std::array moments{"before the file's sync", "after the file's sync", "after the rename",
-                                 "after the folder's sync"};
+    constexpr std::array moments{"killed before the file's sync", "killed after the file's sync",
+                                 "killed after the rename", "killed after the folder's sync"};
     if (ending.frame)
-        return "at a frame";
+        return "killed at a frame";
     if (ending.killSwitch)
         return moments.at(static_cast<std::size_t>(ending.killSwitch->moment));
     return "exited";
@@ -49,7 +49,7 @@ std::string describe(const Ending& ending) {
     if (ending.frame)
         return fmt::format("killed at frame {}", *ending.frame);
     if (ending.killSwitch)
-        return fmt::format("killed in save {}, {}", ending.killSwitch->save, kindOf(ending));
+        return fmt::format("{} in save {}", kindOf(ending), ending.killSwitch->save);
     return "exited";
 }
 
@@ -165,7 +165,7 @@ bool awaitChild(pid_t child, const Ending& ending) {
 
 } // namespace
 
-int playKillingOuting(std::uint64_t seed, int sittings) {
+int playKillingOuting(std::uint64_t seed, int sittings, std::map<std::string_view, int>& endings) {
     const ScratchFolder saves;
     Random whim(seed);
     soak::Outing outing = soak::planOuting(seed, whim);
@@ -174,7 +174,6 @@ int playKillingOuting(std::uint64_t seed, int sittings) {
 
     std::map<fs::path, std::string> saved;
     Milestones milestones;
-    std::map<std::string_view, int> endings;
     for (int sitting = 0; sitting < sittings; ++sitting) {
         const Ending ending = chooseEnding(sitting, whim);
         const auto whimSeed = static_cast<std::uint64_t>(whim.upTo(1'000'000));
@@ -203,10 +202,6 @@ int playKillingOuting(std::uint64_t seed, int sittings) {
         outing.gift.reset();
         outing.simulation.seed = static_cast<std::uint64_t>(whim.upTo(1'000'000));
     }
-    fmt::print("  {} files saved; killed", saved.size());
-    for (const auto& [ending, count] : endings)
-        fmt::print("{} {} {}", ending == "exited" ? ";" : "", ending, count);
-    fmt::print("\n");
     return 0;
 }
 

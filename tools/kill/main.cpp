@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -27,8 +28,12 @@ int main(int count, char** arguments) {
         return 2;
     }
     int faults = 0;
+    std::map<std::string_view, int> endings;
     for (std::uint32_t seed = *first; seed <= *last; ++seed)
-        faults += kill::playKillingOuting(seed, *sittings);
-    fmt::print("faults: {}\n", faults);
+        faults += kill::playKillingOuting(seed, *sittings, endings);
+    fmt::print("sittings:");
+    for (const auto& [ending, count] : endings)
+        fmt::print(" {} {};", ending, count);
+    fmt::print("\nfaults: {}\n", faults);
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

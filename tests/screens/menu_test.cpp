@@ -180,6 +180,19 @@ TEST_F(Menu, TheDefaultNameIsInTheLanguageJustChosen) {
     EXPECT_TRUE(game->shows("お名前"));
 }
 
+TEST_F(Menu, TheLanguageChoiceStartsTheMenuMusicAndTheMenuGoesOnWithIt) {
+    game.emplace(LaunchOptions{.app = "Ydov", .dataFolder = folder.path()});
+    arriveAt(GM().scnstn);
+    game->wait(3s);
+    EXPECT_THAT(game->state().sounds, Contains("bgm_menu"));
+    EXPECT_TRUE(game->platform().audio.isPlaying(musicChannel));
+
+    game->tap("language.en");
+    arriveAt(GM().scnmnu);
+    EXPECT_THAT(game->state().sounds, testing::Not(Contains("bgm_menu")));
+    EXPECT_TRUE(game->platform().audio.isPlaying(musicChannel));
+}
+
 TEST_F(Menu, TheRewardForRatingIsPaidOnceAndCountedUp) {
     start();
     GM().rateBonus = Reward{Currency::token, 25};

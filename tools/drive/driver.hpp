@@ -58,7 +58,8 @@ public:
     void resume();
     void exit();
 
-    /// Looking. Only `state` changes anything: it starts the lists of sounds and device calls afresh.
+    /// Looking. Only `state` changes anything: it starts the lists of sounds and device calls afresh. Each holds the
+    /// last 1000.
     State state();
     long frame() const;
     const std::string& scene() const;

@@ -26,11 +26,11 @@ int playInWindow(const LaunchOptions& options) {
     Window window({std::string(identity.name), windowSizeOf(options, identity), options.isFullscreen});
     const Screen screen = Screen::fit(identity.orientation, window.pixelSize());
     DesktopGraphics graphics(assets, console);
-    const auto mixer = openSpeakers(console);
+    Speakers speakers(console);
     DesktopHost host(options.language);
     CurlTransport http;
 
-    Platform platform({console, assets, graphics, *mixer, host, &http}, screen,
+    Platform platform({console, assets, graphics, speakers, host, &http}, screen,
                       options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
     const App app(platform, std::move(appOptions));
     MainLoop loop(platform, window);
@@ -43,10 +43,12 @@ int playInWindow(const LaunchOptions& options) {
         const Vec2 pixels = window.pixelSize();
         renderer.photograph(picture, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}).save(file);
     };
-    if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
-        window.setIcon(icon->path);
     window.show();
-    loop.run(renderer);
+    loop.run(renderer, [&] {
+        if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
+            window.setIcon(icon->path);
+        speakers.open();
+    });
     return EXIT_SUCCESS;
 }
 

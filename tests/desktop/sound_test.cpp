@@ -28,11 +28,11 @@ struct SoundTest : testing::Test, FakePlatform {
     }
 
     /// SDL's disk driver writes what would reach the sound card into a file.
-    std::unique_ptr<Mixer> openRecorder() {
+    void openRecorder() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         setenv("SDL_DISKAUDIOFILE", (data.path() / "out.raw").c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "1", 1);
-        return openSpeakers(console);
+        speakers.open();
     }
 
     /// The seconds of sound among the next `seconds` that are put out, and those before.
@@ -43,6 +43,8 @@ struct SoundTest : testing::Test, FakePlatform {
             std::this_thread::sleep_for(1ms);
         return std::ranges::count_if(data.read("out.raw"), [](char byte) { return byte != 0; }) / bytesPerSecond;
     }
+
+    Speakers speakers{console};
 };
 
 TEST_F(SoundTest, TheLengthIsKnownWithoutDecoding) {
@@ -53,31 +55,42 @@ TEST_F(SoundTest, TheLengthIsKnownWithoutDecoding) {
 
 TEST_F(SoundTest, AnEffectPlaysOnceAndMusicGoesOn) {
     const auto tone = encode("");
-    const auto speakers = openRecorder();
-    speakers->play(5, tone, false);
+    openRecorder();
+    speakers.play(5, tone, false);
     EXPECT_NEAR(audibleAfter(2), 1.5, 0.05);
-    speakers->play(1, tone, true);
+    speakers.play(1, tone, true);
     EXPECT_GT(audibleAfter(4), 5);
+}
+
+TEST_F(SoundTest, WhatIsPlayedBeforeTheOpeningBeginsThen) {
+    const auto tone = encode("");
+    speakers.setVolume(2, 0);
+    speakers.play(2, tone, true);
+    speakers.play(3, tone, false);
+    speakers.play(4, tone, false);
+    speakers.stop(4);
+    openRecorder();
+    EXPECT_NEAR(audibleAfter(2), 1.5, 0.05) << "one effect, and silent music";
 }
 
 TEST_F(SoundTest, MusicTakesTheVolumeThatItsChannelHadBefore) {
     const auto tone = encode("");
-    const auto speakers = openRecorder();
-    speakers->setVolume(1, 0);
-    speakers->play(1, tone, true);
+    openRecorder();
+    speakers.setVolume(1, 0);
+    speakers.play(1, tone, true);
     EXPECT_EQ(audibleAfter(0.5), 0);
-    speakers->setVolume(1, 1);
+    speakers.setVolume(1, 1);
     EXPECT_GT(audibleAfter(0.5), 0);
 }
 
 TEST_F(SoundTest, NoSoundCardAndABrokenFileAreEachToldOnce) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     files.write("noise.mp3", "ID3 and nothing else");
-    const auto speakers = openSpeakers(console);
+    speakers.open();
 
-    EXPECT_TRUE(speakers->play(1, encode(""), false));
-    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
-    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
+    EXPECT_TRUE(speakers.play(1, encode(""), false));
+    EXPECT_FALSE(speakers.play(2, files.path() / "noise.mp3", false));
+    EXPECT_FALSE(speakers.play(2, files.path() / "noise.mp3", false));
     EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound card"), HasSubstr("noise.mp3: it is not an MP3 file")));
 }
 

@@ -25,9 +25,11 @@ const DrawList& MainLoop::start() {
     return next_;
 }
 
-void MainLoop::run(Renderer& renderer) {
+void MainLoop::run(Renderer& renderer, const std::function<void()>& afterFirstPicture) {
+    presentIfChanged(renderer);
+    afterFirstPicture();
     pacer_ = FramePacer(now()); // The time that the renderer took to start is not played.
-    for (presentIfChanged(renderer); !isOver_; presentIfChanged(renderer))
+    for (; !isOver_; presentIfChanged(renderer))
         advance();
     platform_.send(SystemEvent::applicationExit);
 }

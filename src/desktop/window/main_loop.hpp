@@ -4,6 +4,8 @@
 #include "desktop/window/frame_pacer.hpp"
 #include "platform/display/draw_list.hpp"
 
+#include <functional>
+
 namespace qdl {
 
 class Platform;
@@ -16,8 +18,9 @@ public:
 
     /// Sends the start event and runs the first frame. Returns its picture, which nobody has drawn yet.
     const DrawList& start();
-    /// Shows that picture, then goes on to the exit event, which comes of closing the window, SIGINT or SIGTERM.
-    void run(Renderer& renderer);
+    /// Shows that picture, then does `afterFirstPicture` and goes on to the exit event, which comes of closing the
+    /// window, SIGINT or SIGTERM.
+    void run(Renderer& renderer, const std::function<void()>& afterFirstPicture);
 
 private:
     /// Runs the frames that are due and lists what they leave to be drawn.

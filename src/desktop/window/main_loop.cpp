@@ -16,14 +16,17 @@ Millis now() {
 
 } // namespace
 
-MainLoop::MainLoop(Platform& platform, const Window& window)
-    : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()) {}
-
-const DrawList& MainLoop::start() {
-    platform_.send(SystemEvent::applicationStart);
-    advance();
-    return next_;
+DrawList startPlatform(Platform& platform) {
+    platform.send(SystemEvent::applicationStart);
+    platform.step();
+    DrawList picture;
+    platform.stage.draw(picture);
+    return picture;
 }
+
+MainLoop::MainLoop(Platform& platform, const Window& window, DrawList firstPicture)
+    : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()),
+      next_(std::move(firstPicture)) {}
 
 void MainLoop::run(Renderer& renderer, const std::function<void()>& afterFirstPicture) {
     presentIfChanged(renderer);

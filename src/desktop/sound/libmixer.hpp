@@ -19,6 +19,7 @@ public:
     decltype(&Mix_AllocateChannels) allocateChannels = find("Mix_AllocateChannels");
     decltype(&Mix_CloseAudio) closeAudio = find("Mix_CloseAudio");
     decltype(&Mix_Quit) quit = find("Mix_Quit");
+    decltype(&Mix_SetPostMix) setPostMix = find("Mix_SetPostMix");
 
     decltype(&Mix_LoadWAV_RW) loadWavRw = find("Mix_LoadWAV_RW");
     decltype(&Mix_FreeChunk) freeChunk = find("Mix_FreeChunk");

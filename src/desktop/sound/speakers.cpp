@@ -2,6 +2,7 @@
 
 #include "desktop/sdl.hpp"
 #include "desktop/sound/libmixer.hpp"
+#include "desktop/sound/limiter.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/base/console.hpp"
 #include "platform/base/error.hpp"
@@ -35,14 +36,15 @@ int levelOf(double volume) {
 
 } // namespace
 
-/// The open sound card. SDL_mixer has one stream beside its channels. It is lent to the first channel that plays an
-/// endless sound.
+/// The open sound card. It mixes in floating point, which does not clip, and limits the sum on its way to the card.
+/// SDL_mixer has one stream beside its channels. It is lent to the first channel that plays an endless sound.
 class Speakers::Card {
 public:
     Card() {
-        if (mixer_.openAudioDevice(samplesPerSecond, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0)
+        if (mixer_.openAudioDevice(samplesPerSecond, AUDIO_F32SYS, stereo, bufferSamples, nullptr, 0) != 0)
             throwSdlError(noSoundCard);
         mixer_.allocateChannels(Audio::channelCount);
+        mixer_.setPostMix(&Card::limit, &limiter_);
     }
 
     ~Card() {
@@ -81,6 +83,11 @@ public:
     }
 
 private:
+    static void SDLCALL limit(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->apply(
+            {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+    }
+
     void startStream(int channel, const std::filesystem::path& file) {
         stream_ = made(mixer_.loadMus(file.c_str()), cannotPlay(file));
         streamChannel_ = channel;
@@ -105,6 +112,7 @@ private:
 
     Libmixer mixer_;
     Subsystem audio_{SDL_INIT_AUDIO, noSoundCard};
+    Limiter limiter_{samplesPerSecond}; ///< Used by the card's thread until the card is closed.
     std::map<std::string, Mix_Chunk*> effects_;
     Mix_Music* stream_ = nullptr;
     int streamChannel_ = 0;

@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
+#include "play/recordings.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ TEST_F(ClimbingTest, AClassicClimbOf30TilesIsTimedFiledAndKeptOverARestart) {
         ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.Kfar_govr"; }, 5000ms));
         EXPECT_TRUE(game.app.shows("New Record!!"));
         game.app.exit();
+        keepRecording(game.app, "Kfar");
     }
     const auto box = readClimbSave(data.path() / "status.json");
     const double best = box.at("hscr_cls").get<double>();

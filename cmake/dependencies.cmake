@@ -30,7 +30,7 @@ function(quendral_find_modules prefix)
   endif()
 endfunction()
 
-# Looks for the program `name` that the bake runs, and notes `package` if it is not there.
+# Looks for the program `name`, which the bake or a test runs, and notes `package` if it is not there.
 function(quendral_find_tool name package)
   find_program(QUENDRAL_TOOL_${name} ${name})
   if(NOT QUENDRAL_TOOL_${name})

@@ -60,6 +60,7 @@ quendral_find(PkgConfig pkgconf)
 if(PkgConfig_FOUND)
   quendral_find_modules(SDL sdl2 libsdl2-dev SDL2_image libsdl2-image-dev SDL2_ttf libsdl2-ttf-dev
                         SDL2_mixer libsdl2-mixer-dev)
+  quendral_find_modules(BOX2D box2d libbox2d-dev)
 endif()
 quendral_find(CLI11 libcli11-dev)
 quendral_find(CURL libcurl4-openssl-dev)

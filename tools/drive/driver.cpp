@@ -5,6 +5,7 @@
 #include "desktop/graphics/desktop_graphics.hpp"
 #include "desktop/sound/silent_mixer.hpp"
 #include "drive/blank_frames.hpp"
+#include "drive/recent.hpp"
 #include "drive/recorder.hpp"
 #include "drive/sight.hpp"
 #include "drive/transcript.hpp"
@@ -42,9 +43,9 @@ struct Driver::Run {
         platform.random.pin();
         platform.cosmetic.pin();
         platform.audio.playListeners.add(
-            owner, [this](const Sound& sound) { sounds.push_back(std::filesystem::path(sound.file).stem()); });
+            owner, [this](const Sound& sound) { sounds.add(std::filesystem::path(sound.file).stem()); });
         platform.device.callListeners.add(owner, [this](const std::string& call, const Fields& arguments) {
-            deviceCalls.push_back({call, arguments});
+            deviceCalls.add({call, arguments});
         });
         app.emplace(platform, appOptionsOf(options));
         platform.send(SystemEvent::applicationStart);
@@ -101,8 +102,8 @@ struct Driver::Run {
     Vec2 pixels;
     ScratchFolder scratch;
     Transcript transcript;
-    std::vector<std::string> sounds;
-    std::vector<DeviceCall> deviceCalls;
+    Recent<std::string> sounds;
+    Recent<DeviceCall> deviceCalls;
     Console console;
     Assets assets;
     DesktopGraphics graphics{assets, console};
@@ -231,8 +232,8 @@ State Driver::state() {
             .texts = texts(),
             .buttons = buttons(),
             .sprites = sprites(),
-            .sounds = std::exchange(run_->sounds, {}),
-            .device = std::exchange(run_->deviceCalls, {}),
+            .sounds = run_->sounds.take(),
+            .device = run_->deviceCalls.take(),
             .missing = {run_->assets.missing().begin(), run_->assets.missing().end()}};
 }
 

@@ -6,6 +6,7 @@
 #include "modes/sheep_profile.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
+#include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
 #include "platform/base/error.hpp"
 #include "screens/game_over/game_over_scene.hpp"
@@ -44,7 +45,7 @@ void addClimbingScenes(Modules& app) {
     addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
     addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
     addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
-    addScene<ClimbBoardScene>(app, app.GM.scnldb, app.services, app.climbRun);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
 constexpr std::array families{

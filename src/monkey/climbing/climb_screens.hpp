@@ -64,20 +64,4 @@ private:
     bool isRecord_ = false;
 };
 
-/// `Kfar_ldb`: one of the four local boards, with a tab that steps through them.
-class ClimbBoardScene : public ClimbScreen {
-public:
-    ClimbBoardScene(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
-        : ClimbScreen(entry, context, services, run) {}
-
-    void create() override;
-    void destroy() override;
-
-private:
-    void fillList();
-
-    Handle<Group> list_;
-    Handle<Button> tab_;
-};
-
 } // namespace qdl

@@ -20,9 +20,9 @@ constexpr double selectorGap = 84;
 constexpr Vec2 nameSize{120, 24};
 const TextStyle nameStyle{.size = 17, .color = Color::hex(0xfff3c4), .emboss = Color::hex(0x2f2446)};
 
-/// A stored choice of 1 to 4, or 1.
-int oneToFour(int value) {
-    return value >= 1 && value <= climb::skins ? value : 1;
+/// A stored choice of 1 to `count`, or 1.
+int validChoice(int value, int count) {
+    return value >= 1 && value <= count ? value : 1;
 }
 
 } // namespace
@@ -37,11 +37,12 @@ ClimbMenuScene::ClimbMenuScene(const SceneEntry& entry, const Context& context, 
     if (const auto stored = context.saveFile.typedName(context.build.APP_MODE); stored && !stored->empty())
         context.GM.usr_name = *stored;
     run.username = context.GM.usr_name;
-    context.globals.lldbid = oneToFour(context.saveFile.chosenBoard(context.build.APP_MODE));
+    context.globals.lldbid =
+        validChoice(context.saveFile.chosenBoard(context.build.APP_MODE), static_cast<int>(climbModes.size()));
     SaveData& box = context.saveBox;
-    run.chr = box.cur_chr = oneToFour(box.cur_chr);
-    run.tileO = box.cur_tileO = oneToFour(box.cur_tileO);
-    run.tileX = box.cur_tileX = oneToFour(box.cur_tileX);
+    run.chr = box.cur_chr = validChoice(box.cur_chr, climb::skins);
+    run.tileO = box.cur_tileO = validChoice(box.cur_tileO, climb::skins);
+    run.tileX = box.cur_tileX = validChoice(box.cur_tileX, climb::skins);
 }
 
 void ClimbMenuScene::create() {
@@ -129,7 +130,7 @@ void ClimbMenuScene::onNameInput(EditPhase phase) {
         // An empty name files results under the default one, as the next visit shows it.
         context_.GM.usr_name = run_.username = typed.empty() ? context_.GM.usr_dnm : typed;
     }
-    nameLabel_->setText(nameField_->text());
+    nameLabel_->setText(run_.username);
 }
 
 void ClimbMenuScene::startGame(ClimbMode mode) {

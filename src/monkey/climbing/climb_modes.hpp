@@ -8,30 +8,60 @@ namespace qdl {
 /// The four ways to climb, numbered as their boards: Classic 1, Arcade 2, Zen 3, Relay 4.
 enum class ClimbMode { Classic = 1, Arcade, Zen, Relay };
 
-/// What a mode's clock does, and what the menu and the intro say of it.
+/// Every so many climbs the clock gains some seconds, and a banner says so.
+struct ClockBonus {
+    int every = 0; ///< climbs; 0 never
+    double seconds = 0;
+};
+
+/// Each climb sets the clock anew, a little shorter each time.
+struct ClockReset {
+    double seconds = 0; ///< after the first climb; 0 never
+    double shrink = 0;  ///< seconds fewer for each climb
+};
+
+/// What a mode's clock does, what ends its run, and what the menu and the intro say of it.
 struct ClimbRules {
     ClimbMode mode;
     std::string_view name;     ///< also the title of its intro and game-over
-    double startClock;         ///< seconds
-    double clockRate;          ///< seconds a second: +1 counts up, -1 runs down
     std::string_view ruleLine; ///< shown on its intro
+    double startClock;         ///< seconds
+    double clockRate;          ///< seconds a second: +1 counts up, -1 runs down to the end of the run
+    bool isRace = false;       ///< the run ends at the finish row; its score is the time, and a slip scores nothing
+    ClockBonus bonus;
+    ClockReset reset;
+    bool saysTimeUp = false; ///< a banner shows when the clock runs out
 };
 
 inline constexpr std::array climbModes{
-    ClimbRules{ClimbMode::Classic, "Classic", 0, 1, "Climb 30 tiles as fast as you can"},
-    ClimbRules{ClimbMode::Arcade, "Arcade", 10, -1, "Climb as many tiles in 10 second"},
-    ClimbRules{ClimbMode::Zen, "Zen", 1, -1, "Climb to next tile in a short moment"},
-    ClimbRules{ClimbMode::Relay, "Relay", 5, -1, "Climb every 25 tiles gain 5 second bonus"},
+    ClimbRules{.mode = ClimbMode::Classic,
+               .name = "Classic",
+               .ruleLine = "Climb 30 tiles as fast as you can",
+               .startClock = 0,
+               .clockRate = 1,
+               .isRace = true},
+    ClimbRules{.mode = ClimbMode::Arcade,
+               .name = "Arcade",
+               .ruleLine = "Climb as many tiles in 10 second",
+               .startClock = 10,
+               .clockRate = -1,
+               .saysTimeUp = true},
+    ClimbRules{.mode = ClimbMode::Zen,
+               .name = "Zen",
+               .ruleLine = "Climb to next tile in a short moment",
+               .startClock = 1,
+               .clockRate = -1,
+               .reset = {0.5, 0.004}},
+    ClimbRules{.mode = ClimbMode::Relay,
+               .name = "Relay",
+               .ruleLine = "Climb every 25 tiles gain 5 second bonus",
+               .startClock = 5,
+               .clockRate = -1,
+               .bonus = {25, 5}},
 };
 
 constexpr const ClimbRules& rulesOf(ClimbMode mode) {
     return climbModes[static_cast<int>(mode) - 1];
-}
-
-/// A board's number, or a stored value out of range, as a mode: anything outside 1 to 4 is Classic.
-constexpr ClimbMode climbModeOf(int number) {
-    return number >= 1 && number <= static_cast<int>(climbModes.size()) ? static_cast<ClimbMode>(number)
-                                                                        : ClimbMode::Classic;
 }
 
 } // namespace qdl

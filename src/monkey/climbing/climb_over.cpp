@@ -3,6 +3,7 @@
 #include "framework/game_flow.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/util/text_format.hpp"
 #include "monkey/climbing/backdrop.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
@@ -123,11 +124,8 @@ std::string ClimbOverScene::shareText() const {
     const auto& texts = context_.GM.monkeyShareTexts;
     const auto board = static_cast<std::size_t>(context_.globals.lldbid - 1);
     std::string text = board < texts.size() ? texts[board] : "";
-    const double shown = run_.finalScore.value_or(run_.activeMode == ClimbMode::Classic ? failedClassic : 0);
-    constexpr std::string_view word = "SCORE";
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at))
-        text.replace(at, word.size(), shortest(shown));
-    return text;
+    const double shown = run_.finalScore.value_or(rulesOf(run_.activeMode).isRace ? failedClassic : 0);
+    return replaceText(text, "SCORE", shortest(shown));
 }
 
 void ClimbOverScene::celebrate() {

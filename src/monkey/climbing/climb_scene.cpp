@@ -22,13 +22,9 @@ namespace {
 constexpr int poolSize = 20;
 constexpr double outOfSight = 1000; ///< above its row, where a spare climber waits
 constexpr double endFrames = 90;
-constexpr double hopLift = 80;      ///< of the burst above a climb's touch, when a climber pops in
-constexpr int relayStretch = 25;    ///< climbs that earn Relay its bonus
-constexpr double relayBonus = 5;    ///< seconds
-constexpr double zenStart = 0.5;    ///< seconds after the first climb
-constexpr double zenShrink = 0.004; ///< seconds fewer for each climb
-constexpr double fallenDrop = 120;  ///< of the fallen climber below the middle of the visible height
-constexpr double bannerRise = 50;   ///< of the Relay banner above the centre
+constexpr double hopLift = 80;     ///< of the burst above a climb's touch, when a climber pops in
+constexpr double fallenDrop = 120; ///< of the fallen climber below the middle of the visible height
+constexpr double bannerRise = 50;  ///< of the Relay banner above the centre
 constexpr std::string_view emitter = "E1";
 
 const TextStyle clockStyle{.font = Font::game, .size = 40, .emboss = Color::hex(0x2f2446)};
@@ -59,7 +55,7 @@ void ClimbScene::create() {
     clock_ = rules_.startClock;
 
     field_ = view()->make<Group>();
-    wall_.emplace(context_, field_, TileWall::Skins{run_.tileO, run_.tileX}, run_.activeMode == ClimbMode::Classic,
+    wall_.emplace(context_, field_, TileWall::Skins{run_.tileO, run_.tileX}, rules_.isRace,
                   TileWall::Hooks{.onTouch = [this](int column, Vec2 at) { onTileTouched(column, at); },
                                   .onRecycle =
                                       [this](const Handle<Sprite>& climber) {
@@ -105,11 +101,11 @@ void ClimbScene::buildClock() {
     clockText_ = genLabel(hud_, fmt::format("{}", rules_.startClock), {screen.DCX, screen.DT + 30}, clockStyle);
     counterText_ = genLabel(hud_, "0", {screen.DCX, screen.DT + 66}, counterStyle);
     context_.platform.enterFrame.add(*this, [this] { tickClock(); });
-    if (run_.activeMode == ClimbMode::Relay) {
+    if (rules_.bonus.every > 0) {
         bonusBanner_ = genLabel(hud_, "Bonus Time", {screen.DL - 120, screen.DCY - bannerRise}, bannerStyle);
         bonusBanner_->isVisible = false;
     }
-    if (run_.activeMode == ClimbMode::Arcade) {
+    if (rules_.saysTimeUp) {
         timeUp_ = genLabel(hud_, "Time Up!", screen.centre(),
                            {.font = Font::game, .size = 54, .color = Color::hex(0xff6f7d), .emboss = Color::white()});
         timeUp_->isVisible = false;
@@ -165,12 +161,12 @@ void ClimbScene::onTileTouched(int column, Vec2 at) {
 void ClimbScene::climb(int column) {
     context_.GM.taud.playAny("jump");
     ++tiles_;
-    if (run_.activeMode == ClimbMode::Relay && tiles_ % relayStretch == 0) {
-        clock_ += relayBonus;
+    if (rules_.bonus.every > 0 && tiles_ % rules_.bonus.every == 0) {
+        clock_ += rules_.bonus.seconds;
         showBonusBanner();
     }
-    if (run_.activeMode == ClimbMode::Zen)
-        clock_ = zenStart - zenShrink * tiles_;
+    if (rules_.reset.seconds > 0)
+        clock_ = rules_.reset.seconds - rules_.reset.shrink * tiles_;
     activateClimber(wall_->current().tile(column)->position());
     wall_->climb();
     if (wall_->reachedFinish()) {
@@ -192,7 +188,7 @@ void ClimbScene::fall(int column) {
     burst->detachAll();
     particles_.attach(std::string(emitter), fmt::format("prtc{}", run_.tileX + 4),
                       {.rate = 32, .duration = 300ms, .delay = 100ms});
-    endRun(run_.activeMode == ClimbMode::Classic ? std::nullopt : std::optional<double>(tiles_));
+    endRun(rules_.isRace ? std::nullopt : std::optional<double>(tiles_));
 }
 
 void ClimbScene::activateClimber(Vec2 target) {
@@ -238,7 +234,7 @@ void ClimbScene::tickClock() {
     if (!isClockDone_) {
         const double factor = context_.GM.pausing ? 0 : context_.clock.FPS;
         counterText_->setText(std::to_string(tiles_));
-        clock_ += rules_.clockRate * factor / 60;
+        clock_ += rules_.clockRate * factor / framesPerSecond;
         const double shown = std::floor(clock_ * 100) / 100;
         clockText_->setText(clockFace(clock_));
         if (rules_.clockRate < 0 && shown <= 0) {

@@ -64,6 +64,7 @@ void TileWall::build() {
     current_ = static_cast<std::size_t>(rowCount - 3);
     for (std::size_t start = current_ + 1; start < rows_.size(); ++start) {
         rows_[start].isClimbed = true;
+        rows_[start].climbableColumn = 0;
         for (int column = 1; column <= playableColumns; ++column)
             show(*rows_[start].tile(column), column, TileLook::yellow);
     }
@@ -97,6 +98,7 @@ void TileWall::show(Sprite& tile, int column, TileLook look) {
 
 void TileWall::refill(WallRow& row) {
     row.isClimbed = false;
+    row.climbableColumn = 0;
     const auto showAll = [&row, this](auto lookOf) {
         const int columns = static_cast<int>(row.tiles.size());
         for (int index = 0; index < columns; ++index) {
@@ -109,11 +111,12 @@ void TileWall::refill(WallRow& row) {
     if (isClassic_ && row.position == limit_ + 1)
         return showAll([](int) { return TileLook::yellow; });
     const int climbable = context_.platform.random.upTo(playableColumns);
+    row.climbableColumn = climbable;
     showAll([climbable](int position) { return position == climbable ? TileLook::climbable : TileLook::plain; });
 }
 
 bool TileWall::isClimbable(int column) const {
-    return rows_[current_].tile(column)->sequence() == nameOf(TileLook::climbable);
+    return rows_[current_].climbableColumn == column;
 }
 
 void TileWall::climb() {

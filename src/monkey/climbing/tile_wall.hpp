@@ -19,6 +19,7 @@ struct WallRow {
     int position = 0;                  ///< its number in the climb
     std::vector<Handle<Sprite>> tiles; ///< left to right
     std::vector<int> columnOf;         ///< the playable column, 1 to 4, that a touch on each tile counts for
+    int climbableColumn = 0;           ///< 0 for a start, finish or blank row
     std::size_t firstPlayable = 0;     ///< the tile of playable column 1
     Handle<Sprite> climber;            ///< the one that stands on it, if any
     bool isClimbed = false;            ///< the climb has passed it since its last refill
@@ -48,6 +49,9 @@ public:
 
     /// The rows fill the visible area.
     TileWall(const Context& context, const Handle<Group>& field, Skins skins, bool isClassic, Hooks hooks);
+    /// Its tiles call back into it.
+    TileWall(const TileWall&) = delete;
+    TileWall& operator=(const TileWall&) = delete;
 
     /// `curRow`, the row whose climbable tile is to be touched next.
     WallRow& current() { return rows_[current_]; }
@@ -66,7 +70,6 @@ public:
     void scroll(double factor);
     /// Moves the bottom row to the top once it has left the visible area, and refills it.
     void recycleBottom();
-    double pending() const { return newPosition_; }
 
 private:
     void build();

@@ -124,10 +124,6 @@ constexpr auto families = std::to_array<Family>({
 
 } // namespace
 
-bool Family::hasScene(SceneKind kind) const {
-    return std::ranges::find(scenes, kind) != scenes.end();
-}
-
 const MenuMode* Family::findMode(ModeCode code) const {
     const auto found = std::ranges::find(modeTable, code, &MenuMode::code);
     return found == modeTable.end() ? nullptr : &*found;

@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
+#include "play/recordings.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ TEST_F(ClimbingTest, AClassicClimbOf30TilesIsTimedFiledAndKeptOverARestart) {
         ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.Kfar_govr"; }, 5000ms));
         EXPECT_TRUE(game.app.shows("New Record!!"));
         game.app.exit();
+        keepRecording(game.app, "Kfar");
     }
     const auto box = readClimbSave(data.path() / "status.json");
     const double best = box.at("hscr_cls").get<double>();
@@ -153,6 +155,31 @@ TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
     game.climb({}, 5);
     game.app.wait(1000ms);
     EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
+}
+
+TEST_F(ClimbingTest, TheNameKeepsTo16BytesYetALongerOneCanBeShortenedAndItOutlivesARestart) {
+    {
+        ClimbingGame game(data.path());
+        game.app.tap("name");
+        game.app.type("Banana Jones of the Jungle"); // 26 bytes: undone
+        EXPECT_FALSE(game.app.shows("Banana Jones of the Jungle"));
+        game.app.tap("name");
+        game.app.type("Bananas");
+        EXPECT_TRUE(game.app.shows("Bananas"));
+        game.app.exit();
+    }
+    EXPECT_EQ(readClimbSave(data.path() / "savedData.json").at("unm_Kfar"), "Bananas");
+    ClimbingGame again(data.path());
+    EXPECT_TRUE(again.app.shows("Bananas"));
+}
+
+TEST_F(ClimbingTest, ABoardNumberOutOfRangeOpensTheFirstBoard) {
+    data.write("savedData.json", R"({"ldbid_Kfar": 9})");
+    ClimbingGame game(data.path());
+    game.app.tap("leaderboard");
+    game.app.until("enter_ldb", 5000ms);
+    game.app.wait(1500ms);
+    EXPECT_TRUE(game.app.shows("3.75")); // the first row of the Classic board
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/ui/images.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
+#include "platform/display/shape.hpp"
 
 #include <array>
 
@@ -10,8 +11,10 @@ namespace qdl {
 namespace {
 
 constexpr double columnHeight = 512;
-constexpr double pictureDrop = 28; ///< of the picture's centre below the content's
-constexpr double stripDrop = 32;   ///< of the top strip's centre below the visible top
+constexpr double pictureDrop = 28;                  ///< of the picture's centre below the content's
+constexpr double stripDrop = 32;                    ///< of the top strip's centre below the visible top
+constexpr Color skyAbove = Color::hex(0xffcf9a);    ///< the colour at the top of the picture
+constexpr Color jungleBelow = Color::hex(0x3f9f5a); ///< and at its foot
 
 } // namespace
 
@@ -20,6 +23,13 @@ void newKfarBG(const Context& context, const Handle<Group>& parent, double speed
     const int world = context.GM.bgwld;
     const double y0 = screen.DCY + pictureDrop;
     const double yTop = y0 - columnHeight;
+    // Tall screens see past the picture: the sky goes on above it, and the jungle below.
+    const double split = y0;
+    const auto band = [&](double top, double bottom, Color colour) {
+        parent->makeAt<Shape>({screen.DCX, (top + bottom) / 2}, rectOutline({screen.DDW + 2, bottom - top}), colour);
+    };
+    band(screen.DT - 1, split, skyAbove);
+    band(split, screen.DB + 1, jungleBelow);
     genImageQDL(context, parent, climb::backdrop.inFile(world), {.at = {screen.DCX, y0}});
     genImageQDL(context, parent, climb::topStrip.inFile(world), {.at = {screen.DCX, screen.DT + stripDrop}})->toBack();
 

@@ -4,6 +4,7 @@
 #include "core/settings.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/parse_number.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -20,7 +21,7 @@ Vec2 parseSize(std::string_view text) {
     const auto width = toNumber<int>(text.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : toNumber<int>(text.substr(cross + 1));
     if (!width || !height || std::min(*width, *height) < smallestSide || std::max(*width, *height) > largestSide)
-        throw Error(fmt::format("\"{}\" is not WxH with sides from {} to {}", text, smallestSide, largestSide));
+        throw Error(fmt::format("{} is not WxH with sides from {} to {}", quoteInput(text), smallestSide, largestSide));
     return {static_cast<double>(*width), static_cast<double>(*height)};
 }
 
@@ -75,12 +76,22 @@ void listApps() {
             fmt::print("{:<8}{}\n", spelling(app.code), app.name);
 }
 
+/// The options that --help shows, as it shows them.
+void printManualPage(const Program& program, const CLI::App& parser) {
+    ManualPage page{.program = program.name, .purpose = program.purpose, .files = program.files};
+    for (const CLI::Option* option : parser.get_options())
+        if (!option->get_group().empty())
+            page.options.push_back({option->get_name(false, true), option->get_type_name(), option->get_description()});
+    fmt::print("{}", roffOf(page));
+}
+
 /// Nothing when the command line has been answered already.
 std::optional<LaunchOptions> parse(const Program& program, std::span<char*> arguments) {
     LaunchOptions launch;
     CLI::App parser(program.purpose, program.name);
     parser.set_version_flag("--version", fmt::format("{} {}", program.name, build::version));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
+    const CLI::Option* manual = parser.add_flag("--manual-page")->group(""); // for the install, so not in --help
     for (const auto& options : {commonOptions(launch), program.ownOptions})
         for (const Option& option : options)
             declare(parser, option);
@@ -92,6 +103,10 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
         throw Error(fmt::format("{}; --help lists the options", error.what()));
+    }
+    if (manual->count() > 0) {
+        printManualPage(program, parser);
+        return std::nullopt;
     }
     if (list->count() > 0) {
         if (launch.settingsFile) // a file that is named must be sound, whatever is asked

@@ -21,8 +21,8 @@ GpState initialState(const BuildSwitches& build, const TileMap& map) {
 } // namespace
 
 Play::Play(const Context& app, const PlayProfile& family, const ModeRow& row, Handle<Group> view, TileMap& map)
-    : context(app), profile(family), tuning(row.tuning), sceneView(std::move(view)), tileEngine(map),
-      gpState(initialState(app.build, map)) {
+    : context(app), profile(family), tuning(row.tuning), request(app.GM.playRequest), sceneView(std::move(view)),
+      tileEngine(map), gpState(initialState(app.build, map)) {
     for (Handle<Group>* group : {&dispGroups.pc, &dispGroups.pcf, &dispGroups.HUD, &dispGroups.fx})
         *group = sceneView->make<Group>();
     gpState.curTime = tuning.TabTime;
@@ -40,7 +40,7 @@ CellRect Play::insideBorder(const std::optional<CellRect>& area) const {
 }
 
 Sheet Play::sheet(std::string_view suffix, Vec2 frameSize) const {
-    return {fmt::format("{}{}.png", profile.sheetPrefix, suffix), static_cast<int>(frameSize.x),
+    return {fmt::format("{}{}{}.png", GM.pthim, GM.shgp, suffix), static_cast<int>(frameSize.x),
             static_cast<int>(frameSize.y)};
 }
 

@@ -12,15 +12,9 @@ namespace {
 /// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
 constexpr Millis handOverTime = 2500ms;
 
-ChosenGame chosenGame(const Context& context) {
-    if (context.GM.isArcadeON)
-        return {context.GM.ArcadeMode, context.GM.arcadeNext};
-    return {.mode = context.globals.gamemode};
-}
-
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
-    play.context.saveBox.ybd.tlvscore.raise(play.globals.gamemode, play.GM.indexLevel, score);
+    play.context.saveBox.progress().tlvscore.raise(play.globals.gamemode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
 }
@@ -43,7 +37,8 @@ void refund(const Context& context) {
 
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
-    .sheetPrefix = "_imgYRBlia/YRBliashGP",
+    .particleSheets = "_imgYRBlia/YRBliashGP",
+    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
     .layers = {.decoration = 2,
                .walls = 3,
                .sprites = 4,
@@ -53,7 +48,6 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
-    .chosenGame = chosenGame,
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

@@ -10,6 +10,7 @@
 #include "drive/sight.hpp"
 #include "drive/transcript.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 #include "platform/platform.hpp"
 #include "platform/storage/scratch_folder.hpp"
 #include "platform/tilemap/tile_map.hpp"
@@ -140,7 +141,7 @@ void Driver::until(std::string_view event, Millis limit) {
     const bool hasComeEarly = run_->transcript.isRecent(event);
     run_->transcript.forgetRecentEvents();
     if (!hasComeEarly && !runUntil([&] { return run_->transcript.isRecent(event); }, limit))
-        throw Error(fmt::format("\"{}\" was not logged within {} ms", event, limit.count()));
+        throw Error(fmt::format("{} was not logged within {} ms", quoteInput(event), limit.count()));
 }
 
 bool Driver::runUntil(const std::function<bool()>& isDone, Millis limit) {
@@ -173,7 +174,7 @@ void Driver::tap(std::string_view button) {
             std::string others;
             for (const SeenButton& other : buttons())
                 others += " " + other.name;
-            throw Error(fmt::format("no button \"{}\" can be touched; there are:{}", button,
+            throw Error(fmt::format("no button {} can be touched; there are:{}", quoteInput(button),
                                     others.empty() ? " none" : others));
         }
         run_->press(*point, *point);

@@ -134,7 +134,6 @@ void SceneUi::serveRequest() {
 Handle<SceneUi> newUI(const Context& context, const Handle<Group>& parent, UiMode mode) {
     removeUI(context);
     context.GM.lvdone = false;
-    context.GM.uimode = mode;
     return context.framework.sceneUi = parent->make<SceneUi>(context, mode);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/game_flow.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
 #include "gameplay/effects/particles.hpp"
+#include "gameplay/hud/readouts.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/scene/game_loop.hpp"
 #include "gameplay/scene/level_loading.hpp"
@@ -65,7 +66,7 @@ void PlayScene::destroy() {
 }
 
 const ModeRow& PlayScene::chosenMode() const {
-    const ModeCode code = profile_.chosenGame(context_).mode;
+    const ModeCode code = context_.GM.playRequest.mode;
     const auto row = std::ranges::find(profile_.modes, code, &ModeRow::code);
     if (row == profile_.modes.end())
         throw Error(fmt::format("{} is not in the table of modes", spelling(code)));
@@ -82,14 +83,15 @@ void PlayScene::readTutorialTexts(const ModeRow& row) const {
 
 void PlayScene::buildLevel(const ModeRow& row) {
     GameModel& GM = context_.GM;
-    const auto map = loadLevel(context_, view(), profile_, row.tuning.world);
+    const auto map = loadLevel(context_, view(), profile_, row.tuning.world, GM.playRequest);
     play_ = std::make_unique<Play>(context_, profile_, row, view(), *map);
     changeMusic(*play_, Music::trans, "trans");
     readTutorialTexts(row);
     GM.isNoPauseModeON = !row.tuning.hasPauseMenu;
-    if (!profile_.chosenGame(context_).room)
+    if (!play_->request.isRoom)
         GM.indexBaseMap = 1;
     play_->mode().setUp();
+    plateReadouts(*play_, row.tuning.readouts);
     updateWorld(*play_);
     createParticles(*play_);
 }

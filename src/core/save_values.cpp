@@ -248,7 +248,11 @@ void encode(json& stored, const std::map<int, int>& value) {
 }
 
 void encode(json& stored, const std::map<std::string, RateState>& value) {
-    stored = value;
+    makeObject(stored);
+    // The states are numbers; anything else that a later version keeps here stays as it is.
+    std::erase_if(stored.get_ref<json::object_t&>(), [](const auto& entry) { return entry.second.is_number(); });
+    for (const auto& [version, state] : value)
+        stored[version] = static_cast<int>(state);
 }
 
 } // namespace qdl::saved

@@ -47,7 +47,7 @@ TEST_F(SaveBoxTest, AFirstStartStoresExactlyTheDefaults) {
 TEST_F(SaveBoxTest, ASecondStartKeepsProgressAndUnknownKeys) {
     auto box = afterStart(json::object());
     box.merge_patch(json::parse(R"({
-        "lngset": "ja", "username": "Bo", "volbgm": 0, "sfxOFF": true, "notifstatus": -1, "rate": {"1.9.19": 3},
+        "lngset": "ja", "username": "Bo", "volbgm": 0, "sfxOFF": true, "notifstatus": -1, "rate": {"1.9.19": 3, "later": {"a": 1}},
         "hscr": {"3": 57, "later": 1}, "installrwd": 0, "drwdgot": 28, "ratedone": 1, "fbpublish": 1,
         "fbdata": {"id": "7"}, "d_install": {"year": 2020, "later": 2}, "d_lastexit": {"later": 3},
         "later": [1, {"a": 2}], "tvk": {"coins": 5},

@@ -2,6 +2,7 @@
 
 #include "platform/base/console.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 #include "platform/storage/read_file.hpp"
 
 namespace qdl {
@@ -76,16 +77,16 @@ std::set<std::string> Assets::namesIn(const std::string& folder) const {
 std::string Assets::read(const std::string& name) {
     const auto path = find(name);
     if (!path)
-        throw Error(name + ": no such file");
+        throw Error(quoteInput(name) + ": no such file");
     auto content = readFile(*path);
     if (!content)
-        throw Error(name + ": cannot be read");
+        throw Error(quoteInput(name) + ": cannot be read");
     return std::move(*content);
 }
 
 void Assets::reportMissing(const std::string& what) {
     if (missing_.insert(what).second)
-        console_.print("missing: {}", what);
+        console_.print("missing: {}", quoteInput(what));
 }
 
 const std::optional<fs::path>& Assets::locate(const std::string& name) {

@@ -69,6 +69,13 @@ void declare(CLI::App& parser, const Option& option) {
     parser.add_option(option.name, option.help)->type_name(option.value)->multi_option_policy(policy)->each(take);
 }
 
+std::string keyList(std::span<const KeyUse> keys) {
+    std::string list = keys.empty() ? "" : "\nKeys:\n";
+    for (const auto& [key, use] : keys)
+        list += fmt::format("  {:<14}{}\n", key, use);
+    return list;
+}
+
 void listApps() {
     for (const AppRow& app : appTable())
         if (app.isPlayable)
@@ -80,6 +87,7 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     LaunchOptions launch;
     CLI::App parser(program.purpose, program.name);
     parser.set_version_flag("--version", fmt::format("{} {}", program.name, build::version));
+    parser.footer(keyList(program.keys));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
     for (const auto& options : {commonOptions(launch), program.ownOptions})
         for (const Option& option : options)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/launch_options.hpp"
+#include "desktop/window/key_uses.hpp"
 
 #include <functional>
 #include <span>
@@ -18,6 +19,7 @@ struct Program {
     std::string name;
     std::string purpose;
     std::vector<Option> ownOptions; ///< Beside those of `LaunchOptions`.
+    std::span<const KeyUse> keys;   ///< Listed after the options.
     std::function<int(const LaunchOptions&)> run;
 };
 

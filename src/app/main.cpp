@@ -54,6 +54,9 @@ int playInWindow(const LaunchOptions& options) {
 } // namespace qdl
 
 int main(int count, char** arguments) {
-    return qdl::runProgram({.name = "quendral", .purpose = "A family of casual games.", .run = qdl::playInWindow},
+    return qdl::runProgram({.name = "quendral",
+                            .purpose = "A family of casual games.",
+                            .keys = qdl::keyUses(),
+                            .run = qdl::playInWindow},
                            {arguments, arguments + count});
 }

@@ -39,7 +39,7 @@ void LeaderboardScene::create() {
     else // There is no online list; its button does nothing.
         genButtonQDL(context_, view(), theme::onlineBoard, {.name = "online", .at = layout.online});
     genButtonQDL(context_, view(), theme::back,
-                 {.name = "back", .at = layout.back, .touchEnded = [this] { goToMenu(context_); }});
+                 {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [this] { goToMenu(context_); }});
 }
 
 void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {

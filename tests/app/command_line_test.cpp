@@ -55,6 +55,14 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndStatus2) {
     }
 }
 
+TEST_F(CommandLineTest, TheHelpNeedsNoDisplayAndListsTheKeys) {
+    EXPECT_EQ(run("quendral --help"), 0);
+    for (const char* part : {"--fullscreen", "Keys:", "Escape", "Enter", "Space", "WASD"})
+        EXPECT_THAT(home.read("out"), HasSubstr(part));
+    EXPECT_EQ(run("quendral-drive --help"), 0);
+    EXPECT_THAT(home.read("out"), testing::Not(HasSubstr("Keys:")));
+}
+
 TEST_F(CommandLineTest, TheListNeedsNoDisplay) {
     EXPECT_EQ(run("quendral --list"), 0);
     EXPECT_THAT(home.read("out"), HasSubstr("\nYdov "));

@@ -30,12 +30,14 @@ Handle<Group> genDialog(const Context& context, const Handle<Group>& layer, cons
     const auto frame = genPanelFrame(context, layer, context.platform.screen.centre());
     genLine(frame, content.title, titlePlace, titleWidth, titleStyle);
     genFittedLabel(frame, content.text, textBox, {.size = content.textSize});
-    for (std::size_t index = 0; const DialogButton& button : content.buttons)
-        genCaptionButton(context, frame, theme::blank, button.caption, captionStyle,
-                         {.name = button.name,
-                          .at = {buttonX(index++, content.buttons.size()), buttonY},
+    const std::size_t count = content.buttons.size();
+    for (std::size_t index = 0; index < count; ++index)
+        genCaptionButton(context, frame, theme::blank, content.buttons[index].caption, captionStyle,
+                         {.name = content.buttons[index].name,
+                          .at = {buttonX(index, count), buttonY},
                           .scale = buttonScale,
-                          .touchEnded = button.action});
+                          .shortcuts = {.back = index + 1 == count, .confirm = index == 0},
+                          .touchEnded = content.buttons[index].action});
     return frame;
 }
 

@@ -102,9 +102,9 @@ void claimToday(const Context& context) {
 
 } // namespace
 
-void genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at) {
+Handle<Button> genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at) {
     if (!checkLoginReward(context) && !context.build.debug.DEBUG_DailyRewardTest)
-        return;
+        return {};
     context.framework.ads.removeHouseBanner();
     const auto button = genButtonQDL(context, parent, theme::dailyReward, {.name = "daily", .at = at});
     button->touchEnded = [&context, button] {
@@ -114,6 +114,7 @@ void genButtonDailyReward(const Context& context, const Handle<Group>& parent, V
     };
     popUp(context.platform.plain, button, buttonPop);
     context.GM.taud.play("rising2");
+    return button;
 }
 
 void showRewardChart(const Context& context) {
@@ -124,7 +125,7 @@ void showRewardChart(const Context& context) {
         addDay(context, layer, day);
     context.GM.taud.play("get_token");
     const auto ok =
-        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset});
+        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
     ok->touchEnded = [&context, layer] {
         claimToday(context);
         closeRewardLayer(context, layer);

@@ -65,12 +65,13 @@ void Panels::build(const Handle<Group>& parent, UiButtons& buttons, UiMode mode)
     frame_ = genPanelFrame(context_, parent, frameCentre(context_, mode));
     for (const Panel panel : {Panel::promotion, Panel::help, Panel::settings, Panel::credits})
         panels_[panel] = frame_->make<Group>();
+    buttons.add(frame_, UiButtonId::ccl, closePlace); // Every panel closes with it.
     advertised_ = drawPromotionRows(2);
     fillSettings(panels_[Panel::settings], buttons);
     if (mode == UiMode::menu)
         fillCredits(panels_[Panel::credits], buttons);
     else
-        fillPromotion(panels_[Panel::promotion], buttons);
+        fillPromotion(panels_[Panel::promotion]);
     close();
 }
 
@@ -103,14 +104,13 @@ std::vector<PromotionRow> Panels::drawPromotionRows(int count) const {
     return rows;
 }
 
-void Panels::fillPromotion(const Handle<Group>& panel, UiButtons& buttons) {
+void Panels::fillPromotion(const Handle<Group>& panel) {
     const auto addCreative = [&](const char* name, const SheetCell& cell, Vec2 at, const PromotionRow& row) {
         const auto openLink = [&device = context_.platform.device, link = row.link] { device.openURL(link); };
         genButtonQDL(context_, panel, cell.inFile(row.creative), {.name = name, .at = at, .touchEnded = openLink});
     };
     addCreative("creative.large", creative::large, largeCreativePlace, largeRow());
     addCreative("creative.banner", creative::banner, bannerCreativePlace, bannerRow());
-    buttons.add(panel, UiButtonId::ccl, closePlace);
 }
 
 void Panels::fillHelp(const Handle<Group>& panel) {

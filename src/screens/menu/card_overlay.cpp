@@ -41,7 +41,10 @@ void CardOverlay::onAdded() {
         genImageQDL(context_, page, title::logo, {.at = place::heading(screen), .scale = bannerScale});
     genImageQDL(context_, page, picture::swipeHint, {.at = {screen.DR - swipeHintInset, screen.DCY + look.hintY}});
     genButtonQDL(context_, page, theme::back,
-                 {.name = "back", .at = place::backButton(screen), .touchEnded = std::move(onBack_)});
+                 {.name = "back",
+                  .at = place::backButton(screen),
+                  .shortcuts = {.back = true},
+                  .touchEnded = std::move(onBack_)});
 }
 
 Handle<Card> CardOverlay::addCard(const SheetCell& face) {

@@ -26,6 +26,7 @@ namespace {
 constexpr double menuIconScale = 0.66;
 constexpr double videoButtonScale = 0.85;
 constexpr double boardButtonScale = 0.8;
+constexpr Millis closingUpTime = 400ms;
 
 // Each about its own place in the layout.
 constexpr Rect bestPlate = Rect::around({}, {120, 40});
@@ -128,11 +129,22 @@ void MenuScene::addTokenCount() {
     tokenCount_ = genRedLabel(tokens, std::to_string(context_.GM.cur_currency.tokens), tokenBox, tokenTextSize);
 }
 
-void MenuScene::addBottomRow() const {
-    genButtonDailyReward(context_, main_, layout_.dailyReward);
-    const auto board = genButtonQDL(context_, main_, theme::leaderboard,
-                                    {.name = "leaderboard", .at = layout_.leaderboard, .scale = boardButtonScale});
-    board->touchEnded = [this] { showLeaderboard(); };
+/// Without the daily reward the board takes its place in the middle, so that the row has no hole.
+void MenuScene::addBottomRow() {
+    daily_ = genButtonDailyReward(context_, main_, layout_.dailyReward);
+    isBottomRowClosed_ = !daily_;
+    board_ = genButtonQDL(context_, main_, theme::leaderboard,
+                          {.name = "leaderboard",
+                           .at = daily_ ? layout_.leaderboard : layout_.dailyReward,
+                           .scale = boardButtonScale});
+    board_->touchEnded = [this] { showLeaderboard(); };
+}
+
+void MenuScene::closeUpBottomRow() {
+    if (daily_ || std::exchange(isBottomRowClosed_, true))
+        return;
+    const Vec2 middle = layout_.dailyReward;
+    context_.platform.plain.to(board_, {.time = closingUpTime, .easing = Easing::outQuad, .x = middle.x, .y = middle.y});
 }
 
 void MenuScene::addCoinCount() {
@@ -172,6 +184,7 @@ void MenuScene::menuFrame() {
     numberChange(context_, tokenCount_, GM.cur_currency.tokens, tokenCounting);
     muteForVideos();
     payRateBonus(context_);
+    closeUpBottomRow();
 }
 
 } // namespace qdl

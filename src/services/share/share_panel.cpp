@@ -81,7 +81,7 @@ Handle<Group> SharePanel::init(const Handle<Group>& parent, const std::string& m
 
     addButtons(box, message);
     const auto onClose = [&platform, panel, box] { close(platform.plain, panel, box); };
-    genButtonQDL(context_, box, theme::back, {.name = "share.close", .at = closeButton, .touchEnded = onClose});
+    genButtonQDL(context_, box, theme::back, {.name = "share.close", .at = closeButton, .shortcuts = {.back = true}, .touchEnded = onClose});
 
     open(platform.plain, backdrop, box);
     return panel;

@@ -44,7 +44,7 @@ public:
     SceneManager scenes;
     Input input;
     Audio audio;
-    Physics physics;
+    Physics physics; ///< Steps after the managed timers, and is held by the game's pause where it asks.
     Device device;
     Http http;
 

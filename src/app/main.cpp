@@ -54,9 +54,7 @@ int playInWindow(const LaunchOptions& options) {
 } // namespace qdl
 
 int main(int count, char** arguments) {
-    return qdl::runProgram({.name = "quendral",
-                            .purpose = "A family of casual games.",
-                            .keys = qdl::keyUses(),
-                            .run = qdl::playInWindow},
-                           {arguments, arguments + count});
+    return qdl::runProgram(
+        {.name = "quendral", .purpose = "A family of casual games.", .keys = qdl::keyUses(), .run = qdl::playInWindow},
+        {arguments, arguments + count});
 }

@@ -38,8 +38,9 @@ void LeaderboardScene::create() {
         addLocalBoard(layout);
     else // There is no online list; its button does nothing.
         genButtonQDL(context_, view(), theme::onlineBoard, {.name = "online", .at = layout.online});
-    genButtonQDL(context_, view(), theme::back,
-                 {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [this] { goToMenu(context_); }});
+    genButtonQDL(
+        context_, view(), theme::back,
+        {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [this] { goToMenu(context_); }});
 }
 
 void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {

@@ -47,8 +47,8 @@ void showQDLAlert(const Context& context, const AlertOptions& options) {
     genFittedLabel(alert, options.msg, Rect::around({}, alertTextBox), {.size = options.tsize});
     for (std::size_t index = 0; index < std::min(options.rewards.size(), rewardPlaces.size()); ++index)
         resourceTable(context, alert, options.rewards[index], alertHeadingSize)->setPosition(rewardPlaces[index]);
-    const auto ok =
-        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
+    const auto ok = genButtonQDL(context, layer, theme::back,
+                                 {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
     ok->touchEnded = [&context, trigger = options.trigger, close = answer(layer, options.trigger, 1)] {
         if (trigger)
             context.platform.console.line("pressed");

@@ -78,17 +78,17 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     const auto hint = genFittedLabel(layer, options.text, hintBox, hintStyle);
     genPlate(ground, plateAround(*heading, *hint));
 
-    genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok, .shortcuts = {.confirm = true}})->touchEnded = [layer, &GM = context.GM] {
+    genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok, .shortcuts = {.confirm = true}})
+        ->touchEnded = [layer, &GM = context.GM] {
         layer->remove();
         GM.pausing = GM.ingmtut = false;
         GM.resuming = true;
     };
     if (!options.isHideReturn)
         genButtonQDL(context, layer, theme::back,
-                     {.name = "back",
-                      .at = layout.back,
-                      .shortcuts = {.back = true},
-                      .touchEnded = [&context] { goToMenu(context); }});
+                     {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [&context] {
+                          goToMenu(context);
+                      }});
     return layer;
 }
 

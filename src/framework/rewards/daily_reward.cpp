@@ -124,8 +124,8 @@ void showRewardChart(const Context& context) {
     for (int day = 1; day <= SaveBox::rewardChartDays; ++day)
         addDay(context, layer, day);
     context.GM.taud.play("get_token");
-    const auto ok =
-        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
+    const auto ok = genButtonQDL(context, layer, theme::back,
+                                 {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
     ok->touchEnded = [&context, layer] {
         claimToday(context);
         closeRewardLayer(context, layer);

@@ -133,10 +133,9 @@ void MenuScene::addTokenCount() {
 void MenuScene::addBottomRow() {
     daily_ = genButtonDailyReward(context_, main_, layout_.dailyReward);
     isBottomRowClosed_ = !daily_;
-    board_ = genButtonQDL(context_, main_, theme::leaderboard,
-                          {.name = "leaderboard",
-                           .at = daily_ ? layout_.leaderboard : layout_.dailyReward,
-                           .scale = boardButtonScale});
+    board_ = genButtonQDL(
+        context_, main_, theme::leaderboard,
+        {.name = "leaderboard", .at = daily_ ? layout_.leaderboard : layout_.dailyReward, .scale = boardButtonScale});
     board_->touchEnded = [this] { showLeaderboard(); };
 }
 
@@ -144,7 +143,8 @@ void MenuScene::closeUpBottomRow() {
     if (daily_ || std::exchange(isBottomRowClosed_, true))
         return;
     const Vec2 middle = layout_.dailyReward;
-    context_.platform.plain.to(board_, {.time = closingUpTime, .easing = Easing::outQuad, .x = middle.x, .y = middle.y});
+    context_.platform.plain.to(board_,
+                               {.time = closingUpTime, .easing = Easing::outQuad, .x = middle.x, .y = middle.y});
 }
 
 void MenuScene::addCoinCount() {

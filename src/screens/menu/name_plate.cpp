@@ -24,7 +24,8 @@ void NamePlate::onAdded() {
         context_.GM.usr_name = context_.GM.usr_dnm;
 
     genPlate(handleOf(*this), Rect::around({}, plateSize));
-    editMark_ = genImageQDL(context_, handleOf(*this), picture::editMark, {.at = editMarkPlace, .scale = editMarkScale});
+    editMark_ =
+        genImageQDL(context_, handleOf(*this), picture::editMark, {.at = editMarkPlace, .scale = editMarkScale});
     field_ = make<TextField>(TextFieldOptions{.size = plateSize, .style = nameStyle, .background = std::nullopt});
     field_->name = "name";
     field_->setText(context_.GM.usr_name);

@@ -3,6 +3,7 @@
 #include "app/app_listeners.hpp"
 #include "app/modules.hpp"
 #include "build_settings.hpp"
+#include "framework/dialogs/message.hpp"
 #include "framework/language_change.hpp"
 #include "framework/util/maker_jingle.hpp"
 #include "framework/volume.hpp"
@@ -120,6 +121,7 @@ void goToFirstScene(Modules& app) {
 void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
     app.family.addScenes(app);
+    app.platform.device.alertLook = [&context = app.context](const Alert& alert) { showDeviceAlert(context, alert); };
     reportModules(app);
     settleLanguage(app);
     startAnalytics(app);

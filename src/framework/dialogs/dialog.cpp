@@ -9,10 +9,7 @@
 namespace qdl {
 namespace {
 
-constexpr Vec2 titlePlace{0, -96};
-constexpr double titleWidth = 320;
-constexpr TextStyle titleStyle{.size = 30, .color = theme::paleYellow};
-constexpr Rect textBox{-158, -62, 158, 50};
+constexpr Rect textBox{-158, panelTopUnderTitle, 158, 82};
 constexpr TextStyle captionStyle{.size = 28, .color = theme::paleYellow};
 constexpr double buttonY = 112;
 constexpr double outerButtonX = 112;
@@ -28,7 +25,7 @@ double buttonX(std::size_t index, std::size_t count) {
 
 Handle<Group> genDialog(const Context& context, const Handle<Group>& layer, const DialogContent& content) {
     const auto frame = genPanelFrame(context, layer, context.platform.screen.centre());
-    genLine(frame, content.title, titlePlace, titleWidth, titleStyle);
+    genPanelTitle(context, frame, content.title);
     genFittedLabel(frame, content.text, textBox, {.size = content.textSize});
     const std::size_t count = content.buttons.size();
     for (std::size_t index = 0; index < count; ++index)

@@ -13,6 +13,8 @@ struct DialogButton {
     Callback action;
 };
 
+inline constexpr std::size_t mostDialogButtons = 3;
+
 struct DialogContent {
     std::string title;
     std::string text;

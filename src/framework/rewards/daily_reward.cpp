@@ -11,7 +11,6 @@
 namespace qdl {
 namespace {
 
-constexpr double titleSize = 36;
 constexpr double chartTitleY = 27;
 constexpr RewardGrid landscapeChart{.columns = 7, .pitch = {64, 52}, .firstRowY = 76};
 constexpr RewardGrid portraitChart{.columns = 4, .pitch = {80, 52}, .firstRowY = 76};
@@ -120,7 +119,7 @@ Handle<Button> genButtonDailyReward(const Context& context, const Handle<Group>&
 void showRewardChart(const Context& context) {
     const Screen& screen = context.platform.screen;
     context.GM.trgMSG_NotifON.reset();
-    const auto layer = openRewardLayer(context, "rwdchart", titleSize, chartTitleY);
+    const auto layer = openRewardLayer(context, "rwdchart", chartTitleY);
     for (int day = 1; day <= SaveBox::rewardChartDays; ++day)
         addDay(context, layer, day);
     context.GM.taud.play("get_token");

@@ -19,9 +19,7 @@ constexpr Vec2 largeCreativePlace{0, -34};
 constexpr Vec2 bannerCreativePlace{0, 90};
 constexpr Vec2 closePlace{172, -142};
 
-constexpr Vec2 helpTitlePlace{0, -96};
-constexpr TextStyle helpTitleStyle{.size = 40, .color = theme::yellow};
-constexpr Rect helpTextBox{-156, -66, 156, 116};
+constexpr Rect helpTextBox{-156, panelTopUnderTitle, 156, 116};
 constexpr TextStyle helpTextStyle{.size = 20, .color = theme::paleYellow, .align = Align::left};
 constexpr SheetCell flyingHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
 constexpr Vec2 flyingPicturePlace{0, -36};
@@ -120,7 +118,7 @@ void Panels::fillHelp(const Handle<Group>& panel) {
         genFittedLabel(panel, "Tap to fly over as many obstacles as you can!", flyingTextBox);
         return;
     }
-    genLine(panel, context_.GM.tutmode, helpTitlePlace, helpTextBox.width(), helpTitleStyle);
+    genPanelTitle(context_, panel, context_.GM.tutmode);
     genFittedLabel(panel, context_.GM.tutdtl, helpTextBox, helpTextStyle);
 }
 

@@ -20,4 +20,7 @@ void buttonFX(Timeline& timeline, const Handle<Node>& node, ButtonEffect effect)
 /// Effects between fixed scales; it has no `elasticConst`.
 void objEase(Timeline& timeline, const Handle<Node>& node, ButtonEffect effect);
 
+/// A quick "no": the object wags sideways and comes to rest at `restX`, and reddens for a moment.
+void shakeNo(Timeline& timeline, const Handle<Node>& node, double restX);
+
 } // namespace qdl

@@ -28,12 +28,12 @@ void drawNextArcadeGame(const Context& context) {
     GM.indexArcadeMap = random.chance(rAcdSpecialMap) ? random.pick(acdSpecialMaps) : random.upTo(acdMaps);
 }
 
-void enterArcade(const Context& context) {
+bool enterArcade(const Context& context) {
     GameModel& GM = context.GM;
     context.log.logEvent("tap_arcade");
     if (!buyArcadeGame(context)) {
         GM.taud.playAny("impact");
-        return;
+        return false;
     }
     GM.taud.play("acdstart");
     GM.isArcadeON = true;
@@ -41,6 +41,7 @@ void enterArcade(const Context& context) {
     context.globals.gamemode = Arcade;
     context.log.logEvent("enter_arcade", {{"tokenLeft", GM.cur_currency.tokens}});
     crossFadeTo(context, GM.scngp);
+    return true;
 }
 
 } // namespace qdl

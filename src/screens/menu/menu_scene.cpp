@@ -5,6 +5,7 @@
 #include "framework/maps/map_paths.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/number_change.hpp"
 #include "framework/ui/plate.hpp"
@@ -37,6 +38,13 @@ constexpr Vec2 tokenIconPlace{-28, 0};
 constexpr Rect coinPlate = Rect::around({}, {120, 36});
 constexpr Vec2 coinIconPlace{-42, 0};
 constexpr Vec2 coinCountGap{30, 9};
+
+constexpr Vec2 arcadePricePlace{54, 18}; ///< over the button's lower right corner
+constexpr Rect arcadePricePlate = Rect::around({}, {42, 22});
+constexpr Vec2 arcadePriceIconPlace{-10, 0};
+constexpr double arcadePriceIconScale = 0.42;
+constexpr Rect arcadePriceBox = Rect::around({9, 0}, {18, 20});
+constexpr double arcadePriceSize = 16;
 
 constexpr double bestTextSize = 22;
 constexpr double tokenTextSize = 20;
@@ -116,10 +124,23 @@ void MenuScene::addBestScore() const {
 /// From the top: the tokens, the arcade that takes them, and the video that earns more.
 void MenuScene::addArcadeCorner() {
     addTokenCount();
-    genButtonQDL(context_, main_, theme::arcade,
-                 {.name = "arcade", .at = layout_.arcade, .touchEnded = [this] { enterArcade(context_); }});
+    const auto arcade = genButtonQDL(context_, main_, theme::arcade, {.name = "arcade", .at = layout_.arcade});
+    arcade->touchEnded = [this, arcade] {
+        if (!enterArcade(context_))
+            shakeNo(context_.platform.plain, arcade, layout_.arcade.x);
+    };
+    addArcadePrice();
     if (offersVideo_)
         genButtonVideoReward(context_, main_, sharedUi_, layout_.video, videoButtonScale);
+}
+
+/// A tag on the button's corner: what a visit costs.
+void MenuScene::addArcadePrice() const {
+    const auto tag = main_->makeAt<Group>(layout_.arcade + arcadePricePlace);
+    genPlate(tag, arcadePricePlate);
+    genImageQDL(context_, tag, theme::token, {.at = arcadePriceIconPlace, .scale = arcadePriceIconScale});
+    genFittedLabel(tag, std::to_string(ArcadeChoice::arcadePrice), arcadePriceBox,
+                   {.size = arcadePriceSize, .color = theme::paleYellow});
 }
 
 void MenuScene::addTokenCount() {

@@ -22,6 +22,7 @@ private:
     void addBestScore() const;
     void addArcadeCorner();
     void addTokenCount();
+    void addArcadePrice() const;
     void addBottomRow();
     void closeUpBottomRow();
     void addCoinCount();

@@ -102,8 +102,9 @@ class Field:
 
     def _build(self, tile_map, cell):
         match thing := self._things[cell]:
-            case sketch.FLOWERS:
-                tile_map.put(Layer.DECORATION, cell, self.chance.choice(tiles.FLOWER_BEDS))
+            case sketch.FLOWERS | sketch.TUFTS:
+                variants = tiles.FLOWER_BEDS if thing == sketch.FLOWERS else tiles.GRASS
+                tile_map.put(Layer.DECORATION, cell, self.chance.choice(variants))
             case sketch.GRASS | sketch.OBSTACLE:
                 variants = tiles.GRASS if thing == sketch.GRASS else tiles.OBSTACLES
                 tile_map.put(Layer.WALLS, cell, self.chance.choice(variants))

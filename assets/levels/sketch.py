@@ -13,6 +13,7 @@ PATH = ":"
 PAVING = "="
 FLOWERS = "*"
 GRASS = '"'
+TUFTS = ","  # Tall grass that is only seen: it lies beneath the walls' layer, and nobody eats it.
 HEDGE = "#"
 FENCE = "+"
 WATER = "~"

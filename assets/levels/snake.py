@@ -24,12 +24,14 @@ LAWNS = (lawns.checks, lawns.wild, lawns.columns, lawns.wild, lawns.large_checks
 
 def paddock(index, rows):
     field = Field.sketched(f"snake {index}", rows, LAWNS[index % len(LAWNS)])
-    field.fill(_overgrown(field), sketch.GRASS)
+    field.fill(_overgrown(field), sketch.TUFTS)
     return field.to_map()
 
 
 def _overgrown(field):
-    """Where tall grass grows, in patches along the ring: it frames the paddock, and warns of the wall beyond."""
+    """Where tall grass grows, in patches along the ring: it frames the paddock, and warns of the wall beyond.
+
+    It is only seen. Grass that can be eaten would leave the head walking on in its old pose after a turn."""
     inner = set(box(3, 3, field.width - 2, field.height - 2))
     phase = field.chance.uniform(0, math.tau)
     return [(x, y) for x, y in field.cells_of(sketch.OPEN)

@@ -11,14 +11,14 @@ from pathlib import Path
 
 from baker.job import Job, Refused, new_file, run
 
-from . import mastering, midi
+from . import loudness, mastering, midi
 from .mastering import RATE, Audio
 
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
-LOUDNESS = -23  # dB on average, which leaves the foreground to the effects.
 ROOM = ("highpass", 35, "reverb", 40, 60, 60, 100, 10, -4)
 TAIL = 3  # Seconds that the last notes and the room may ring on.
 CHANNELS = 2
+LEVELLING_ROUNDS = 2
 
 
 def jobs(family, prefix):
@@ -29,12 +29,11 @@ def jobs(family, prefix):
 
 def _job(file, path):
     def source():
-        tools = "".join(Path(module.__file__).read_text(encoding="utf-8") for module in (mastering, midi))
+        tools = "".join(Path(module.__file__).read_text(encoding="utf-8") for module in (loudness, mastering, midi))
         return file.read_text(encoding="utf-8") + tools
 
     def render(_, folder):
-        loop = _loop(*_perform(file))
-        loop.save(new_file(folder, path), LOUDNESS - loop.average_loudness())
+        _levelled(_loop(*_perform(file))).save(new_file(folder, path))
 
     return Job(path, source, render)
 
@@ -49,6 +48,13 @@ def _perform(file):
         run("fluidsynth", "-niq", "-R", 0, "-C", 0, "-r", RATE, "-o", "synth.dynamic-sample-loading=1",
             "-T", "raw", "-O", "float", "-F", take, SOUNDFONT, score)
         return Audio(take.read_bytes(), CHANNELS), midi.seconds(score.read_bytes())
+
+
+def _levelled(loop):
+    """Brought to the music's loudness. Limiting the peaks takes a little off, which a second round gives back."""
+    for _ in range(LEVELLING_ROUNDS):
+        loop = loop.louder(mastering.MUSIC - loop.loudness()).limited()
+    return loop
 
 
 def _loop(take, seconds):

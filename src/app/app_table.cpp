@@ -41,19 +41,6 @@ constexpr auto apps = std::to_array<AppRow>({
     {KV, KV, "Kadrip Lurrak"},
 });
 
-struct MasterRow {
-    AppCode master;
-    std::string_view version = "1.0.0";
-    Orientation orientation = Orientation::portrait;
-};
-
-/// Those that differ from the defaults.
-constexpr auto masters = std::to_array<MasterRow>({
-    {YRBlia, "1.9.19", Orientation::landscape},
-    {KY, "1.1.3"},
-    {Kfar, "1.1.0"},
-});
-
 struct EditionRow {
     AppCode app;
     int edition;
@@ -75,11 +62,6 @@ const AppRow& findApp(std::string_view code) {
     return *found;
 }
 
-MasterRow findMaster(AppCode master) {
-    const auto* found = std::ranges::find(masters, master, &MasterRow::master);
-    return found == masters.end() ? MasterRow{master} : *found;
-}
-
 EditionRow findEdition(const AppRow& app, int edition) {
     if (edition < 0 || edition > lastEdition)
         throw Error(fmt::format("unknown edition {}; choose from 0 to {}", edition, lastEdition));
@@ -96,15 +78,15 @@ std::span<const AppRow> appTable() {
 
 AppIdentity identifyApp(std::string_view code, int edition) {
     const auto& app = findApp(code);
-    const auto master = findMaster(app.master);
+    const Family& family = familyOf(app.master);
     const auto sold = findEdition(app, edition);
     return {.code = app.code,
             .master = app.master,
             .edition = edition,
             .product = sold.product,
             .name = sold.name,
-            .version = master.version,
-            .orientation = master.orientation};
+            .version = family.version,
+            .orientation = family.orientation};
 }
 
 } // namespace qdl

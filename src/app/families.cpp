@@ -37,13 +37,13 @@ void addSheepScenes(Modules& app) {
 }
 
 constexpr std::array families{
-    Family{AppCode::YRBlia, data_YRBlia, addSheepScenes},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
 };
 
 } // namespace
 
-const Family& findFamily(const AppIdentity& app) {
-    const auto* found = std::ranges::find(families, app.master, &Family::master);
+const FamilyCode& findFamilyCode(const AppIdentity& app) {
+    const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
     return *found;

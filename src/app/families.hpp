@@ -7,14 +7,14 @@ namespace qdl {
 
 struct Modules;
 
-/// What a master app plugs into the app core.
-struct Family {
+/// The code that a family plugs into the app core; its row in `familyTable` says the rest.
+struct FamilyCode {
     AppCode master;
     DataModule (*loadData)(Platform& platform);
-    void (*addScenes)(Modules& app);
+    void (*addScenes)(Modules& app); ///< those that its row names
 };
 
 /// Throws an Error if the app's family has no scenes yet.
-const Family& findFamily(const AppIdentity& app);
+const FamilyCode& findFamilyCode(const AppIdentity& app);
 
 } // namespace qdl

@@ -28,7 +28,7 @@ fs::path userFolder(const char* variable, const char* fallback) {
 
 AppOptions appOptionsOf(const LaunchOptions& options) {
     // The app would find these faults too, but only once its window is open.
-    std::ignore = findFamily(identifyApp(options.app, options.edition));
+    std::ignore = findFamilyCode(identifyApp(options.app, options.edition));
     std::ignore = parseDebugSwitches(options.debug);
     return {options.app, options.edition, options.debug,
             options.settingsFile ? loadSettings(*options.settingsFile) : Settings()};

@@ -6,7 +6,7 @@ namespace qdl {
 namespace {
 
 Globals initialGlobals(const BuildSwitches& build, const DeviceInfo& device) {
-    const auto playable = playableModes(build.APP_MASTER);
+    const auto playable = build.family().modes;
     const ModeCode firstMode = playable.empty() ? sheepModes.front() : playable.front();
     const ModeCode mode = modeOf(build.APP_MODE).value_or(firstMode);
     return {.lng = languageForDevice(device.language),
@@ -21,11 +21,11 @@ Modules::Modules(Platform& platform, AppOptions options)
     : platform(platform), settings(std::move(options.settings)),
       build(identifyApp(options.app, options.edition), platform.device.info().platformName,
             parseDebugSwitches(options.debug)),
-      family(findFamily(build.identity)), lock(platform.device.dataFolder(), platform.console),
+      familyCode(findFamilyCode(build.identity)), lock(platform.device.dataFolder(), platform.saves),
       globals(initialGlobals(build, platform.device.info())), texts(platform.assets, build.APP_MASTER, globals.lng),
-      GM(build, settings, texts, family.loadData(platform)),
-      saveBox(platform.device.dataFolder(), platform.console, build, {platform.device.localDate(), GM.startPurse}),
-      saveFile(platform.device.dataFolder(), platform.console) {}
+      GM(build, settings, texts, familyCode.loadData(platform)),
+      saveBox(platform.device.dataFolder(), platform.saves, build, {platform.device.localDate(), GM.startPurse}),
+      saveFile(platform.device.dataFolder(), platform.saves) {}
 
 Modules::~Modules() {
     platform.device.alertLook = nullptr; // It would outlive the context that it draws with.

@@ -16,7 +16,7 @@ struct Modules {
     Platform& platform;
     const Settings settings;
     const BuildSwitches build;
-    const Family& family;
+    const FamilyCode& familyCode;
     const FolderLock lock;
     Globals globals;
     const Texts texts;

@@ -2,6 +2,7 @@
 
 #include "app/app_listeners.hpp"
 #include "app/modules.hpp"
+#include "app/save_notices.hpp"
 #include "build_settings.hpp"
 #include "framework/dialogs/message.hpp"
 #include "framework/language_change.hpp"
@@ -14,11 +15,6 @@ namespace {
 constexpr Millis firstFade = 500ms;
 constexpr Color debugBackground{0, 0, 1};
 
-/// The other families follow the device's language at every start.
-bool remembersLanguage(const Modules& app) {
-    return app.build.APP_MASTER == AppCode::YRBlia;
-}
-
 void reportModules(const Modules& app) {
     app.platform.console.print("promo ads {}", app.GM.ads_pmtapp.value_or(0));
     for (const char* module : {"lib_ads", "lib_networks", "lib_qdls", "mng", "saveBox"})
@@ -26,7 +22,8 @@ void reportModules(const Modules& app) {
 }
 
 void settleLanguage(Modules& app) {
-    applyLanguage(app.context, remembersLanguage(app) ? app.saveBox.lngset.value_or(app.globals.lng) : app.globals.lng);
+    applyLanguage(app.context,
+                  app.build.family().asksLanguage ? app.saveBox.lngset.value_or(app.globals.lng) : app.globals.lng);
     app.platform.console.line("udtLocaleData called");
 }
 
@@ -101,17 +98,12 @@ void reportIdentity(const Modules& app) {
     app.platform.console.print("{} {} {}", app.GM.appname, spelling(app.build.APP_MODE), app.GM.APPID);
 }
 
-/// Whoever starts the game from the desktop sees no console.
-void warnIfNothingCanBeSaved(Modules& app) {
-    if (!app.lock.isWritable())
-        app.platform.device.showNotice(app.texts.get("System", "nosave"));
-}
-
 void goToFirstScene(Modules& app) {
-    const bool asksForLanguage = remembersLanguage(app) && !app.saveBox.lngset;
+    const Family& family = app.build.family();
+    const bool asksForLanguage = family.asksLanguage && !app.saveBox.lngset;
     app.platform.console.line("goingFirstScene");
     app.platform.scenes.gotoScene(
-        asksForLanguage ? app.GM.scnstn : app.GM.scnmnu,
+        asksForLanguage ? app.GM.scnstn : app.GM.sceneName(family.firstScene),
         {.effect = SceneEffect::fade, .time = firstFade, .params = {{"setting", "lanSelect"}}});
     app.platform.console.line("to next scene");
 }
@@ -120,7 +112,7 @@ void goToFirstScene(Modules& app) {
 
 void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
-    app.family.addScenes(app);
+    app.familyCode.addScenes(app);
     app.platform.device.alertLook = [&context = app.context](const Alert& alert) { showDeviceAlert(context, alert); };
     reportModules(app);
     settleLanguage(app);
@@ -137,7 +129,7 @@ void startUp(Modules& app) {
     initVolume(app.context);
     reportIdentity(app);
     app.saveBox.save();
-    warnIfNothingCanBeSaved(app);
+    tellSaveTroubles(app);
     goToFirstScene(app);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "core/debug_switches.hpp"
+#include "core/family.hpp"
 #include "platform/display/screen.hpp"
 
 #include <string>
@@ -44,6 +45,7 @@ struct BuildSwitches {
 
     DebugSwitches debug;
 
+    const Family& family() const { return familyOf(APP_MASTER); }
     bool isPaid() const { return APP_PLUS > 0; }
     bool isMasterApp() const { return APP_MODE == APP_MASTER; }
     bool isLandscape() const { return GAME_ORIENTATION == Orientation::landscape; }

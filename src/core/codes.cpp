@@ -15,15 +15,7 @@ constexpr Spellings<ModeCode::ACch> modeCodes("Ypol", "Yket", "Ydov", "Yzam", "Y
                                               "Yrek", "Yxxx", "Arcade", "ASlt", "AGsp", "ABln", "APaw", "ACnn", "ARlt",
                                               "ADic", "AGsr", "AMch", "ACch");
 
-constexpr std::array rabbitModes{ModeCode::Tbak};
-
 } // namespace
-
-std::span<const ModeCode> playableModes(AppCode master) {
-    if (master == AppCode::YRBlia)
-        return sheepModes;
-    return master == AppCode::TVNxor ? std::span<const ModeCode>(rabbitModes) : std::span<const ModeCode>();
-}
 
 std::string_view spelling(AppCode code) {
     return appCodes.of(code);

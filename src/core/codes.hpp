@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace qdl {
@@ -87,9 +86,6 @@ enum class ModeCode : std::uint8_t {
 /// The sheep modes that can be played, in the order of the menu and of the local boards.
 inline constexpr std::array sheepModes{ModeCode::Ypol, ModeCode::Yket, ModeCode::Ydov, ModeCode::Yzam,
                                        ModeCode::Ytiv, ModeCode::Ywob, ModeCode::Ynuf, ModeCode::Ylaq};
-
-/// The modes of a master app that can be played, the first of them first; none for a monkey game.
-std::span<const ModeCode> playableModes(AppCode master);
 
 std::string_view spelling(AppCode code);
 std::string_view spelling(ModeCode code);

@@ -1,54 +1,32 @@
 #include "core/gm.hpp"
 
 #include "core/build_switches.hpp"
+#include "core/family.hpp"
 #include "core/settings.hpp"
 #include "core/spellings.hpp"
 #include "core/texts.hpp"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace qdl {
 namespace {
 
-struct MasterValues {
-    AppCode master = AppCode::KV;
-    UiTheme uitheme = UiTheme::KDR;
-    int ldb_lldbs = 0;
-    int uipasoy = 0;
-    int rat_req = 2;
-    int gpdfc = 0;
-    bool gpphyON = false;
-};
-
-constexpr auto masterValues = std::to_array<MasterValues>({
-    {.master = AppCode::YRBlia, .uitheme = UiTheme::YRB, .ldb_lldbs = 8},
-    {.master = AppCode::TVNxor, .uitheme = UiTheme::TVN},
-    {.master = AppCode::Kfar, .ldb_lldbs = 4},
-    {.master = AppCode::KY, .ldb_lldbs = 1, .uipasoy = 64, .rat_req = 0, .gpdfc = 1, .gpphyON = true},
-});
-
 constexpr Spellings<UiTheme::TVN> uiThemes("KDR", "YRB", "TVN");
-
-MasterValues valuesOf(AppCode master) {
-    const auto* found = std::ranges::find(masterValues, master, &MasterValues::master);
-    return found == masterValues.end() ? MasterValues{} : *found;
-}
 
 AppConfig makeAppConfig(const BuildSwitches& build, const Settings& settings) {
     const auto product = settings.product(build.identity.product);
-    const auto values = valuesOf(build.APP_MASTER);
+    const Family& family = build.family();
     return {
         .appname = std::string(build.identity.name),
         .version = std::string(build.identity.version),
         .APPID = build.PLATFORM_CURRENT == androidPlatformName ? product.androidPackage : product.iosId,
         .devplf = build.PLATFORM_CURRENT,
         .orient = build.GAME_ORIENTATION,
-        .ldb_lldbs = values.ldb_lldbs,
-        .gpdfc = values.gpdfc,
-        .gpphyON = values.gpphyON,
+        .ldb_lldbs = family.ldb_lldbs,
+        .gpdfc = family.gpdfc,
+        .gpphyON = family.gpphyON,
     };
 }
 
@@ -61,13 +39,12 @@ SceneNames makeSceneNames(AppCode master) {
             .scnldb = scene("ldb")};
 }
 
-ImagePaths makeImagePaths(AppCode master) {
-    const std::string code(spelling(master));
-    const auto uitheme = valuesOf(master).uitheme;
-    const std::string theme(uiThemes.of(uitheme));
+ImagePaths makeImagePaths(const Family& family) {
+    const std::string code(spelling(family.master));
+    const std::string theme(uiThemes.of(family.uitheme));
     return {
-        .uitheme = uitheme,
-        .pthim = "_img" + code + "/",
+        .uitheme = family.uitheme,
+        .pthim = std::string(family.imageFolder),
         .shui = code + "shUI",
         .shwd = code + "shWD",
         .shgp = code + "shGP",
@@ -121,22 +98,32 @@ RateTexts readRateTexts(const Texts& texts) {
 
 GameModel::GameModel(const BuildSwitches& build, const Settings& settings, const Texts& texts, DataModule data)
     : AppConfig(makeAppConfig(build, settings)), SceneNames(makeSceneNames(build.APP_MASTER)),
-      ImagePaths(makeImagePaths(build.APP_MASTER)), Accounts(makeAccounts(build, settings)),
+      ImagePaths(makeImagePaths(build.family())), Accounts(makeAccounts(build, settings)),
       Links(makeLinks(build, settings, texts.language())), Promotion(makePromotion(build.APP_MODE, *this)),
-      Sharing(makeSharing(build.APP_MODE, settings, *this)), DataModule(std::move(data)), texts_(texts),
-      master_(build.APP_MASTER) {
-    const auto values = valuesOf(master_);
-    uipasoy = values.uipasoy;
-    rat_req = values.rat_req;
+      Sharing(makeSharing(build.APP_MODE, build.family(), settings, *this)), DataModule(std::move(data)), texts_(texts),
+      family_(build.family()) {
+    uipasoy = family_.uipasoy;
+    rat_req = family_.rat_req;
     cur_currency = startPurse;
     udtLocaleData();
     usr_name = usr_dnm;
 }
 
+const std::string& SceneNames::sceneName(SceneKind kind) const {
+    switch (kind) {
+    case SceneKind::menu: return scnmnu;
+    case SceneKind::gp: return scngp;
+    case SceneKind::govr: return scngov;
+    case SceneKind::ldb: return scnldb;
+    case SceneKind::shop: return scnstt;
+    }
+    return scnmnu;
+}
+
 void GameModel::udtLocaleData() {
     usr_dnm = texts_.get("System", "dusrnm");
     rat_txt = readRateTexts(texts_);
-    for (const auto mode : playableModes(master_))
+    for (const auto mode : family_.modes)
         shrmsg[mode] = texts_.ofMode(mode, "shrmsg");
 }
 

@@ -11,6 +11,7 @@ namespace qdl {
 
 class Texts;
 struct BuildSwitches;
+struct Family;
 struct Settings;
 
 /// `GM`: the configuration of the running app, and the state that its scenes share. Each base is one group of
@@ -39,7 +40,7 @@ struct GameModel : AppConfig,
 
 private:
     const Texts& texts_;
-    AppCode master_;
+    const Family& family_;
 };
 
 } // namespace qdl

@@ -22,11 +22,11 @@ Purse startPurse(const BuildSwitches& build) {
 
 /// The modes whose lists a new box holds. Any other list is made on first use.
 std::vector<ModeCode> modesWithLists(const BuildSwitches& build) {
-    const auto playable = playableModes(build.APP_MASTER);
-    std::vector modes(playable.begin(), playable.end());
-    if (build.APP_MODE == AppCode::YRBlia)
-        modes.insert(modes.end(), {ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum});
-    else if (!build.isMasterApp())
+    const Family& family = build.family();
+    std::vector modes(family.modes.begin(), family.modes.end());
+    if (build.isMasterApp())
+        modes.insert(modes.end(), family.listedModes.begin(), family.listedModes.end());
+    else
         std::erase_if(modes, [&](ModeCode mode) { return mode != modeOf(build.APP_MODE); });
     return modes;
 }
@@ -39,8 +39,8 @@ void makeLists(FamilyProgress& progress, ModeCode mode) {
         progress.tlvpups.list(mode);
 }
 
-void unlockEveryMode(FamilyProgress& progress, AppCode master) {
-    for (const auto mode : playableModes(master)) {
+void unlockEveryMode(FamilyProgress& progress, const Family& family) {
+    for (const auto mode : family.modes) {
         progress.tmdulk.insert(mode);
         progress.tlvunlk.set(mode, 1, 1);
     }
@@ -48,34 +48,34 @@ void unlockEveryMode(FamilyProgress& progress, AppCode master) {
 
 } // namespace
 
-SaveBox::SaveBox(const std::filesystem::path& dataFolder, const Console& console, const BuildSwitches& build,
+SaveBox::SaveBox(const std::filesystem::path& dataFolder, SaveWatch& watch, const BuildSwitches& build,
                  const Defaults& defaults)
-    : master_(build.APP_MASTER), file_(dataFolder / "status.json", console) {
+    : family_(build.family()), file_(dataFolder / "status.json", watch) {
     auto& stored = file_.object();
     if (build.debug.DEBUG_ClearSaveBox)
         stored.clear();
     setDefaults(build, defaults);
-    readSaveData(stored, master_, *this);
+    readSaveData(stored, family_, *this);
     isFirstRun_ = saved::member(stored, "firstrun") != 0 || build.debug.DEBUG_FirstRun;
     if (isFirstRun_)
         writeFirstRunKeys(defaults.today);
     if (build.isMasterApp() && build.isPaid())
-        unlockEveryMode(progress(), master_);
+        unlockEveryMode(progress(), family_);
     if (build.debug.DEBUG_FullPurse)
         purse() = debugPurse;
 }
 
 bool SaveBox::save() {
-    writeSaveData(file_.object(), master_, *this);
+    writeSaveData(file_.object(), family_, *this);
     return file_.save();
 }
 
 FamilyProgress& SaveBox::progress() {
-    return master_ == AppCode::TVNxor ? tvk : ybd;
+    return this->*family_.progress;
 }
 
 Purse& SaveBox::purse() {
-    return master_ == AppCode::YRBlia || master_ == AppCode::TVNxor ? progress() : cur_currency;
+    return family_.hasProgress() ? progress() : cur_currency;
 }
 
 void SaveBox::setDefaults(const BuildSwitches& build, const Defaults& defaults) {

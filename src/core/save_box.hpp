@@ -8,6 +8,7 @@
 namespace qdl {
 
 struct BuildSwitches;
+struct Family;
 
 /// The persisted record of the player's settings and progress. Write its fields, then call `save`.
 class SaveBox : public SaveData {
@@ -20,13 +21,13 @@ public:
 
     /// Reads the box in `dataFolder`. A key that is missing, or of the wrong type or range, gets its default;
     /// that of `username` depends on `lngset`, and is left to start-up.
-    SaveBox(const std::filesystem::path& dataFolder, const Console& console, const BuildSwitches& build,
+    SaveBox(const std::filesystem::path& dataFolder, SaveWatch& watch, const BuildSwitches& build,
             const Defaults& defaults);
 
     /// Keys that we do not know are written back as they were.
     bool save();
 
-    /// `tvk` in the rabbit family, otherwise `ybd`.
+    /// That of the running family; where it keeps none, an unsaved one.
     FamilyProgress& progress();
     /// The saved purse of the running app, whatever its family.
     Purse& purse();
@@ -38,7 +39,7 @@ private:
     void setDefaults(const BuildSwitches& build, const Defaults& defaults);
     void writeFirstRunKeys(const Date& today);
 
-    AppCode master_;
+    const Family& family_;
     JsonFile file_;
     bool isFirstRun_ = false;
 };

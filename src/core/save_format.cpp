@@ -99,27 +99,26 @@ void flyingKeys(const auto& box, FlyingKeys& data) {
     box.key("r_ttlearngems", data.r_ttlearngems);
 }
 
-void allKeys(const auto& box, AppCode master, SaveData& data) {
+void allKeys(const auto& box, const Family& family, SaveData& data) {
     firstRunKeys(box, data);
     sharedKeys(box, data);
-    if (master == AppCode::YRBlia)
-        familyKeys(box.table("ybd"), data.ybd);
-    else if (master == AppCode::TVNxor)
-        familyKeys(box.table("tvk"), data.tvk);
-    else if (master == AppCode::Kfar)
-        climbingKeys(box, data);
-    else if (master == AppCode::KY)
-        flyingKeys(box, data);
+    if (family.hasProgress())
+        familyKeys(box.table(family.progressTable), data.*family.progress);
+    switch (family.gameKeys) {
+    case GameKeys::climbing: climbingKeys(box, data); break;
+    case GameKeys::flying: flyingKeys(box, data); break;
+    case GameKeys::none: break;
+    }
 }
 
 } // namespace
 
-void readSaveData(const json& box, AppCode master, SaveData& data) {
-    allKeys(Reader{box}, master, data);
+void readSaveData(const json& box, const Family& family, SaveData& data) {
+    allKeys(Reader{box}, family, data);
 }
 
-void writeSaveData(json& box, AppCode master, SaveData& data) {
-    allKeys(Writer{box}, master, data);
+void writeSaveData(json& box, const Family& family, SaveData& data) {
+    allKeys(Writer{box}, family, data);
 }
 
 } // namespace qdl

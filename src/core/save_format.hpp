@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codes.hpp"
+#include "core/family.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -8,10 +8,10 @@ namespace qdl {
 
 struct SaveData;
 
-/// Takes over every sound value of the keys that the apps of `master` use; the other fields keep what they hold.
-void readSaveData(const nlohmann::json& box, AppCode master, SaveData& data);
+/// Takes over every sound value of the keys that the apps of `family` use; the other fields keep what they hold.
+void readSaveData(const nlohmann::json& box, const Family& family, SaveData& data);
 
 /// Writes those keys and leaves all others.
-void writeSaveData(nlohmann::json& box, AppCode master, SaveData& data);
+void writeSaveData(nlohmann::json& box, const Family& family, SaveData& data);
 
 } // namespace qdl

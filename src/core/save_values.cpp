@@ -1,10 +1,14 @@
 #include "core/save_values.hpp"
 
 #include "platform/base/parse_number.hpp"
+#include "platform/base/utf8.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace qdl::saved {
 namespace {
@@ -18,14 +22,24 @@ constexpr int lastHour = 23;
 constexpr int lastMinute = 59;
 constexpr int leapSecond = 60;
 
-bool isWithin(const json& stored, double lowest, double highest) {
-    return stored.is_number() && stored.get<double>() >= lowest && stored.get<double>() <= highest;
+/// A number beyond a bound counts as that bound: only what is no number at all is lost.
+std::optional<double> clamped(const json& stored, double lowest, double highest) {
+    if (!stored.is_number())
+        return std::nullopt;
+    return std::clamp(stored.get<double>(), lowest, highest);
 }
 
 std::optional<int> wholeNumber(const json& stored, int lowest, int highest) {
-    if (!isWithin(stored, lowest, highest) || std::trunc(stored.get<double>()) != stored.get<double>())
+    const auto number = clamped(stored, lowest, highest);
+    if (!number || std::trunc(*number) != *number)
         return std::nullopt;
-    return stored.get<int>();
+    return static_cast<int>(*number);
+}
+
+/// One of a closed set of numbers, which has no nearest neighbour: any other is wrong.
+std::optional<int> code(const json& stored, int lowest, int highest) {
+    const auto number = wholeNumber(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return number && *number >= lowest && *number <= highest ? number : std::nullopt;
 }
 
 std::optional<Date> date(const json& stored) {
@@ -51,6 +65,8 @@ void makeObject(json& stored) {
         stored = json::object();
 }
 
+constexpr std::array<const char*, 6> dateKeys{"year", "month", "day", "hour", "min", "sec"};
+
 } // namespace
 
 const json& member(const json& object, std::string_view key) {
@@ -69,7 +85,7 @@ void decode(const json& stored, Bounded<int> field) {
 }
 
 void decode(const json& stored, Bounded<double> field) {
-    field.value = isWithin(stored, field.lowest, field.highest) ? stored.get<double>() : field.value;
+    field.value = clamped(stored, field.lowest, field.highest).value_or(field.value);
 }
 
 void decode(const json& stored, Flag field) {
@@ -102,7 +118,8 @@ void decode(const json& stored, bool& value) {
 }
 
 void decode(const json& stored, std::string& value) {
-    value = stored.is_string() ? stored.get<std::string>() : value;
+    if (stored.is_string())
+        value = cutUtf8(stored.get_ref<const std::string&>(), longestName);
 }
 
 void decode(const json& stored, Date& value) {
@@ -118,7 +135,7 @@ void decode(const json& stored, std::optional<Language>& value) {
 }
 
 void decode(const json& stored, ReminderConsent& value) {
-    if (const auto answer = wholeNumber(stored, -1, 1))
+    if (const auto answer = code(stored, -1, 1))
         value = static_cast<ReminderConsent>(*answer);
 }
 
@@ -145,7 +162,7 @@ void decode(const json& stored, std::map<int, int>& value) {
 
 void decode(const json& stored, std::map<std::string, RateState>& value) {
     for (const auto& [version, entry] : members(stored))
-        if (const auto state = wholeNumber(entry, 0, static_cast<int>(RateState::closed)))
+        if (const auto state = code(entry, 0, static_cast<int>(RateState::closed)))
             value[version] = static_cast<RateState>(*state);
 }
 
@@ -189,12 +206,16 @@ void encode(json& stored, const std::string& value) {
 }
 
 void encode(json& stored, const Date& value) {
-    stored = {{"year", value.year}, {"month", value.month}, {"day", value.day},
-              {"hour", value.hour}, {"min", value.min},     {"sec", value.sec}};
+    makeObject(stored);
+    const std::array fields{value.year, value.month, value.day, value.hour, value.min, value.sec};
+    for (std::size_t index = 0; index < dateKeys.size(); ++index)
+        stored[dateKeys.at(index)] = fields.at(index);
 }
 
 void encode(json& stored, const std::optional<Date>& value) {
-    stored = json::object();
+    makeObject(stored);
+    for (const char* key : dateKeys)
+        stored.erase(key);
     if (value)
         encode(stored, *value);
 }
@@ -220,7 +241,8 @@ void encode(json& stored, const std::set<ModeCode>& value) {
 }
 
 void encode(json& stored, const std::map<int, int>& value) {
-    stored = json::object();
+    makeObject(stored);
+    std::erase_if(stored.get_ref<json::object_t&>(), [](const auto& entry) { return toNumber<int>(entry.first) >= 1; });
     for (const auto& [board, score] : value)
         stored[std::to_string(board)] = score;
 }

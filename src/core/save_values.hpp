@@ -1,7 +1,8 @@
 #pragma once
 
 // The stored form of each kind of value in the save box. `decode` leaves the value as it is where the stored one
-// is of the wrong type or range; `encode` leaves alone what it does not know of a stored object.
+// is of the wrong type, and takes a number beyond its range as the nearest bound; `encode` leaves alone what it does
+// not know of a stored object.
 
 #include "core/save_data.hpp"
 
@@ -11,6 +12,8 @@ namespace qdl::saved {
 
 /// Far enough below the largest int that adding to a stored count cannot overflow.
 inline constexpr int largestCount = 1'000'000'000;
+/// Bytes of a player's name, the only kind of text that a save holds. A longer one is cut at a whole character.
+inline constexpr std::size_t longestName = 20;
 
 /// A field with the range that its stored value must lie in. A plain int or double lies between 0 and `largestCount`.
 template <typename Number>

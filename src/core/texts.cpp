@@ -1,5 +1,6 @@
 #include "core/texts.hpp"
 
+#include "core/family.hpp"
 #include "platform/base/assets.hpp"
 #include "platform/base/error.hpp"
 
@@ -25,7 +26,7 @@ void collect(const json& node, const std::string& path, Texts::Entries& entries)
 } // namespace
 
 Texts::Texts(Assets& assets, AppCode master, const Language& lng)
-    : assets_(assets), master_(spelling(master)), lng_(lng) {
+    : assets_(assets), master_(familyOf(master).textGroup), lng_(lng) {
     for (const std::string_view group : {"System", "Ads", "Rate", "Notif", "GamePlay", "Network"})
         loadGroup(group);
     loadGroup(master_);

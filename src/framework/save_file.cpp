@@ -21,8 +21,8 @@ std::string chosenBoardKey(AppCode app) {
 
 } // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& dataFolder, const Console& console)
-    : path_(dataFolder / "savedData.json"), console_(console) {}
+SaveFile::SaveFile(const std::filesystem::path& dataFolder, SaveWatch& watch)
+    : path_(dataFolder / "savedData.json"), watch_(watch) {}
 
 int SaveFile::bestScore(ModeCode mode) {
     int score = 0;
@@ -35,8 +35,12 @@ void SaveFile::setBestScore(ModeCode mode, int score) {
 }
 
 std::optional<std::string> SaveFile::typedName(AppCode app) {
-    const auto& name = getSaveValue(typedNameKey(app));
-    return name.is_string() ? std::optional(name.get<std::string>()) : std::nullopt;
+    const auto& stored = getSaveValue(typedNameKey(app));
+    if (!stored.is_string())
+        return std::nullopt;
+    std::string name;
+    saved::decode(stored, name);
+    return name;
 }
 
 void SaveFile::setTypedName(AppCode app, const std::string& name) {
@@ -78,11 +82,11 @@ void SaveFile::deleteSaveFile() {
     if (file_)
         file_->remove();
     else
-        JsonFile(path_, console_).remove();
+        JsonFile(path_, watch_).remove();
 }
 
 JsonFile& SaveFile::file() {
-    return file_ ? *file_ : file_.emplace(path_, console_);
+    return file_ ? *file_ : file_.emplace(path_, watch_);
 }
 
 } // namespace qdl

@@ -13,13 +13,13 @@ namespace qdl {
 /// and every named setter writes it at once. A stored value of the wrong type reads as missing.
 class SaveFile {
 public:
-    SaveFile(const std::filesystem::path& dataFolder, const Console& console);
+    SaveFile(const std::filesystem::path& dataFolder, SaveWatch& watch);
 
     /// "hscr_" + mode; 0 when missing.
     int bestScore(ModeCode mode);
     void setBestScore(ModeCode mode, int score);
 
-    /// "unm_" + app.
+    /// "unm_" + app, cut to `saved::longestName`.
     std::optional<std::string> typedName(AppCode app);
     void setTypedName(AppCode app, const std::string& name);
 
@@ -41,7 +41,7 @@ private:
     JsonFile& file();
 
     std::filesystem::path path_;
-    const Console& console_;
+    SaveWatch& watch_;
     std::optional<JsonFile> file_;
 };
 

@@ -8,8 +8,8 @@ Platform::Platform(const Backends& backends, const Screen& screen, std::filesyst
     : console(backends.console), assets(backends.assets), screen(screen), random(seed), cosmetic(~seed),
       stage(screen, backends.graphics, assets), scenes(stage, plain, console),
       input(stage, [this] { return isSuspended_ || scenes.isChanging(); }), audio(backends.mixer, assets),
-      physics(backends.console), device(backends.host, stage, plain, console, std::move(dataFolder)),
-      http(backends.http), mixer_(backends.mixer) {}
+      physics(backends.console), device(backends.host, stage, plain, saves, std::move(dataFolder)), http(backends.http),
+      mixer_(backends.mixer) {}
 
 void Platform::step() {
     if (isSuspended_)

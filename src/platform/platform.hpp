@@ -10,6 +10,7 @@
 #include "platform/network/http.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "platform/storage/save_watch.hpp"
 #include "platform/time/timeline.hpp"
 
 namespace qdl {
@@ -44,7 +45,8 @@ public:
     SceneManager scenes;
     Input input;
     Audio audio;
-    Physics physics; ///< Steps after the managed timers, and is held by the game's pause where it asks.
+    Physics physics;          ///< Steps after the managed timers, and is held by the game's pause where it asks.
+    SaveWatch saves{console}; ///< Of the files in the device's data folder.
     Device device;
     Http http;
 

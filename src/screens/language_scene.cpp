@@ -4,6 +4,7 @@
 #include "framework/language_change.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
+#include "screens/menu_music.hpp"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,7 @@ void LanguageScene::create() {
     context_.platform.scenes.removePrevious();
     if (!asksForLanguage_)
         return;
+    playMenuMusic(context_);
     addBackdrop();
     addButtons();
 }

@@ -32,6 +32,13 @@ struct StartUp : Test, FakePlatform {
     }
 
     std::optional<App> app;
+    std::vector<std::string> notices;
+    Owner owner;
+    Ticket noticeWatch =
+        platform.device.callListeners.add(owner, [this](const std::string& call, const Fields& fields) {
+            if (call == "showNotice")
+                notices.push_back(fields.at("text"));
+        });
 };
 
 TEST_F(StartUp, AFirstStartFillsBothFilesAndAsksForTheLanguage) {
@@ -77,6 +84,24 @@ TEST_F(StartUp, TwoAppsLiveSideBySideButNotInOneFolder) {
     EXPECT_THAT(std::tuple(blue.context().GM.appname, blue.context().build.ADS_ON),
                 FieldsAre("Yorbel Land BLUE", false));
     EXPECT_THROW(App(platform, {}), Error);
+}
+
+TEST_F(StartUp, ProgressThatCannotBeReadIsToldOnTheScreenAndNeverSavedOver) {
+    std::filesystem::create_symlink("/proc/self/mem", data.path() / "status.json");
+    const Context& context = start();
+    EXPECT_EQ(notices, std::vector{context.texts.get("System", "noreaderror")});
+    EXPECT_THAT(notices.front(), StartsWith("The progress in this folder cannot be read"));
+    EXPECT_THAT(lines, Contains(HasSubstr("status.json: Input/output error")));
+    platform.send(SystemEvent::applicationExit);
+    EXPECT_EQ(std::filesystem::read_symlink(data.path() / "status.json"), "/proc/self/mem");
+}
+
+TEST_F(StartUp, ATroubleWithSavingIsToldOnTheScreenOnceAndAgainWhenItChanges) {
+    const Context& context = start();
+    for (const SaveTrouble trouble : {SaveTrouble::diskFull, SaveTrouble::diskFull, SaveTrouble::writeFailed})
+        platform.saves.report(data.path() / "status.json", trouble);
+    EXPECT_THAT(notices,
+                ElementsAre("Progress cannot be saved: the disk is full", context.texts.get("System", "nosaveerror")));
 }
 
 TEST_F(StartUp, SuspendAndExitSaveAndOnlyARunningGameIsPaused) {

@@ -6,15 +6,23 @@ import math
 import operator
 import os
 import subprocess
+import sys
 import unittest
 import wave
 from array import array
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+
+from sound import loudness
+
 BAKED = Path(os.environ["QUENDRAL_ASSETS"])
 RATE = 44100
 FULL_SCALE = 32768
 MILLISECOND = RATE // 1000
+MUSIC = -16  # LUFS, as loud as other casual games on a laptop.
+TRUE_PEAK = -1  # dBTP
+ABOVE_THE_MUSIC = 1  # LU by which the loudest tenth of a second of each effect at least passes the music.
 
 
 def decode(file):
@@ -76,3 +84,13 @@ class BakedSounds(unittest.TestCase):
                     self.assertGreater(peak(samples[-2 * MILLISECOND:]), 0.001)
                     self.assertGreater(peak(samples[:2 * MILLISECOND]), 0.001)
                     self.assertLess(abs(samples[0] - samples[-1]) / FULL_SCALE, 0.015)
+
+    def test_tracks_are_as_loud_as_other_games_and_effects_stand_above_them(self):
+        for name in sorted(BAKED.rglob("*.mp3")):
+            sound = loudness.read(name)
+            with self.subTest(name.name):
+                self.assertLessEqual(loudness.true_peak(*sound), TRUE_PEAK)
+                if "bgm_" in name.name:
+                    self.assertAlmostEqual(loudness.integrated(*sound), MUSIC, delta=0.5)
+                else:
+                    self.assertGreaterEqual(loudness.loudest(*sound, 0.1), MUSIC + ABOVE_THE_MUSIC)

@@ -13,7 +13,7 @@ using enum AppCode;
 
 struct SaveBoxTest : testing::Test {
     SaveBox open(const AppIdentity& app = {}) const {
-        return {folder.path(), console, BuildSwitches(app, "Linux"), {.today = {2026, 3, 1, 10}}};
+        return {folder.path(), watch, BuildSwitches(app, "Linux"), {.today = {2026, 3, 1, 10}}};
     }
 
     json stored() const { return json::parse(folder.read("status.json")); }
@@ -27,6 +27,7 @@ struct SaveBoxTest : testing::Test {
 
     TemporaryFolder folder;
     Console console{[](std::string_view) {}};
+    mutable SaveWatch watch{console};
 };
 
 TEST_F(SaveBoxTest, AFirstStartStoresExactlyTheDefaults) {
@@ -47,15 +48,16 @@ TEST_F(SaveBoxTest, ASecondStartKeepsProgressAndUnknownKeys) {
     auto box = afterStart(json::object());
     box.merge_patch(json::parse(R"({
         "lngset": "ja", "username": "Bo", "volbgm": 0, "sfxOFF": true, "notifstatus": -1, "rate": {"1.9.19": 3},
-        "hscr": {"3": 57}, "installrwd": 0, "drwdgot": 28, "ratedone": 1, "fbpublish": 1, "fbdata": {"id": "7"},
-        "d_install": {"year": 2020}, "later": [1, {"a": 2}], "tvk": {"coins": 5},
+        "hscr": {"3": 57, "later": 1}, "installrwd": 0, "drwdgot": 28, "ratedone": 1, "fbpublish": 1,
+        "fbdata": {"id": "7"}, "d_install": {"year": 2020, "later": 2}, "d_lastexit": {"later": 3},
+        "later": [1, {"a": 2}], "tvk": {"coins": 5},
         "ybd": {"coins": 0, "later": 1, "tmdulk": {"Ypol": 1, "Ynew": 1}, "tlvstars": {"Ynew": [3]}}})"));
     box["ybd"]["tlvscore"]["Ydov"][64] = 31;
     EXPECT_EQ(json::diff(afterStart(box), box), json::array());
     EXPECT_EQ(open().ybd.tlvscore.get(ModeCode::Ydov, 65), 31);
 }
 
-TEST_F(SaveBoxTest, ABadValueGetsItsDefaultAndCostsNoOther) {
+TEST_F(SaveBoxTest, AValueOfTheWrongTypeGetsItsDefaultAndCostsNoOther) {
     auto sound = afterStart(json::object());
     sound["r_ttlplay"] = 9;
     sound["ybd"]["tlvstars"]["Ydov"][0] = 2;
@@ -63,31 +65,57 @@ TEST_F(SaveBoxTest, ABadValueGetsItsDefaultAndCostsNoOther) {
     const std::vector<std::pair<std::string, json>> faults{
         {"/lngset", "fr"},
         {"/username", 5},
-        {"/volbgm", 1.5},
         {"/musicOFF", "yes"},
-        {"/drwdgot", 29},
-        {"/drwdgot", 0},
         {"/notifstatus", 2},
         {"/rate", "x"},
         {"/rate/1.9.19", 4},
         {"/hscr", {1, 2}},
-        {"/hscr/x", 1},
+        {"/hscr/3", "x"},
         {"/fbdata", 3},
-        {"/d_lastlogin/month", 13},
+        {"/d_lastlogin/month", "May"},
         {"/d_install", nullptr},
-        {"/ybd/coins", -1},
-        {"/ybd/coins", 1e300},
         {"/ybd/tokens", 2.5},
         {"/ybd/tmdulk", 1},
         {"/ybd/tlvunlk", "x"},
         {"/ybd/tlvscore/Ydov", {0}},
         {"/ybd/tlvscore/Ydov", 7},
-        {"/ybd/tlvstars/Ydov/1", 4},
     };
     for (const auto& [place, value] : faults) {
         auto box = sound;
         box[json::json_pointer(place)] = value;
         EXPECT_EQ(json::diff(afterStart(box), sound), json::array()) << place;
+    }
+}
+
+TEST_F(SaveBoxTest, ANumberBeyondABoundIsTakenAsThatBound) {
+    const auto sound = afterStart(json::object());
+    const std::vector<std::tuple<std::string, json, json>> cases{{"/ybd/coins", 1e300, 1'000'000'000},
+                                                                 {"/ybd/coins", -1, 0},
+                                                                 {"/ybd/tokens", 1e10, 1'000'000'000},
+                                                                 {"/volbgm", 1.5, 1.0},
+                                                                 {"/drwdgot", 29, 28},
+                                                                 {"/drwdgot", 0, 1},
+                                                                 {"/d_lastlogin/month", 13, 12},
+                                                                 {"/hscr/2", -5, 0},
+                                                                 {"/ybd/tlvstars/Ydov/1", 4, 3},
+                                                                 {"/ybd/tlvunlk/Ydov/0", 2, 1},
+                                                                 {"/r_ttlplay", 2e9, 1'000'000'000}};
+    for (const auto& [place, value, expected] : cases) {
+        auto box = sound;
+        box[json::json_pointer(place)] = value;
+        auto clamped = sound;
+        clamped[json::json_pointer(place)] = expected;
+        EXPECT_EQ(json::diff(afterStart(box), clamped), json::array()) << place;
+    }
+}
+
+TEST_F(SaveBoxTest, ANameIsCutToItsLimitAtAWholeCharacter) {
+    const std::vector<std::pair<std::string, std::string>> cases{{std::string(4 << 20, 'a'), std::string(20, 'a')},
+                                                                 {"ひつじのなまえはとても長い", "ひつじのなま"},
+                                                                 {"Bo", "Bo"}};
+    for (const auto& [name, kept] : cases) {
+        folder.write("status.json", json{{"username", name}}.dump());
+        EXPECT_EQ(open().username, kept);
     }
 }
 

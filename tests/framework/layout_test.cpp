@@ -85,8 +85,8 @@ struct Showroom {
     Globals globals;
     const Texts texts{assets, build.APP_MASTER, globals.lng};
     GameModel GM{build, settings, texts, data_YRBlia(platform)};
-    SaveBox saveBox{folder.path(), console, build, {host.date, {}}};
-    SaveFile saveFile{folder.path(), console};
+    SaveBox saveBox{folder.path(), platform.saves, build, {host.date, {}}};
+    SaveFile saveFile{folder.path(), platform.saves};
     LocalBoards boards{saveFile};
     EventLog log{console, GM, build.debug};
     GameClock clock{platform};

@@ -19,7 +19,8 @@ struct Boards : testing::Test {
 
     TemporaryFolder folder;
     Console console{[](std::string_view) {}};
-    SaveFile file{folder.path(), console};
+    SaveWatch watch{console};
+    SaveFile file{folder.path(), watch};
     LocalBoards boards{file};
 };
 
@@ -43,7 +44,7 @@ TEST_F(Boards, AScoreGoesBelowTheBetterAndAboveTheEqual) {
         seed({board});
         boards.updateLocalLeaderboard(prefix, 1, "Me", score, order);
 
-        SaveFile nextRun(folder.path(), console);
+        SaveFile nextRun(folder.path(), watch);
         const auto rows = LocalBoards(nextRun).rows(prefix, 1);
         const auto found = std::ranges::find(rows, BoardRow{"Me", score});
         EXPECT_EQ(found == rows.end() ? 0 : found - rows.begin() + 1, rank) << score;

@@ -31,7 +31,7 @@ public:
     GameModel& GM() { return context().GM; }
     SaveBox& saveBox() { return context().saveBox; }
     /// The box as it is on the disk now.
-    SaveBox storedBox() { return {dataFolder(), platform().console, context().build, {}}; }
+    SaveBox storedBox() { return {dataFolder(), platform().saves, context().build, {}}; }
 
     void enter(const std::string& scene) {
         platform().scenes.gotoScene(scene);

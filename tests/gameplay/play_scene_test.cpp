@@ -37,6 +37,22 @@ TEST(PlayScene, DebugKeysSteerWithoutStartingPlay) {
     EXPECT_TRUE(play.gpState.nswp && play.isWaiting());
 }
 
+// The grazing prompt aims for 3100 ms after its camera tour, so a ring a second would go on well into play.
+TEST(PlayScene, TheAimingRingGoesWithTheStartPrompt) {
+    for (const ModeCode mode : {ModeCode::Ydov, ModeCode::Ypol}) {
+        Driver driver;
+        const Play& play = startGame(driver, {.mode = mode});
+        const auto ring = play.particles.emitter("E15");
+        ASSERT_TRUE(driver.runUntil([&] { return ring->particleCount() > 0; }, 20s));
+        driver.wait(500ms);
+        driver.tap(play.screen.centre());
+        driver.frames(1);
+        const long start = driver.frame();
+        ASSERT_TRUE(driver.runUntil([&] { return ring->particleCount() == 0; }, 10s));
+        EXPECT_LE(driver.frame() - start, 90) << spelling(mode);
+    }
+}
+
 TEST(PlayScene, FallsBackToLevelOneWhenALevelIsMissingOrBroken) {
     const test::TemporaryFolder assets;
     assets.write("_imgYRBlia/mapYdov2.tmx", "<map");

@@ -59,6 +59,23 @@ TEST_F(SnakeMode, CaughtSheepScoreAreReplacedAndFollowRoundCorners) {
     EXPECT_THAT(chainAtRest(), testing::ElementsAre(Cell{9, 6}, Cell{9, 5}, Cell{8, 5}));
 }
 
+// The first level of seed 1 has tall grass at the rim, where the head turns up from row 12 to walk along it.
+TEST_F(SnakeMode, TheHeadShowsTheWayItWalksAfterATurnMadeAsAStepBegins) {
+    ASSERT_EQ(head.cell(), (Cell{7, 9}));
+    driver.swipe(Swipe::down);
+    ASSERT_TRUE(driver.runUntil([&] { return head.cell() == Cell{7, 12}; }));
+    driver.swipe(Swipe::left);
+    const double middleOfColumn3 = 2.5 * tileBaseSize;
+    ASSERT_TRUE(driver.runUntil([&] { return head.cell() == Cell{3, 12} && head.x < middleOfColumn3; }));
+    driver.swipe(Swipe::up);
+    ASSERT_TRUE(driver.runUntil([&] { return head.cell() == Cell{2, 11}; }));
+    for (const Cell cell : {Cell{2, 11}, Cell{2, 10}}) {
+        ASSERT_TRUE(driver.runUntil([&] { return head.cell() == cell && head.isMoving(); }));
+        EXPECT_EQ(head.sequence(), play.sequences.walk(Direction::u)) << "in " << cell.x << ", " << cell.y;
+        EXPECT_GT(head.xScale, 0);
+    }
+}
+
 TEST_F(SnakeMode, TheChainClosesUpBehindASheepThatDropsOut) {
     gatherThreeSheep();
     play.pool.flwr.front()->p.isFollowing = false;

@@ -156,7 +156,7 @@ TEST_F(InputTest, ASliderFollowsTheFingerToItsEnds) {
 }
 
 TEST_F(InputTest, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
-    const auto field = root->makeAt<TextField>({100, 100}, TextFieldOptions{.maxLength = 3});
+    const auto field = root->makeAt<TextField>({100, 100}, TextFieldOptions{.longestText = 7});
     std::vector<EditPhase> reported;
     field->onInput = [&](EditPhase phase) { reported.push_back(phase); };
     tap({100, 100});

@@ -3,6 +3,7 @@
 #include "framework/maps/map_paths.hpp"
 #include "modes/arcade/incidents.hpp"
 #include "play/arcade_bot.hpp"
+#include "play/recordings.hpp"
 #include "support/sketched_room.hpp"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,12 @@ Random streamFor(int incident, std::uint64_t seed) {
     for (;; ++seed)
         if (Random trial(seed); drawIncident(trial) == incident)
             return Random(seed);
+}
+
+/// The alert is in front, and ends with its tokens and then its coins.
+Purse purseOnAlert(const drive::Driver& app) {
+    const auto texts = app.texts();
+    return {.coins = std::stoi(texts.back().text), .tokens = std::stoi(texts.at(texts.size() - 2).text)};
 }
 
 /// The snake app, in its menu, with tokens for many games.
@@ -69,12 +76,6 @@ protected:
         return {progress.at("coins"), progress.at("tokens")};
     }
 
-    /// The alert is in front, and ends with its tokens and then its coins.
-    Purse purseOnAlert() const {
-        const auto texts = app.texts();
-        return {.coins = std::stoi(texts.back().text), .tokens = std::stoi(texts.at(texts.size() - 2).text)};
-    }
-
     test::TemporaryFolder saves;
     test::TemporaryFolder rooms;
     drive::Driver app{{.app = "Ydov", .dataFolder = saves.path(), .assetFolder = rooms.path()}};
@@ -96,7 +97,7 @@ TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
         EXPECT_THAT(app.state().missing, testing::IsEmpty());
 
         ASSERT_TRUE(ArcadeBot(app).playToClosingAlert());
-        const Purse won = purseOnAlert();
+        const Purse won = purseOnAlert(app);
         app.tap("ok");
         reachMenu();
         EXPECT_EQ(purseOnDisk(), (Purse{before.coins + won.coins, before.tokens + won.tokens - price}));
@@ -108,6 +109,36 @@ TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArcadeGames, testing::Values(ASlt, AGsp, ABln, APaw),
+                         [](const auto& test) { return std::string(spelling(test.param)); });
+
+/// A first launch of the snake app, on the first seed whose menu draws `game` for the next visit to the arcade.
+std::unique_ptr<drive::Driver> launchDrawing(ModeCode game) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        auto app = std::make_unique<drive::Driver>(LaunchOptions{.app = "Ydov"}, drive::Simulation{.seed = seed});
+        app->tap("language.en");
+        app->until("enter_menuMain");
+        if (app->context().GM.ArcadeMode == game)
+            return app;
+    }
+}
+
+class ArcadeFromTheMenu : public testing::TestWithParam<ModeCode> {};
+
+TEST_P(ArcadeFromTheMenu, AVisitBoughtWithTheFirstTokensPaysWhatTheAlertShows) {
+    const auto app = launchDrawing(GetParam());
+    const Purse before = app->context().saveBox.purse();
+    app->tap("arcade");
+    app->tap("ok");
+    ASSERT_TRUE(ArcadeBot(*app).playToClosingAlert());
+    const Purse won = purseOnAlert(*app);
+    app->tap("ok");
+    app->until("enter_menuMain");
+    EXPECT_EQ(app->context().saveBox.purse(), (Purse{before.coins + won.coins, before.tokens + won.tokens - price}));
+    EXPECT_THAT(app->state().missing, testing::IsEmpty());
+    keepRecording(*app, spelling(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArcadeFromTheMenu, testing::Values(ASlt, AGsp, ABln, APaw),
                          [](const auto& test) { return std::string(spelling(test.param)); });
 
 TEST_F(ArcadeVisit, ClosingTheAppDuringThePayOutLosesThePrizes) {

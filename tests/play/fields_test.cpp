@@ -1,4 +1,5 @@
 #include "play/field_bots.hpp"
+#include "play/recordings.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
 
@@ -37,6 +38,7 @@ TEST_P(FieldApps, ABotEarnsAStar) {
     ASSERT_TRUE(reachesResult(driver, 10min));
     EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(GetParam().mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
+    keepRecording(driver, GetParam().code);
 }
 
 TEST_P(FieldApps, AGameLeftToItselfEnds) {

@@ -1,5 +1,6 @@
 #include "modes/lanes/course.hpp"
 #include "play/lane_bot.hpp"
+#include "play/recordings.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
 
@@ -25,6 +26,7 @@ TEST_P(LaneApps, ABotEarnsAStar) {
     ASSERT_TRUE(reachesResult(driver, 1min));
     EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
+    keepRecording(driver, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, LaneApps, testing::Values("Ytiv", "Ywob", "Ynuf"),

@@ -1,4 +1,5 @@
 #include "play/punch_bot.hpp"
+#include "play/recordings.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
 
@@ -37,6 +38,7 @@ TEST_F(PunchingApp, ABotEarnsAStarAndARetryStartsAfresh) {
     EXPECT_EQ(state().curScore, 2);
     EXPECT_EQ(state().curWave, 1);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
+    keepRecording(driver, "Ylaq");
 }
 
 TEST_F(PunchingApp, ASuspendDuringTheScrollLeavesAPauseMenuThatWorks) {

@@ -1,3 +1,5 @@
+#include "play/recordings.hpp"
+#include "support/playing.hpp"
 #include "support/start_game.hpp"
 
 #include <gtest/gtest.h>
@@ -20,11 +22,13 @@ void peltWolves(drive::Driver& game) {
 
 TEST(SavingPlayTest, ABotThatPeltsTheWolvesEarnsAStar) {
     drive::Driver game({.app = "Yket"});
-    startGame(game, {.mode = ModeCode::Yket});
+    openFirstLevel(game);
+    game.tap("ok");
     while (game.timesLogged("game_over") == 0)
         peltWolves(game);
     EXPECT_GE(game.context().globals.score, 120);
     EXPECT_TRUE(game.state().missing.empty());
+    keepRecording(game, "Yket");
 }
 
 TEST(SavingPlayTest, LeftToItselfItEndsWithTheThirdFail) {

@@ -1,12 +1,9 @@
-#include "drive/protocol.hpp"
 #include "fakes/fake_platform.hpp"
+#include "play/recordings.hpp"
 #include "play/snake_bot.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <fstream>
 
 namespace qdl {
 namespace {
@@ -16,23 +13,12 @@ using nlohmann::json;
 
 constexpr int threeStars = 72;
 constexpr std::uint64_t seed = 1;
-constexpr const char* recordingFile = QUENDRAL_RECORDINGS "/snake.txt";
 
 constexpr std::array wayIntoLevelOne{"language.en", "play", "theme.1", "level.1", "ok"};
 
 std::unique_ptr<Driver> launch(const test::TemporaryFolder& saves) {
     return std::make_unique<Driver>(LaunchOptions{.app = "Ydov", .dataFolder = saves.path()},
                                     drive::Simulation{.seed = seed});
-}
-
-void record(const SnakeBot& bot) {
-    std::ofstream script(recordingFile);
-    script
-        << "# Three stars on the first snake level, for seed " << seed << ".\n"
-        << "# After a change to that level or to the rules, run test-play with QUENDRAL_RECORD=1 to record it anew.\n";
-    for (const char* button : wayIntoLevelOne)
-        script << "tap " << button << '\n';
-    script << bot.recording() << "until enter_menuGameOver\n";
 }
 
 int timesHeard(const drive::State& state, std::string_view sound) {
@@ -53,8 +39,7 @@ TEST(SnakeApp, ThreeStarsArePaidSavedAndStillThereAfterARestart) {
     game->until("enter_menuGameOver");
     ASSERT_GE(score, threeStars);
     EXPECT_THAT(game->state().missing, testing::IsEmpty());
-    if (std::getenv("QUENDRAL_RECORD"))
-        record(bot);
+    keepRecording(*game, "Ydov");
     game.reset(); // Killed, not closed: the result must be on the disk already.
 
     const json box = json::parse(saves.read("status.json"));
@@ -77,19 +62,6 @@ TEST(SnakeApp, ThreeStarsArePaidSavedAndStillThereAfterARestart) {
     game->wait(1s);
     EXPECT_TRUE(game->shows(std::to_string(coins)));
     EXPECT_TRUE(game->shows(std::to_string(score)));
-}
-
-TEST(SnakeApp, ARecordedGameReplaysToTheSameSavedFiles) {
-    const std::array<test::TemporaryFolder, 2> saves;
-    for (const auto& folder : saves) {
-        std::ifstream script(recordingFile);
-        ASSERT_TRUE(runCommands(
-            *launch(folder), script, [](std::string_view) {}, drive::OnFailure::stop));
-    }
-    EXPECT_GE(json::parse(saves[0].read("savedData.json"))["hscr_Ydov"], threeStars)
-        << "the game has strayed from " << recordingFile;
-    for (const char* file : {"status.json", "savedData.json"})
-        EXPECT_EQ(saves[0].read(file), saves[1].read(file)) << file;
 }
 
 } // namespace

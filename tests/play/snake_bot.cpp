@@ -1,7 +1,5 @@
 #include "play/snake_bot.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -13,14 +11,13 @@ namespace {
 struct Way {
     Cell step;
     drive::Swipe swipe;
-    char letter;
 };
 
 constexpr std::array<Way, 4> ways{{
-    {{0, -1}, drive::Swipe::up, 'u'},
-    {{0, 1}, drive::Swipe::down, 'd'},
-    {{-1, 0}, drive::Swipe::left, 'l'},
-    {{1, 0}, drive::Swipe::right, 'r'},
+    {{0, -1}, drive::Swipe::up},
+    {{0, 1}, drive::Swipe::down},
+    {{-1, 0}, drive::Swipe::left},
+    {{1, 0}, drive::Swipe::right},
 }};
 
 constexpr int wallLayer = 3;
@@ -43,7 +40,7 @@ bool blocks(const std::deque<Cell>& body, Cell cell, int stepsFromNow) {
 
 } // namespace
 
-SnakeBot::SnakeBot(drive::Driver& driver) : driver_(driver), recordedFrame_(driver.frame()) {
+SnakeBot::SnakeBot(drive::Driver& driver) : driver_(driver) {
     for (const auto& wall : driver.cells(wallLayer, "solid").entries)
         walls_.insert(wall.cell);
 }
@@ -121,9 +118,7 @@ void SnakeBot::turn(Cell step) {
     if (std::exchange(heading_, step) == step)
         return;
     const Way& way = *std::ranges::find(ways, step, &Way::step);
-    recording_ += fmt::format("frames {}\nswipe {}\n", driver_.frame() - recordedFrame_, way.letter);
     driver_.swipe(way.swipe);
-    recordedFrame_ = driver_.frame();
 }
 
 } // namespace qdl

@@ -19,8 +19,6 @@ public:
     /// Gathers `goal` sheep and then takes its hands off, or gives up when it is shut in.
     void gather(int goal);
     int gathered() const;
-    /// All that it has done, as commands of the scripted player.
-    const std::string& recording() const { return recording_; }
 
 private:
     /// The cells of the head and its followers, and the one behind them that the last is still leaving.
@@ -38,8 +36,6 @@ private:
     std::set<Cell> walls_;
     std::deque<Cell> visited_; ///< Newest first.
     Cell heading_;
-    std::string recording_;
-    long recordedFrame_;
 };
 
 } // namespace qdl

@@ -171,17 +171,18 @@ TEST_F(Menu, BackFromTheArcadeTheChosenModeGoesOn) {
     EXPECT_FALSE(GM().isArcadeON);
 }
 
-TEST_F(Menu, ANameOfUpToTwentyBytesIsKeptOverARestart) {
+TEST_F(Menu, TheNameFieldHoldsTwentyBytesOfWholeCharactersAndWhatItShowsIsKept) {
     start({.app = "Ydov", .language = "ja"});
     const std::string longest(20, 'a');
-    for (const std::string& name : {longest, longest + "a", std::string("ひつじひつじ羊")}) {
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {longest, longest}, {longest + "a", longest}, {"ひつじひつじ羊", "ひつじひつじ"}}) {
         game->tap("name");
-        game->type(name);
-        EXPECT_TRUE(game->shows(name));
-        EXPECT_EQ(GM().usr_name, longest);
+        game->type(typed);
+        EXPECT_TRUE(game->shows(kept));
+        EXPECT_EQ(GM().usr_name, kept);
+        start();
+        EXPECT_TRUE(game->shows(kept)) << "after a restart";
     }
-    start();
-    EXPECT_TRUE(game->shows(longest));
 }
 
 TEST_F(Menu, TheDefaultNameIsInTheLanguageJustChosen) {
@@ -189,6 +190,19 @@ TEST_F(Menu, TheDefaultNameIsInTheLanguageJustChosen) {
     tapAll({"stn", "language", "language.ja"});
     arriveAt(GM().scnmnu);
     EXPECT_TRUE(game->shows("お名前"));
+}
+
+TEST_F(Menu, TheLanguageChoiceStartsTheMenuMusicAndTheMenuGoesOnWithIt) {
+    game.emplace(LaunchOptions{.app = "Ydov", .dataFolder = folder.path()});
+    arriveAt(GM().scnstn);
+    game->wait(3s);
+    EXPECT_THAT(game->state().sounds, Contains("bgm_menu"));
+    EXPECT_TRUE(game->platform().audio.isPlaying(musicChannel));
+
+    game->tap("language.en");
+    arriveAt(GM().scnmnu);
+    EXPECT_THAT(game->state().sounds, testing::Not(Contains("bgm_menu")));
+    EXPECT_TRUE(game->platform().audio.isPlaying(musicChannel));
 }
 
 TEST_F(Menu, TheRewardForRatingIsPaidOnceAndCountedUp) {

@@ -5,6 +5,7 @@
 #include "desktop/graphics/desktop_graphics.hpp"
 #include "desktop/sound/silent_mixer.hpp"
 #include "drive/blank_frames.hpp"
+#include "drive/recorder.hpp"
 #include "drive/sight.hpp"
 #include "drive/transcript.hpp"
 #include "platform/base/error.hpp"
@@ -27,8 +28,9 @@ constexpr std::array<Vec2, 4> swipeDirections{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}
 
 struct Driver::Run {
     Run(const LaunchOptions& options, const Simulation& simulation)
-        : identity(identifyApp(options.app, options.edition)), pixels(windowSizeOf(options, identity)),
-          console([this, echo = simulation.console](std::string_view line) {
+        : identity(identifyApp(options.app, options.edition)),
+          script(fmt::format("--app {} --edition {} --seed {}", options.app, options.edition, simulation.seed)),
+          pixels(windowSizeOf(options, identity)), console([this, echo = simulation.console](std::string_view line) {
               transcript.add(line);
               if (echo)
                   echo(line);
@@ -65,6 +67,12 @@ struct Driver::Run {
         step();
     }
 
+    void touch(TouchPhase phase, std::string_view command, Vec2 position, int id) {
+        const std::string ofFinger = id == 0 ? "" : fmt::format(" {}", id);
+        input(fmt::format("{} {} {}{}", command, position.x, position.y, ofFinger),
+              [&] { platform.input.touch(phase, position, id); });
+    }
+
     std::optional<Vec2> findOrReveal(std::string_view name) const {
         for (const auto& button : sight.shownButtons()) {
             if (button->name != name)
@@ -78,13 +86,17 @@ struct Driver::Run {
         return std::nullopt;
     }
 
-    /// Input of any kind starts afresh the events that `until` looks back on.
-    Platform& beginInput() {
+    /// Carries out one input command. Input of any kind starts afresh the events that `until` looks back on, and
+    /// goes into the script once it has been carried out.
+    void input(std::string_view command, const std::function<void()>& carryOut) {
         transcript.forgetRecentEvents();
-        return platform;
+        const long start = platform.frame();
+        carryOut();
+        script.add(start, command, platform.frame());
     }
 
     AppIdentity identity;
+    Recorder script;
     Vec2 pixels;
     ScratchFolder scratch;
     Transcript transcript;
@@ -138,7 +150,9 @@ bool Driver::runUntil(const std::function<bool()>& isDone, Millis limit) {
 }
 
 void Driver::setDate(const Date& date) {
-    run_->host.setDate(date);
+    run_->input(fmt::format("date {:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year, date.month, date.day, date.hour,
+                            date.min, date.sec),
+                [&] { run_->host.setDate(date); });
 }
 
 void Driver::wrapFrames(FrameWrapper wrapper) {
@@ -146,60 +160,68 @@ void Driver::wrapFrames(FrameWrapper wrapper) {
 }
 
 void Driver::tap(Vec2 position) {
-    run_->beginInput();
-    run_->press(position, position);
+    run_->input(fmt::format("tap {} {}", position.x, position.y), [&] { run_->press(position, position); });
 }
 
 void Driver::tap(std::string_view button) {
-    run_->beginInput();
-    std::optional<Vec2> point;
-    if (!runUntil([&] { return (point = run_->findOrReveal(button)).has_value(); }, buttonLimit)) {
-        std::string others;
-        for (const SeenButton& other : buttons())
-            others += " " + other.name;
-        throw Error(
-            fmt::format("no button \"{}\" can be touched; there are:{}", button, others.empty() ? " none" : others));
-    }
-    run_->press(*point, *point);
+    run_->input(fmt::format("tap {}", button), [&] {
+        std::optional<Vec2> point;
+        if (!runUntil([&] { return (point = run_->findOrReveal(button)).has_value(); }, buttonLimit)) {
+            std::string others;
+            for (const SeenButton& other : buttons())
+                others += " " + other.name;
+            throw Error(fmt::format("no button \"{}\" can be touched; there are:{}", button,
+                                    others.empty() ? " none" : others));
+        }
+        run_->press(*point, *point);
+    });
 }
 
 void Driver::swipe(Swipe direction) {
-    const Vec2 centre = run_->beginInput().screen.centre();
-    run_->press(centre, centre + swipeDirections.at(static_cast<std::size_t>(direction)) * swipeLength);
+    run_->input(fmt::format("swipe {}", swipeLetters.at(static_cast<std::size_t>(direction))), [&] {
+        const Vec2 centre = run_->platform.screen.centre();
+        run_->press(centre, centre + swipeDirections.at(static_cast<std::size_t>(direction)) * swipeLength);
+    });
 }
 
 void Driver::down(Vec2 position, int id) {
-    run_->beginInput().input.touch(TouchPhase::began, position, id);
+    run_->touch(TouchPhase::began, "down", position, id);
 }
 
 void Driver::move(Vec2 position, int id) {
-    run_->beginInput().input.touch(TouchPhase::moved, position, id);
+    run_->touch(TouchPhase::moved, "move", position, id);
 }
 
 void Driver::up(Vec2 position, int id) {
-    run_->beginInput().input.touch(TouchPhase::ended, position, id);
+    run_->touch(TouchPhase::ended, "up", position, id);
 }
 
 void Driver::type(std::string_view text) {
-    const auto field = run_->beginInput().input.focusedField();
-    if (!field)
-        throw Error("no text field has the keyboard");
-    field->setText("");
-    field->type(text);
-    field->submit();
+    run_->input(fmt::format("type {}", text), [&] {
+        const auto field = run_->platform.input.focusedField();
+        if (!field)
+            throw Error("no text field has the keyboard");
+        field->setText("");
+        field->type(text);
+        field->submit();
+    });
 }
 
 void Driver::suspend() {
-    run_->beginInput().send(SystemEvent::applicationSuspend);
+    run_->input("suspend", [this] { run_->platform.send(SystemEvent::applicationSuspend); });
 }
 
 void Driver::resume() {
-    run_->beginInput().send(SystemEvent::applicationResume);
+    run_->input("resume", [this] { run_->platform.send(SystemEvent::applicationResume); });
 }
 
 void Driver::exit() {
     if (!std::exchange(run_->hasExited, true))
-        run_->beginInput().send(SystemEvent::applicationExit);
+        run_->input("exit", [this] { run_->platform.send(SystemEvent::applicationExit); });
+}
+
+std::string Driver::script() const {
+    return run_->script.text(frame());
 }
 
 State Driver::state() {

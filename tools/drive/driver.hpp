@@ -14,6 +14,7 @@ class Handle;
 namespace qdl::drive {
 
 enum class Swipe { up, down, left, right };
+inline constexpr std::string_view swipeLetters = "udlr"; ///< Of the scripted player, by `Swipe`.
 
 using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
 
@@ -57,6 +58,10 @@ public:
     void suspend();
     void resume();
     void exit();
+
+    /// All the input so far, as a script of commands with the frames between them, headed by a comment that gives
+    /// the options of this run. Played by `quendral-drive`, it is the same game up to this frame.
+    std::string script() const;
 
     /// Looking. Only `state` changes anything: it starts the lists of sounds and device calls afresh.
     State state();

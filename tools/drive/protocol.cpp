@@ -73,11 +73,10 @@ Action readTap(Words& words) {
 }
 
 Action readSwipe(Words& words) {
-    constexpr std::string_view letters = "udlr"; // By `Swipe`.
     const std::string_view letter = words.word();
-    if (letter.size() != 1 || letters.find(letter) == std::string_view::npos)
+    if (letter.size() != 1 || swipeLetters.find(letter) == std::string_view::npos)
         throw Error(fmt::format("\"{}\" is not a direction", letter));
-    return call(&Driver::swipe, static_cast<Swipe>(letters.find(letter)));
+    return call(&Driver::swipe, static_cast<Swipe>(swipeLetters.find(letter)));
 }
 
 template <auto Method>

@@ -31,4 +31,10 @@ PASTURE = Theme(
     label=Tone("#58a6ee", "#4482d8", "#3b57a8"), pictogram=WOOL, rim=WOOD,
     board=Tone("#37787c", "#2b5f70", "#234860"), well=Tone("#33305c", "#29254b", "#1e1a39"))
 
-THEMES = (PASTURE,)
+# The monkey games: a jungle at dusk.
+JUNGLE = Theme(
+    code="KDR", go=GREEN, back=ORANGE, plain=TEAL, again=BLUE, chance=VIOLET, treat=PINK, stop=RED,
+    label=Tone("#4fc3a1", "#2f9c86", "#237166"), pictogram=WOOL, rim=WOOD,
+    board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"))
+
+THEMES = (PASTURE, JUNGLE)

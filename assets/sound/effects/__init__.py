@@ -8,22 +8,25 @@ from typing import Callable
 
 from baker.job import Job, new_file
 
-from .. import instruments, mastering, synth
+from .. import instruments, loudness, mastering, synth
 from ..mastering import Audio
 
 HEADROOM = 0.25  # Keeps sox's filters from clipping before the sound is levelled.
 RUMBLE = 40  # Hertz; what lies below only uses up headroom.
+MOMENT = 0.1  # Seconds over which the ear sums up a short sound.
 
 
 class Level(IntEnum):
-    """The loudest moment of an effect, in dB below full scale. The more often it plays, the softer it is."""
+    """How far the loudest moment of an effect stands above the music's loudness, in LU. Each stands out from the
+    music; the more often it plays, the nearer it keeps to it. A sharp attack may hold a sound a little lower, so
+    that it does not pass the ceiling."""
 
-    STEP = -33
-    BUSY = -26
-    TOUCH = -23
-    ACTION = -20
-    REWARD = -18
-    EVENT = -16
+    STEP = 2
+    BUSY = 3
+    TOUCH = 4
+    ACTION = 5
+    REWARD = 7
+    EVENT = 8
 
 
 @dataclass(frozen=True)
@@ -51,12 +54,13 @@ def jobs(group, prefix):
 
 def _job(group, wanted, arguments, path):
     def source():
-        modules = (group, instruments, synth, mastering)
+        modules = (group, instruments, synth, loudness, mastering)
         return "".join(Path(module.__file__).read_text(encoding="utf-8") for module in modules)
 
     def render(_, folder):
         sound = wanted.recipe(*arguments).faded(attack=0.0005, release=0.01).normalised() * HEADROOM
         audio = Audio(array("f", sound.samples).tobytes(), channels=1).through("highpass", RUMBLE)
-        audio.save(new_file(folder, path), wanted.level - audio.greatest_loudness())
+        wanted_gain = mastering.MUSIC + wanted.level - audio.loudest(MOMENT)
+        audio.louder(min(wanted_gain, mastering.CEILING - audio.true_peak())).save(new_file(folder, path))
 
     return Job(path, source, render)

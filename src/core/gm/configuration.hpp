@@ -3,6 +3,7 @@
 // The parts of GM that say what this app looks like and is called. Start-up fills them; only `udtLocaleData`
 // and the fields marked as changing are written later.
 
+#include "core/gm/run_state.hpp"
 #include "core/purse.hpp"
 #include "platform/base/color.hpp"
 #include "platform/display/graphics.hpp"
@@ -37,6 +38,9 @@ struct SceneNames {
     std::string scngov;                     ///< game-over screen
     std::string scnldb;                     ///< local boards
     std::string scnstn = "_cls.SysStn_scn"; ///< language choice
+
+    /// Of one of the family's own scenes.
+    [[nodiscard]] const std::string& sceneName(SceneKind kind) const;
 };
 
 /// The look of the shared buttons and frames: the monkeys', the sheep's or the rabbit's.

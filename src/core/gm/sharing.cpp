@@ -1,10 +1,10 @@
 #include "core/gm/sharing.hpp"
 
+#include "core/family.hpp"
 #include "core/gm/links.hpp"
 #include "core/settings.hpp"
 
 namespace qdl {
-namespace {
 
 Sharing climbingGameTexts() {
     return {
@@ -29,12 +29,10 @@ Sharing flyingGameTexts() {
     };
 }
 
-} // namespace
-
-Sharing makeSharing(AppCode app, const Settings& settings, const Links& links) {
-    if (app != AppCode::Kfar && app != AppCode::KY)
+Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links) {
+    if (!family.shareTexts)
         return {.fbpw = {.message = "Test Message"}};
-    auto sharing = app == AppCode::Kfar ? climbingGameTexts() : flyingGameTexts();
+    auto sharing = family.shareTexts();
     for (auto& text : sharing.monkeyShareTexts)
         text += links.storeLink(app);
     sharing.fbpw.picture = settings.product(app).wallPostPicture;

@@ -8,6 +8,7 @@
 
 namespace qdl {
 
+struct Family;
 struct Links;
 struct Settings;
 
@@ -28,7 +29,11 @@ struct Sharing {
     std::string fbrqmsg;                       ///< text of the social network's app request
 };
 
-/// The fixed English texts of the monkey games. `shrmsg` is left to `udtLocaleData`.
-Sharing makeSharing(AppCode app, const Settings& settings, const Links& links);
+/// The fixed English texts of the monkey games.
+Sharing climbingGameTexts();
+Sharing flyingGameTexts();
+
+/// The texts of `app`'s own share posts, if its family has them. `shrmsg` is left to `udtLocaleData`.
+Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links);
 
 } // namespace qdl

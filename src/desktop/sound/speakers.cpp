@@ -1,6 +1,7 @@
 #include "desktop/sound/speakers.hpp"
 
 #include "desktop/sdl.hpp"
+#include "desktop/sound/limiter.hpp"
 #include "desktop/sound/silent_mixer.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/base/console.hpp"
@@ -20,12 +21,14 @@ constexpr int forever = -1;
 constexpr int allChannels = -1;
 constexpr const char* noSoundCard = "There is no sound card, so the game is silent";
 
+/// Mixes in floating point, which does not clip, and limits the sum on its way to the card.
 class SoundCard {
 public:
     SoundCard() {
-        if (Mix_OpenAudioDevice(samplesPerSecond, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0)
+        if (Mix_OpenAudioDevice(samplesPerSecond, AUDIO_F32SYS, stereo, bufferSamples, nullptr, 0) != 0)
             throwSdlError(noSoundCard);
         Mix_AllocateChannels(Audio::channelCount);
+        Mix_SetPostMix(&SoundCard::limit, &limiter_);
     }
     ~SoundCard() {
         Mix_CloseAudio();
@@ -35,7 +38,13 @@ public:
     SoundCard& operator=(const SoundCard&) = delete;
 
 private:
+    static void SDLCALL limit(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->apply(
+            {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+    }
+
     Subsystem audio_{SDL_INIT_AUDIO, noSoundCard};
+    Limiter limiter_{samplesPerSecond}; ///< Used by the card's thread until the card is closed.
 };
 
 std::string cannotPlay(const std::filesystem::path& file) {

@@ -25,7 +25,7 @@ RateState readState(const Context& context) {
 }
 
 bool offersBonus(const Context& context) {
-    return context.build.APP_MASTER == AppCode::YRBlia && !context.GM.isRateBonusClaimed;
+    return context.build.family().rateBonus && !context.GM.isRateBonusClaimed;
 }
 
 bool isDue(const Context& context, RateRequestOptions options) {

@@ -1,5 +1,6 @@
 #include "framework/maps/map_paths.hpp"
 
+#include "core/family.hpp"
 #include "framework/context.hpp"
 
 #include <fmt/format.h>
@@ -14,13 +15,13 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
     const Console& console = context.platform.console;
     console.line("check setMap");
     console.print("gmaster: {}", spelling(master));
-    if (master != AppCode::YRBlia && master != AppCode::TVNxor)
+    const Family& family = familyOf(master);
+    if (!family.playsTileMaps)
         return;
     GameModel& GM = context.GM;
-    const bool isSheep = master == AppCode::YRBlia;
-    GM.mapPath = fmt::format("_img{}/", spelling(master));
-    GM.mapNext = mapFileName(mode, isSheep && mapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap);
-    if (isSheep) {
+    GM.mapPath = family.imageFolder;
+    GM.mapNext = mapFileName(mode, family.combinesMaps && mapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap);
+    if (family.hasArcade) {
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
     } else {

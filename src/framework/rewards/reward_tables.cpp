@@ -1,5 +1,6 @@
 #include "framework/rewards/reward_tables.hpp"
 
+#include "core/family.hpp"
 #include "framework/ui/theme.hpp"
 #include "platform/base/random.hpp"
 
@@ -65,7 +66,7 @@ Color RewardTable::cardColorOf(Reward reward) const {
 }
 
 const RewardTable& rewardTable(AppCode master) {
-    return master == AppCode::KY ? flyingRewards : usualRewards;
+    return familyOf(master).rewards == RewardSet::flying ? flyingRewards : usualRewards;
 }
 
 } // namespace qdl

@@ -21,9 +21,10 @@ constexpr Vec2 closePlace{172, -142};
 
 constexpr Rect helpTextBox{-156, panelTopUnderTitle, 156, 116};
 constexpr TextStyle helpTextStyle{.size = 20, .color = theme::paleYellow, .align = Align::left};
-constexpr SheetCell flyingHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
-constexpr Vec2 flyingPicturePlace{0, -36};
-constexpr Rect flyingTextBox{-150, 68, 150, 132};
+/// A family with a fixed help text shows it under this picture of its own.
+constexpr SheetCell fixedHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
+constexpr Vec2 fixedPicturePlace{0, -36};
+constexpr Rect fixedTextBox{-150, 68, 150, 132};
 
 constexpr SheetCell creditsPicture{"_crd", 320, 272, 1, SheetSet::common};
 constexpr Vec2 versionPlace{-100, 130};
@@ -113,9 +114,9 @@ void Panels::fillPromotion(const Handle<Group>& panel) {
 
 void Panels::fillHelp(const Handle<Group>& panel) {
     panel->removeChildren();
-    if (context_.build.APP_MODE == AppCode::KY) {
-        genImageQDL(context_, panel, flyingHelpPicture, {.at = flyingPicturePlace});
-        genFittedLabel(panel, "Tap to fly over as many obstacles as you can!", flyingTextBox);
+    if (const std::string_view fixed = context_.build.family().helpText; !fixed.empty()) {
+        genImageQDL(context_, panel, fixedHelpPicture, {.at = fixedPicturePlace});
+        genFittedLabel(panel, std::string(fixed), fixedTextBox);
         return;
     }
     genPanelTitle(context_, panel, context_.GM.tutmode);

@@ -72,7 +72,7 @@ void Panels::fillSettings(const Handle<Group>& panel, UiButtons& buttons) {
     addMuteButtons(panel, buttons);
     addLinks(panel, buttons);
     addPromotedApps(panel, buttons);
-    if (context_.build.APP_MODE != AppCode::Kfar)
+    if (context_.build.family().offersLanguage)
         genCaptionButton(context_, panel, theme::smallBlank, context_.texts.get("System", "language"), languageStyle,
                          {.name = "language", .at = languagePlace, .scale = languageScale, .touchEnded = [&buttons] {
                               buttons.dispatch(UiButtonId::language);

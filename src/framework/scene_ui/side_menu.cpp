@@ -41,7 +41,7 @@ void SideMenu::build(const Handle<Group>& parent, UiButtons& buttons) {
     for (const auto& [id, along] : slots)
         buttons.add(drawer_, id, slot(along));
     buttons[UiButtonId::nxt]->isVisible = false;
-    buttons[UiButtonId::hlp]->isVisible = context_.build.APP_MODE != AppCode::Kfar;
+    buttons[UiButtonId::hlp]->isVisible = context_.build.family().showsHelp;
     label_ = genLine(drawer_, "", labelPlace(), labelWidth, {.size = labelSize});
 }
 

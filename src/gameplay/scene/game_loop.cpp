@@ -28,11 +28,13 @@ void layerFollow(const Play& play, Group& group, const Actor& object) {
     group.setPosition(play.onScreen(object));
 }
 
+/// The aiming ring belongs to the prompt: it sends no more rings once play is on, and those out fade as they would.
 void clearOpening(Play& play) {
     play.hudTexts.textStart->deactivate();
     play.hudTexts.textHint->deactivate();
     play.particles.emitter("E20")->detachAll();
     play.particles.emitter("E20")->stop();
+    play.particles.emitter("E15")->stop();
 }
 
 void startPlay(Play& play) {

@@ -48,6 +48,16 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
+std::string_view cutUtf8(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest)
+        return text;
+    const auto continuesCharacter = [&](std::size_t at) { return (text[at] & 0xc0) == 0x80; };
+    std::size_t end = longest;
+    while (end > 0 && continuesCharacter(end))
+        --end;
+    return text.substr(0, end);
+}
+
 std::string encodeUtf8(std::u32string_view text) {
     constexpr std::array<unsigned, 4> leadBits{0x00, 0xc0, 0xe0, 0xf0};
     std::string bytes;

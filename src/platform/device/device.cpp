@@ -7,6 +7,7 @@
 #include "platform/device/notice.hpp"
 #include "platform/device/notification_store.hpp"
 #include "platform/device/phrases.hpp"
+#include "platform/storage/save_watch.hpp"
 
 namespace qdl {
 namespace {
@@ -49,9 +50,9 @@ struct Device::StandIns {
     }
 };
 
-Device::Device(Host& host, Stage& stage, Timeline& timeline, const Console& console, std::filesystem::path dataFolder)
+Device::Device(Host& host, Stage& stage, Timeline& timeline, SaveWatch& saves, std::filesystem::path dataFolder)
     : host_(host), dataFolder_(std::move(dataFolder)),
-      standIns_(new StandIns{stage, timeline, console, host, {dataFolder_, console}}) {}
+      standIns_(new StandIns{stage, timeline, saves.console(), host, {dataFolder_, saves}}) {}
 
 Device::~Device() = default;
 

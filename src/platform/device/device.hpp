@@ -10,6 +10,7 @@
 namespace qdl {
 
 class Console;
+class SaveWatch;
 class Stage;
 class Timeline;
 
@@ -50,7 +51,8 @@ enum class Popup { mail, sms, social, rateApp };
 /// What only a phone has, each with a stand-in that does something a player can see.
 class Device {
 public:
-    Device(Host& host, Stage& stage, Timeline& timeline, const Console& console, std::filesystem::path dataFolder);
+    /// Its files in `dataFolder` tell their troubles to `saves`.
+    Device(Host& host, Stage& stage, Timeline& timeline, SaveWatch& saves, std::filesystem::path dataFolder);
     ~Device();
 
     /// Told of every request, by the name of the method and its arguments.

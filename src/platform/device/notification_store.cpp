@@ -11,8 +11,8 @@ constexpr const char* listKey = "scheduled";
 
 } // namespace
 
-NotificationStore::NotificationStore(const std::filesystem::path& dataFolder, const Console& console)
-    : file_(dataFolder / "notifications.json", console) {}
+NotificationStore::NotificationStore(const std::filesystem::path& dataFolder, SaveWatch& watch)
+    : file_(dataFolder / "notifications.json", watch) {}
 
 void NotificationStore::add(const Notification& notification, std::int64_t now) {
     auto& list = file_.object()[listKey];

@@ -2,6 +2,7 @@
 
 #include "platform/base/console.hpp"
 #include "platform/base/error.hpp"
+#include "platform/storage/save_watch.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,12 +19,13 @@ const std::filesystem::path& created(const std::filesystem::path& folder) {
 
 } // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder, const Console& console)
+FolderLock::FolderLock(const std::filesystem::path& folder, SaveWatch& watch)
     : folder_(created(folder), O_RDONLY | O_DIRECTORY),
       isWritable_(folder_.isOpen() && ::access(folder.c_str(), W_OK) == 0) {
     if (!isWritable_) {
-        console.print("cannot write to the data folder {}: {}; progress will not be saved", folder.string(),
-                      lastSystemError().message());
+        watch.report(folder, SaveTrouble::folderReadOnly);
+        watch.console().print("cannot write to the data folder {}: {}; progress will not be saved", folder.string(),
+                              lastSystemError().message());
     } else if (::flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw Error(
             fmt::format("cannot use the data folder {}: another copy of the game is running on it", folder.string()));

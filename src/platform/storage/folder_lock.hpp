@@ -6,14 +6,14 @@
 
 namespace qdl {
 
-class Console;
+class SaveWatch;
 
 /// Keeps every other app out of a data folder while it lives. The lock also ends with a crashed process.
 class FolderLock {
 public:
-    /// Makes the folder if it is missing. Throws an Error if it is in use. A folder that cannot be written only gets
-    /// a console line: the game can be played without saving.
-    FolderLock(const std::filesystem::path& folder, const Console& console);
+    /// Makes the folder if it is missing. Throws an Error if it is in use. A folder that cannot be written is only
+    /// told to `watch`: the game can be played without saving.
+    FolderLock(const std::filesystem::path& folder, SaveWatch& watch);
 
     bool isWritable() const { return isWritable_; }
 

@@ -3,6 +3,7 @@
 #include "platform/base/console.hpp"
 #include "platform/storage/atomic_write.hpp"
 #include "platform/storage/read_file.hpp"
+#include "platform/storage/save_watch.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,7 @@ json parse(const std::string& text) {
 
 bool isPresent(const std::filesystem::path& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
 std::filesystem::path freeNameBeside(const std::filesystem::path& path) {
@@ -41,50 +42,74 @@ std::filesystem::path freeNameBeside(const std::filesystem::path& path) {
 
 } // namespace
 
-JsonFile::JsonFile(std::filesystem::path path, const Console& console)
-    : path_(std::move(path)), console_(console), object_(std::make_unique<json>(json::object())) {
-    if (isPresent(path_))
-        load();
+JsonFile::JsonFile(std::filesystem::path path, SaveWatch& watch)
+    : path_(std::move(path)), watch_(watch), object_(std::make_unique<json>(json::object())) {
+    load();
 }
 
 JsonFile::~JsonFile() = default;
 
 void JsonFile::load() {
-    auto text = readFile(path_).value_or("");
-    if (auto parsed = parse(text); parsed.is_object()) {
-        *object_ = std::move(parsed);
-        stored_ = std::move(text);
-    } else {
-        isDamaged_ = !setDamagedFileAside();
+    FileRead file = readWholeFile(path_, largestSave);
+    using enum FileRead::Outcome;
+    if (file.outcome == missing)
+        return;
+    if (file.outcome == unreadable || file.outcome == notAFile)
+        return refuseUnreadable(file);
+    if (file.outcome == read) {
+        if (auto parsed = parse(file.content); parsed.is_object()) {
+            *object_ = std::move(parsed);
+            stored_ = std::move(file.content);
+            return;
+        }
     }
+    const bool isAside = setDamagedFileAside(file.outcome == tooLarge ? fmt::format(" ({})", file.fault()) : "");
+    state_ = isAside ? State::sound : State::damaged;
 }
 
-bool JsonFile::setDamagedFileAside() {
+void JsonFile::refuseUnreadable(const FileRead& file) {
+    state_ = State::unreadable;
+    watch_.console().print("cannot read {}: {}; the progress in it is not saved over", path_.string(), file.fault());
+    watch_.report(path_,
+                  file.outcome == FileRead::Outcome::notAFile ? SaveTrouble::readNoFile : readTrouble(file.error));
+}
+
+bool JsonFile::setDamagedFileAside(std::string_view fault) {
     const auto aside = freeNameBeside(path_);
     std::error_code error;
     std::filesystem::rename(path_, aside, error);
-    console_.line(error ? fmt::format("{} is damaged and cannot be set aside: {}", path_.string(), error.message())
-                        : fmt::format("{} is damaged; it is kept as {}", path_.string(), aside.filename().string()));
+    watch_.console().line(
+        error ? fmt::format("{} is damaged{} and cannot be set aside: {}", path_.string(), fault, error.message())
+              : fmt::format("{} is damaged{}; it is kept as {}", path_.string(), fault, aside.filename().string()));
     return !error;
 }
 
-bool JsonFile::save() {
-    isDamaged_ = isDamaged_ && isPresent(path_) && !setDamagedFileAside();
+bool JsonFile::save(const WriteFault& fault) {
+    if (state_ == State::damaged && (!isPresent(path_) || setDamagedFileAside("")))
+        state_ = State::sound;
     // A typed name may be broken UTF-8, which must not cost the player the whole save.
     auto text = object_->dump(-1, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace) + '\n';
-    if (isDamaged_ || text == stored_)
-        return !isDamaged_;
-    const auto error = writeAtomically(path_, text);
-    if (error)
-        console_.print("cannot save {}: {}", path_.string(), error.message());
-    stored_ = error ? "" : std::move(text);
-    return !error;
+    if (state_ != State::sound || text == stored_)
+        return state_ == State::sound;
+
+    const auto failure = writeAtomically(path_, text, fault);
+    if (failure && failure->isReplaced()) {
+        watch_.console().print("{} is saved, but a power cut could still undo it: {}", path_.string(),
+                               failure->error.message());
+    } else if (failure) {
+        watch_.console().print("cannot save {}: {}", path_.string(), failure->error.message());
+    }
+    const bool isSaved = !failure || failure->isReplaced();
+    watch_.report(path_, isSaved ? SaveTrouble::none : writeTrouble(failure->error));
+    stored_ = isSaved ? std::move(text) : "";
+    return isSaved;
 }
 
 void JsonFile::remove() {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
     stored_.clear();
+    state_ = State::sound;
 }
 
 } // namespace qdl

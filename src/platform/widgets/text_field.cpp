@@ -83,9 +83,14 @@ void TextField::advance() {
 }
 
 void TextField::append(std::string_view text) {
-    for (const char32_t character : decodeUtf8(text))
-        if (!isControl(character) && std::ssize(characters_) < options_.maxLength)
+    std::size_t bytes = encodeUtf8(characters_).size();
+    for (const char32_t character : decodeUtf8(text)) {
+        const std::size_t length = encodeUtf8({&character, 1}).size();
+        if (!isControl(character) && bytes + length <= options_.longestText) {
             characters_ += character;
+            bytes += length;
+        }
+    }
     compose("");
 }
 

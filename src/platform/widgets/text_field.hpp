@@ -13,7 +13,7 @@ struct TextFieldOptions {
     Vec2 size{160, 28};
     TextStyle style{.size = 18, .color = Color::black()};
     std::optional<Color> background = Color::white();
-    int maxLength = 24; ///< Characters.
+    std::size_t longestText = 72; ///< Bytes of UTF-8. A character that would not fit whole is refused.
 };
 
 /// One line of text to edit, centred on its position. A tap gives it the keyboard; a touch elsewhere takes that away.

@@ -16,6 +16,7 @@
 #include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/menu/name_plate.hpp"
+#include "screens/menu_music.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
 
@@ -69,7 +70,7 @@ void MenuScene::create() {
     enterScene(context_, SceneKind::menu);
     context_.clock.initFPS();
     setMap(context_, context_.build.APP_MASTER, mode.code, mode.tModeMapType);
-    playMusic();
+    playMenuMusic(context_);
 
     genLevelBackdrop(context_, backdrop_, mode.code);
     addHeading();
@@ -88,12 +89,6 @@ void MenuScene::create() {
 void MenuScene::show(ScenePhase phase) {
     if (phase == ScenePhase::will)
         logMainMenu(context_);
-}
-
-void MenuScene::playMusic() const {
-    if (std::exchange(context_.GM.bgmplaying, Music::menu) != Music::menu)
-        context_.platform.audio.stop(musicChannel);
-    context_.GM.taud.playMusic("menu");
 }
 
 void MenuScene::addHeading() const {

@@ -16,7 +16,6 @@ public:
     void show(ScenePhase phase) override;
 
 private:
-    void playMusic() const;
     void addHeading() const;
     void addGameButtons();
     void addBestScore() const;

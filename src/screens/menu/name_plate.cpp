@@ -1,5 +1,6 @@
 #include "screens/menu/name_plate.hpp"
 
+#include "core/save_values.hpp"
 #include "framework/context.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/plate.hpp"
@@ -9,7 +10,6 @@
 namespace qdl {
 namespace {
 
-constexpr std::size_t longestName = 20; ///< bytes
 constexpr Vec2 plateSize{232, 32};
 constexpr Vec2 textSize{212, 28};
 constexpr TextStyle nameStyle{.size = 20, .color = theme::paleYellow};
@@ -26,7 +26,8 @@ void NamePlate::onAdded() {
     genPlate(handleOf(*this), Rect::around({}, plateSize));
     editMark_ =
         genImageQDL(context_, handleOf(*this), picture::editMark, {.at = editMarkPlace, .scale = editMarkScale});
-    field_ = make<TextField>(TextFieldOptions{.size = plateSize, .style = nameStyle, .background = std::nullopt});
+    field_ = make<TextField>(TextFieldOptions{
+        .size = plateSize, .style = nameStyle, .background = std::nullopt, .longestText = saved::longestName});
     field_->name = "name";
     field_->setText(context_.GM.usr_name);
     field_->onInput = [this](EditPhase phase) { onNameInput(phase); };
@@ -56,8 +57,6 @@ void NamePlate::beginTyping() {
 }
 
 void NamePlate::storeName(const std::string& typed) {
-    if (typed.size() > longestName)
-        return;
     context_.GM.usr_name = typed.empty() ? context_.GM.usr_dnm : typed;
     context_.saveFile.setTypedName(context_.build.APP_MODE, typed);
 }

@@ -19,6 +19,14 @@ int hundredths(double seconds) {
     return static_cast<int>(std::lround(seconds * GameService::pointsASecond));
 }
 
+/// A time board counts hundredths of a second.
+std::vector<int> pointsOf(const NetworkShape& network, const std::vector<double>& statistics) {
+    std::vector<int> points;
+    for (const double value : statistics)
+        points.push_back(points.empty() && network.firstBoardIsTime ? hundredths(value) : static_cast<int>(value));
+    return points;
+}
+
 } // namespace
 
 void GameNetwork::init() {
@@ -54,11 +62,10 @@ void GameNetwork::addScoreToLeaderboards(const std::vector<int>& scores) {
 
 void GameNetwork::addScoreToAllLeaderboard(AppCode master, const std::map<int, int>& scores) {
     const SaveBox& box = context_.saveBox;
-    if (master == AppCode::KY)
-        addScoreToLeaderboards({box.r_hiscore, box.r_ttlscr, box.r_ttlplay, box.r_ttlfrd, box.r_ttlshr});
-    else if (master == AppCode::Kfar)
-        addScoreToLeaderboards({hundredths(box.hscr_cls), box.hscr_acd, box.hscr_zen, box.hscr_rly});
-    else if (master == AppCode::YRBlia)
+    const NetworkShape& network = familyOf(master).network;
+    if (network.statistics)
+        addScoreToLeaderboards(pointsOf(network, network.statistics(box)));
+    if (network.postsModeBoards)
         for (const int place : box.hscr | std::views::keys)
             addScoreToSingleLeaderboard(scores.contains(place) ? scores.at(place) : 0, place);
 }
@@ -71,10 +78,8 @@ void GameNetwork::unlockAchievement(const std::vector<int>& values) {
 }
 
 void GameNetwork::UnlockAllAchievement(AppCode master) {
-    const SaveBox& box = context_.saveBox;
-    if (master == AppCode::KY)
-        unlockAchievement(
-            {box.r_ttlfrd, box.r_ttlscr, box.r_ttlplay, box.r_hiscore, box.r_ttlearncoins, box.r_ttlearngems});
+    if (const auto values = familyOf(master).network.achievementValues)
+        unlockAchievement(values(context_.saveBox));
 }
 
 std::string GameNetwork::serviceName() const {

@@ -8,23 +8,6 @@
 namespace qdl {
 namespace {
 
-struct ListShape {
-    AppCode owner; ///< whose account holds the lists
-    std::size_t boards = 0;
-    std::vector<int> requirements; ///< of each achievement, in the order of `UnlockAllAchievement`
-    bool countsPlays = false;
-};
-
-ListShape shapeOf(AppCode master) {
-    switch (master) {
-    case AppCode::KY: return {.owner = master, .boards = 5, .requirements = {50, 2000, 200, 100, 10000, 200}};
-    case AppCode::Kfar: return {.owner = master, .boards = 4};
-    case AppCode::YRBlia:
-    case AppCode::TVNxor: return {.owner = AppCode::YRBlia, .boards = 16, .countsPlays = true};
-    default: return {master};
-    }
-}
-
 std::vector<std::string> idsOf(std::vector<std::string> given, std::size_t count, AppCode owner,
                                std::string_view kind) {
     if (given.empty())
@@ -37,7 +20,7 @@ std::vector<std::string> idsOf(std::vector<std::string> given, std::size_t count
 } // namespace
 
 NetworkLists selectLists(const BuildSwitches& build, const Settings& settings) {
-    const ListShape shape = shapeOf(build.APP_MASTER);
+    const NetworkShape& shape = build.family().network;
     const Settings::Product product = settings.product(shape.owner);
     const Settings::NetworkIds& given = build.PLATFORM_IOS ? product.iosNetwork : product.androidNetwork;
 

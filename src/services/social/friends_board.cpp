@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/theme.hpp"
+#include "platform/base/utf8.hpp"
 #include "platform/display/text.hpp"
 
 namespace qdl {
@@ -25,15 +26,6 @@ constexpr int testScoreBase = 100;
 
 double rowY(const Context& context, int place) {
     return context.platform.screen.DT + listTop + rowHeight * place;
-}
-
-/// Never cuts through a character.
-std::string shortened(const std::string& name) {
-    const auto continuesCharacter = [&](std::size_t at) { return (name[at] & 0xc0) == 0x80; };
-    std::size_t end = std::min(name.size(), longestName);
-    while (end > 0 && continuesCharacter(end))
-        --end;
-    return name.substr(0, end);
 }
 
 void addRow(const Context& context, Group& group, int place, const std::string& name, int score) {
@@ -65,7 +57,7 @@ void growPhoto(const Context& context, const Handle<Group>& group, int place) {
 void formLeaderboard(const Context& context, const Handle<Group>& group, std::span<const FriendRecord> records) {
     int place = 0;
     for (const FriendRecord& record : records) {
-        addRow(context, *group, ++place, shortened(record.name), record.score);
+        addRow(context, *group, ++place, std::string(cutUtf8(record.name, longestName)), record.score);
         downloadFriendPhoto(context, group, record, place,
                             [&context, group, place] { growPhoto(context, group, place); });
     }

@@ -28,7 +28,7 @@ std::string scoreText(const CatalogueEntry& board, int score) {
 } // namespace
 
 LocalGameService::LocalGameService(const Context& context)
-    : context_(context), file_(context.platform.device.dataFolder() / "gameNetwork.json", context.platform.console) {}
+    : context_(context), file_(context.platform.device.dataFolder() / "gameNetwork.json", context.platform.saves) {}
 
 void LocalGameService::init(const std::string& service) {
     context_.platform.device.callListeners.dispatch("initGameNetwork", {{"service", service}});

@@ -14,33 +14,32 @@ CatalogueEntry modeBoard(const Context& context, const std::string& id, ModeCode
     return {id, context.texts.ofMode(mode, "mode"), fmt::format("icons/{}.png", spelling(mode))};
 }
 
-std::vector<CatalogueEntry> sheepBoards(const Context& context, const NetworkLists& lists) {
+/// A master app lists the boards of all its modes; an app of one mode, that mode's.
+std::vector<CatalogueEntry> modeBoards(const Context& context, const NetworkLists& lists) {
+    const auto modes = context.build.family().modes;
     std::vector<CatalogueEntry> boards;
-    for (std::size_t index = 0; index < sheepModes.size(); ++index)
-        if (context.build.isMasterApp() || modeOf(context.build.APP_MODE) == sheepModes[index])
-            boards.push_back(modeBoard(context, lists.boards[index], sheepModes[index]));
+    for (std::size_t index = 0; index < modes.size(); ++index)
+        if (context.build.isMasterApp() || modeOf(context.build.APP_MODE) == modes[index])
+            boards.push_back(modeBoard(context, lists.boards[index], modes[index]));
     return boards;
 }
 
-std::vector<CatalogueEntry> monkeyBoards(const Context& context, const NetworkLists& lists) {
+std::vector<CatalogueEntry> titledBoards(const Context& context, const NetworkLists& lists) {
     std::vector<CatalogueEntry> boards;
     boards.reserve(lists.boards.size());
     for (const std::string& id : lists.boards)
         boards.push_back({id, entryTitle(context, "board", boards.size())});
-    if (context.build.APP_MASTER == AppCode::Kfar) {
-        CatalogueEntry& classic = boards.front();
-        classic.order = ScoreOrder::small;
-        classic.isTime = true;
+    if (context.build.family().network.firstBoardIsTime) {
+        CatalogueEntry& first = boards.front();
+        first.order = ScoreOrder::small;
+        first.isTime = true;
     }
     return boards;
 }
 
 std::vector<CatalogueEntry> familyBoards(const Context& context, const NetworkLists& lists) {
-    switch (context.build.APP_MASTER) {
-    case AppCode::YRBlia: return sheepBoards(context, lists);
-    case AppCode::TVNxor: return {modeBoard(context, lists.boards.at(context.globals.lldbid - 1), ModeCode::Tbak)};
-    default: return monkeyBoards(context, lists);
-    }
+    const bool byMode = context.build.family().network.titles == BoardTitles::byMode;
+    return byMode ? modeBoards(context, lists) : titledBoards(context, lists);
 }
 
 std::vector<CatalogueEntry> withIds(std::vector<CatalogueEntry> entries) {

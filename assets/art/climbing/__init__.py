@@ -1,0 +1,1 @@
+"""The climbing game: its wall of tiles, its four climbers, its backdrop and its titles."""

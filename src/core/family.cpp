@@ -1,0 +1,138 @@
+#include "core/family.hpp"
+
+#include "core/gm/sharing.hpp"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace qdl {
+namespace {
+
+using enum AppCode;
+using enum SceneKind;
+
+constexpr std::array sheepScenes{menu, gp, govr, ldb};
+constexpr std::array rabbitScenes{menu, gp, govr, ldb};
+constexpr std::array climbingScenes{menu, gp, govr, ldb};
+constexpr std::array flyingScenes{menu, shop, gp, ldb};
+constexpr std::array prototypeScenes{menu, gp, govr};
+
+constexpr std::array rabbitModes{ModeCode::Tbak};
+/// The sheep master app keeps lists for the rabbit modes that it announces.
+constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
+
+constexpr std::array flyingRequirements{50, 2000, 200, 100, 10000, 200};
+
+std::vector<double> flyingStatistics(const SaveData& box) {
+    return {double(box.r_hiscore), double(box.r_ttlscr), double(box.r_ttlplay), double(box.r_ttlfrd),
+            double(box.r_ttlshr)};
+}
+
+std::vector<int> flyingAchievements(const SaveData& box) {
+    return {box.r_ttlfrd, box.r_ttlscr, box.r_ttlplay, box.r_hiscore, box.r_ttlearncoins, box.r_ttlearngems};
+}
+
+std::vector<double> climbingStatistics(const SaveData& box) {
+    return {box.hscr_cls, double(box.hscr_acd), double(box.hscr_zen), double(box.hscr_rly)};
+}
+
+constexpr auto families = std::to_array<Family>({
+    {.master = YRBlia,
+     .version = "1.9.19",
+     .orientation = Orientation::landscape,
+     .uitheme = UiTheme::YRB,
+     .textGroup = "YRBlia",
+     .imageFolder = "_imgYRBlia/",
+     .soundFolder = "_audYRBlia/",
+     .scenes = sheepScenes,
+     .asksLanguage = true,
+     .modes = sheepModes,
+     .listedModes = announcedRabbitModes,
+     .playsTileMaps = true,
+     .combinesMaps = true,
+     .hasArcade = true,
+     .progressTable = "ybd",
+     .progress = &SaveData::ybd,
+     .ldb_lldbs = 8,
+     .network =
+         {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode, .postsModeBoards = true},
+     .rateBonus = true},
+    {.master = TVNxor,
+     .uitheme = UiTheme::TVN,
+     .textGroup = "TVNxor",
+     .imageFolder = "_imgTVNxor/",
+     .soundFolder = "_audYRBlia/",
+     .scenes = rabbitScenes,
+     .modes = rabbitModes,
+     .playsTileMaps = true,
+     .progressTable = "tvk",
+     .progress = &SaveData::tvk,
+     .network = {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode}},
+    {.master = KY,
+     .version = "1.1.3",
+     .textGroup = "KY",
+     .imageFolder = "_imgKY/",
+     .soundFolder = "_audKY/",
+     .scenes = flyingScenes,
+     .gameKeys = GameKeys::flying,
+     .ldb_lldbs = 1,
+     .network = {.owner = KY,
+                 .boards = 5,
+                 .requirements = flyingRequirements,
+                 .statistics = flyingStatistics,
+                 .achievementValues = flyingAchievements},
+     .uipasoy = 64,
+     .rat_req = 0,
+     .gpdfc = 1,
+     .gpphyON = true,
+     .adsInPaidEditions = true,
+     .helpText = "Tap to fly over as many obstacles as you can!",
+     .rewards = RewardSet::flying,
+     .shareTexts = flyingGameTexts},
+    {.master = Kfar,
+     .version = "1.1.0",
+     .textGroup = "Kfar",
+     .imageFolder = "_imgKfar/",
+     .soundFolder = "_audKfar/",
+     .scenes = climbingScenes,
+     .gameKeys = GameKeys::climbing,
+     .ldb_lldbs = 4,
+     .network = {.owner = Kfar, .boards = 4, .firstBoardIsTime = true, .statistics = climbingStatistics},
+     .showsHelp = false,
+     .offersLanguage = false,
+     .shareTexts = climbingGameTexts},
+    {.master = Kmur2,
+     .textGroup = "Kmur2",
+     .imageFolder = "_imgKmur2/",
+     .soundFolder = "_audYRBlia/",
+     .scenes = prototypeScenes,
+     .network = {.owner = Kmur2}},
+    {.master = Kbis,
+     .textGroup = "Kbis",
+     .imageFolder = "_imgKbis/",
+     .soundFolder = "_audKY/",
+     .scenes = prototypeScenes,
+     .network = {.owner = Kbis}},
+    {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
+});
+
+} // namespace
+
+bool Family::hasScene(SceneKind kind) const {
+    return std::ranges::find(scenes, kind) != scenes.end();
+}
+
+std::span<const Family> familyTable() {
+    return families;
+}
+
+const Family& familyOf(AppCode master) {
+    const auto* found = std::ranges::find(families, master, &Family::master);
+    if (found == families.end())
+        throw std::out_of_range("no family has the master app " + std::string(spelling(master)));
+    return *found;
+}
+
+} // namespace qdl

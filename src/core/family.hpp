@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/codes.hpp"
+#include "core/gm/configuration.hpp"
+#include "core/save_data.hpp"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace qdl {
+
+struct Sharing;
+
+/// The keys of its own that a monkey game keeps at the top of the save box.
+enum class GameKeys : std::uint8_t { none, climbing, flying };
+
+/// The daily, card and bonus rewards: the usual coins and tokens, or the flying game's larger coins and gems.
+enum class RewardSet : std::uint8_t { usual, flying };
+
+/// How the stand-in of the game network titles a family's boards.
+enum class BoardTitles : std::uint8_t { byMode, byText };
+
+/// What a family holds on the device's game network.
+struct NetworkShape {
+    AppCode owner;                     ///< whose account holds the lists; the settings give their ids
+    std::size_t boards = 0;            ///< the first of them are those of the family's modes, in their order
+    std::span<const int> requirements; ///< of each achievement, in the order of `achievementValues`
+    bool countsPlays = false;          ///< a phone posts every game to one more board
+    BoardTitles titles = BoardTitles::byText;
+    bool firstBoardIsTime = false; ///< in seconds, lower is better
+    bool postsModeBoards = false;  ///< the start posts the best score of each played local board
+    /// What the start posts to the boards, in their own units.
+    std::vector<double> (*statistics)(const SaveData& box) = nullptr;
+    /// The progress of each achievement.
+    std::vector<int> (*achievementValues)(const SaveData& box) = nullptr;
+};
+
+/// Everything that the shared layers need to know of a master app and its family. A new family is a new row of
+/// `familyTable`; the app layer plugs in its scenes and its data module.
+struct Family {
+    AppCode master;
+    std::string_view version = "1.0.0";
+    Orientation orientation = Orientation::portrait;
+    UiTheme uitheme = UiTheme::KDR;
+    std::string_view textGroup;   ///< of its own texts, beside the shared groups
+    std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
+    std::string_view soundFolder; ///< the rabbit shares the sheep's
+
+    std::span<const SceneKind> scenes; ///< its own, beside the shared loader and language choice
+    SceneKind firstScene = SceneKind::menu;
+    bool asksLanguage = false; ///< the first run goes to the language choice first, and later runs keep the choice
+
+    std::span<const ModeCode> modes;       ///< those that can be played, in the order of the cards and boards
+    std::span<const ModeCode> listedModes; ///< modes of other families whose lists a new box of the master app holds
+    bool playsTileMaps = false;            ///< the menu hands the play scene a level map
+    bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
+    bool hasArcade = false;
+
+    std::string_view progressTable;                      ///< save box sub-table of its progress; none for a monkey game
+    FamilyProgress SaveData::*progress = &SaveData::ybd; ///< unsaved where there is no `progressTable`
+    GameKeys gameKeys = GameKeys::none;
+
+    int ldb_lldbs = 0; ///< local boards
+    NetworkShape network;
+
+    int uipasoy = 0;                ///< the pause button lies this much lower, in points
+    int rat_req = 2;                ///< rate requests that the run starts with
+    int gpdfc = 0;                  ///< difficulty that the run starts with
+    bool gpphyON = false;           ///< the pause also holds the physics engine
+    bool adsInPaidEditions = false; ///< the paid editions show ads too
+    bool rateBonus = false;         ///< rating the app pays a bonus
+    bool showsHelp = true;          ///< the side menu has a help button
+    bool offersLanguage = true;     ///< the settings panel has a language button
+    std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
+    RewardSet rewards = RewardSet::usual;
+    Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
+
+    [[nodiscard]] bool hasScene(SceneKind kind) const;
+    [[nodiscard]] bool hasProgress() const { return !progressTable.empty(); }
+};
+
+/// A row for every master app.
+std::span<const Family> familyTable();
+
+/// The row of `master`. Throws std::out_of_range for a code that is no master app.
+const Family& familyOf(AppCode master);
+
+} // namespace qdl

@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/board_view.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/pictures.hpp"
@@ -33,7 +34,7 @@ void LeaderboardScene::create() {
 
     genBoardBackdrop(context_, view());
     dimBackdrop(context_, view());
-    genTitle(context_, view(), title::leaderboard, layout.title);
+    breathe(context_.platform.plain, genTitle(context_, view(), title::leaderboard, layout.title));
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard(layout);
     else // There is no online list; its button does nothing.

@@ -1,7 +1,7 @@
 #include "framework/dialogs/message.hpp"
 #include "framework/stand_in_app.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qdl::test {
 namespace {
@@ -61,6 +61,22 @@ TEST_F(Keys, ABackButtonUnderADialogIsNotPressed) {
     press(Shortcut::back);
     EXPECT_EQ(trigger, 1);
     EXPECT_FALSE(app.GM().pausing);
+}
+
+TEST(DeviceAlert, StandsInTheFrameOfAllDialogsAndTellsWhichButton) {
+    StandInApp app;
+    std::optional<int> answer;
+    app.platform().device.showAlert({.title = "Connection Failed",
+                                     .message = "Please try again.",
+                                     .buttons = {"OK", "Later"},
+                                     .owner = *app.platform().stage.root(),
+                                     .onButton = [&](int button) { answer = button; }});
+    app.frames(1);
+    EXPECT_TRUE(app.shows("Connection Failed") && app.canTap("alert.1"));
+    EXPECT_THAT(app.state().missing, testing::IsEmpty());
+    app.tap("alert.2");
+    EXPECT_EQ(answer, 2);
+    EXPECT_FALSE(app.canTap("alert.1"));
 }
 
 TEST(Suspend, ShowsThePauseMenuBeforeAnotherFramePasses) {

@@ -75,8 +75,8 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     const auto ground = layer->make<Group>();
     const auto hint = genFittedLabel(layer, options.text, hintBox, hintStyle);
     genPlate(ground, plateAround(*hint));
-    genTitle(context, layer, options.title,
-             {.at = {screen.DCX, layout.titleY}, .scale = modeTitleScale, .widest = hintBox.width()});
+    genRibbonTitle(context, layer, options.title,
+                   {.at = {screen.DCX, layout.titleY}, .scale = modeTitleScale, .widest = hintBox.width()});
 
     genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok, .shortcuts = {.confirm = true}})
         ->touchEnded = [layer, &GM = context.GM] {

@@ -46,8 +46,8 @@ Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey,
     context.GM.txtfld->isVisible = false;
     const auto layer = sceneView(context)->make<Group>();
     genLayerBlack(context, layer, veilAlpha);
-    genTitle(context, layer, context.texts.get("System", titleKey),
-             {.at = {screen.DCX, titleY}, .scale = titleScale, .widest = screen.DDW - 2 * titleMargin});
+    genRibbonTitle(context, layer, context.texts.get("System", titleKey),
+                   {.at = {screen.DCX, titleY}, .scale = titleScale, .widest = screen.DDW - 2 * titleMargin});
     return layer;
 }
 

@@ -48,6 +48,13 @@ constexpr Millis refusedTime = 400ms;
 
 } // namespace
 
+void breathe(Timeline& timeline, const Handle<Node>& node, double lift, Millis beat) {
+    timeline.every(node, beat / 2, [node, rest = node->y, lift, isUp = false]() mutable {
+        isUp = !isUp;
+        node->y = isUp ? rest - lift : rest;
+    });
+}
+
 void shakeNo(Timeline& timeline, const Handle<Node>& node, double restX) {
     timeline.cancelTransitions(node);
     node->x = restX;

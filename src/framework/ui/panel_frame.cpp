@@ -17,7 +17,8 @@ constexpr double titleWidth = 330;
 } // namespace
 
 Handle<Group> genPanelTitle(const Context& context, const Handle<Group>& frame, std::string title) {
-    return genTitle(context, frame, std::move(title), {.at = titlePlace, .scale = titleScale, .widest = titleWidth});
+    return genRibbonTitle(context, frame, std::move(title),
+                          {.at = titlePlace, .scale = titleScale, .widest = titleWidth});
 }
 
 Handle<Group> genPanelFrame(const Context& context, const Handle<Group>& parent, Vec2 centre) {

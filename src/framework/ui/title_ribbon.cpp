@@ -16,7 +16,8 @@ constexpr TextStyle wordsStyle{.size = 24, .color = Color::white(), .emboss = th
 
 } // namespace
 
-Handle<Group> genTitle(const Context& context, const Handle<Group>& parent, std::string title, TitleOptions options) {
+Handle<Group> genRibbonTitle(const Context& context, const Handle<Group>& parent, std::string title,
+                             RibbonOptions options) {
     const auto banner = parent->makeAt<Group>(options.at);
     banner->setScale(options.scale);
     const double widestWords = options.widest / options.scale - tailsWidth - wordsMargin;

@@ -40,7 +40,7 @@ constexpr Rect coinPlate = Rect::around({}, {120, 36});
 constexpr Vec2 coinIconPlace{-42, 0};
 constexpr Vec2 coinCountGap{30, 9};
 
-constexpr Vec2 arcadePricePlace{54, 18}; ///< over the button's lower right corner
+constexpr Vec2 arcadePricePlace{87, 8}; ///< beside the button, on its right
 constexpr Rect arcadePricePlate = Rect::around({}, {42, 22});
 constexpr Vec2 arcadePriceIconPlace{-10, 0};
 constexpr double arcadePriceIconScale = 0.42;
@@ -95,14 +95,17 @@ void MenuScene::addHeading() const {
     const SheetCell title = context_.build.isMasterApp()
                                 ? picture::masterTitle
                                 : picture::modeTitle(menuMode(context_.globals.gamemode).tModeIcon);
-    genImageQDL(context_, main_, picture::logo, {.at = layout_.logo});
+    Timeline& timeline = context_.platform.plain;
+    breathe(timeline, genImageQDL(context_, main_, picture::logo, {.at = layout_.logo}));
     genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS), {.at = layout_.editionBadge});
-    genImageQDL(context_, main_, title, {.at = layout_.title});
+    breathe(timeline, genImageQDL(context_, main_, title, {.at = layout_.title}));
     main_->makeAt<NamePlate>(layout_.namePlate, context_);
 }
 
 void MenuScene::addGameButtons() {
-    genButtonQDL(context_, main_, theme::play, {.name = "play", .at = layout_.play, .touchEnded = [this] { play(); }});
+    breathe(context_.platform.plain,
+            genButtonQDL(context_, main_, theme::play,
+                         {.name = "play", .at = layout_.play, .touchEnded = [this] { play(); }}));
     bqck_ = genButtonQDL(context_, main_, theme::random,
                          {.name = "random", .at = layout_.random, .touchEnded = [this] { playRandomly(); }});
     if (!context_.build.isMasterApp())

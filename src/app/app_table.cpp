@@ -35,7 +35,7 @@ constexpr auto apps = std::to_array<AppRow>({
     {Ygeb, TVNxor, "Yorbel Bomber"},
     {Yfum, TVNxor, "Yorbel Areana"},
     {KY, KY, "Kadrip Drevno"},
-    {Kfar, Kfar, "Kadrip Pascet"},
+    {Kfar, Kfar, "Kadrip Pascet", true},
     {Kmur2, Kmur2, "Kadrip Quest 2"},
     {Kbis, Kbis, "Kadrip Vemmo"},
     {KV, KV, "Kadrip Lurrak"},

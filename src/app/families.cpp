@@ -4,6 +4,9 @@
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/sheep_profile.hpp"
+#include "monkey/climbing/climb_scene.hpp"
+#include "monkey/climbing/climb_screens.hpp"
+#include "monkey/climbing/climbing_data.hpp"
 #include "platform/base/error.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
@@ -36,8 +39,17 @@ void addSheepScenes(Modules& app) {
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
+void addClimbingScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
+    addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
+    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
+    addScene<ClimbBoardScene>(app, app.GM.scnldb, app.services, app.climbRun);
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
+    FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 Globals initialGlobals(const BuildSwitches& build, const DeviceInfo& device) {
     const auto playable = build.family().modes;
-    const ModeCode firstMode = playable.empty() ? sheepModes.front() : playable.front();
+    const ModeCode firstMode = playable.empty() ? Globals{}.gamemode : playable.front();
     const ModeCode mode = modeOf(build.APP_MODE).value_or(firstMode);
     return {.lng = languageForDevice(device.language),
             .gamemaster = build.APP_MASTER,

@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/families.hpp"
 #include "framework/context.hpp"
+#include "monkey/climbing/climb_run.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "services/services.hpp"
 
@@ -30,6 +31,7 @@ struct Modules {
 
     Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
     Services services{context};
+    ClimbRun climbRun; ///< what the climbing game's scenes hand each other
 
     Owner owner; ///< of the app-wide listeners
 };

@@ -83,10 +83,6 @@ enum class ModeCode : std::uint8_t {
     ACch,
 };
 
-/// The sheep modes that can be played, in the order of the menu and of the local boards.
-inline constexpr std::array sheepModes{ModeCode::Ypol, ModeCode::Yket, ModeCode::Ydov, ModeCode::Yzam,
-                                       ModeCode::Ytiv, ModeCode::Ywob, ModeCode::Ynuf, ModeCode::Ylaq};
-
 std::string_view spelling(AppCode code);
 std::string_view spelling(ModeCode code);
 

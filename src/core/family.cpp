@@ -1,6 +1,7 @@
 #include "core/family.hpp"
 
 #include "core/gm/sharing.hpp"
+#include "core/sheep_modes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,8 @@ constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
 
-constexpr std::array rabbitModes{ModeCode::Tbak};
+constexpr std::array rabbitModeList{MenuMode{.code = ModeCode::Tbak, .keepsPowerUps = true}};
+constexpr auto rabbitModes = offeredModes<rabbitModeList>();
 /// The sheep master app keeps lists for the rabbit modes that it announces.
 constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
 
@@ -48,6 +50,7 @@ constexpr auto families = std::to_array<Family>({
      .soundFolder = "_audYRBlia/",
      .scenes = sheepScenes,
      .asksLanguage = true,
+     .modeTable = sheep::modeList,
      .modes = sheepModes,
      .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
@@ -65,6 +68,7 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgTVNxor/",
      .soundFolder = "_audYRBlia/",
      .scenes = rabbitScenes,
+     .modeTable = rabbitModeList,
      .modes = rabbitModes,
      .playsTileMaps = true,
      .progressTable = "tvk",
@@ -122,6 +126,11 @@ constexpr auto families = std::to_array<Family>({
 
 bool Family::hasScene(SceneKind kind) const {
     return std::ranges::find(scenes, kind) != scenes.end();
+}
+
+const MenuMode* Family::findMode(ModeCode code) const {
+    const auto found = std::ranges::find(modeTable, code, &MenuMode::code);
+    return found == modeTable.end() ? nullptr : &*found;
 }
 
 std::span<const Family> familyTable() {

@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "core/gm/configuration.hpp"
+#include "core/mode_table.hpp"
 #include "core/save_data.hpp"
 
 #include <cstdint>
@@ -52,8 +53,9 @@ struct Family {
     SceneKind firstScene = SceneKind::menu;
     bool asksLanguage = false; ///< the first run goes to the language choice first, and later runs keep the choice
 
-    std::span<const ModeCode> modes;       ///< those that can be played, in the order of the cards and boards
-    std::span<const ModeCode> listedModes; ///< modes of other families whose lists a new box of the master app holds
+    std::span<const MenuMode> modeTable;   ///< a row for each of its modes, the offered ones first
+    std::span<const ModeCode> modes;       ///< the offered ones, in the order of the cards and boards
+    std::span<const ModeCode> listedModes; ///< announced modes of its table whose lists a new box of the master holds
     bool playsTileMaps = false;            ///< the menu hands the play scene a level map
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     bool hasArcade = false;
@@ -78,6 +80,8 @@ struct Family {
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
 
     [[nodiscard]] bool hasScene(SceneKind kind) const;
+    /// The row of `code` in its table; none if it has none.
+    [[nodiscard]] const MenuMode* findMode(ModeCode code) const;
     [[nodiscard]] bool hasProgress() const { return !progressTable.empty(); }
 };
 

@@ -31,11 +31,11 @@ std::vector<ModeCode> modesWithLists(const BuildSwitches& build) {
     return modes;
 }
 
-void makeLists(FamilyProgress& progress, ModeCode mode) {
+void makeLists(FamilyProgress& progress, const Family& family, ModeCode mode) {
     progress.tlvunlk.list(mode);
     progress.tlvscore.list(mode);
     progress.tlvstars.list(mode);
-    if (mode == ModeCode::Tbak)
+    if (const MenuMode* row = family.findMode(mode); row && row->keepsPowerUps)
         progress.tlvpups.list(mode);
 }
 
@@ -83,7 +83,7 @@ void SaveBox::setDefaults(const BuildSwitches& build, const Defaults& defaults) 
     cur_currency = defaults.monkeyPurse;
     static_cast<Purse&>(progress()) = startPurse(build);
     for (const auto mode : modesWithLists(build))
-        makeLists(progress(), mode);
+        makeLists(progress(), build.family(), mode);
 }
 
 void SaveBox::writeFirstRunKeys(const Date& today) {

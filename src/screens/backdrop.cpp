@@ -57,19 +57,15 @@ void showLeftPart(TileMap& map, int lastColumn) {
     map.camera().constrain({.columns = CellSpan{1, lastColumn}, .rows = CellSpan{1, map.height()}});
 }
 
-void dress(const Context& context, TileMap& map, ModeCode mode) {
-    switch (mode) {
-    case ModeCode::Ypol:
-    case ModeCode::Ydov: menuDoodads(map, context.platform.cosmetic, pastureDoodads(map)); break;
-    case ModeCode::Yket: showLeftPart(map, map.width() - marginsOf(map).x); break;
-    case ModeCode::Ytiv:
-    case ModeCode::Ywob:
-    case ModeCode::Ynuf:
-    case ModeCode::Ylaq:
+void dress(const Context& context, TileMap& map, MenuBackdrop backdrop) {
+    switch (backdrop) {
+    case MenuBackdrop::pasture: menuDoodads(map, context.platform.cosmetic, pastureDoodads(map)); break;
+    case MenuBackdrop::firstScreen: showLeftPart(map, map.width() - marginsOf(map).x); break;
+    case MenuBackdrop::track:
         showLeftPart(map, trackColumns(context.platform.screen));
         menuDoodads(map, context.platform.cosmetic, trackDoodads(map, context.build.isPaid()));
         break;
-    default: break;
+    case MenuBackdrop::plain: break;
     }
 }
 
@@ -83,12 +79,13 @@ void lookAnywhere(TileMap& map, Random& random) {
 
 void genLevelBackdrop(const Context& context, const Handle<Group>& parent, ModeCode mode) {
     const GameModel& GM = context.GM;
-    const int number = menuMode(mode).tModeMapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap;
+    const MenuMode& row = menuMode(mode);
+    const int number = row.tModeMapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap;
     const std::array files{GM.pthim + mapFileName(mode, number), GM.pthim + mapFileName(mode, 1), GM.pthim + boardMap};
     const TileMapOptions options{.tileSetImages = themedTileSets(GM, context.globals.tileSet)};
     if (const auto map = loadFirstMap(context, parent, files, options)) {
         lookAnywhere(*map, context.platform.cosmetic);
-        dress(context, *map, mode);
+        dress(context, *map, row.backdrop);
     }
 }
 

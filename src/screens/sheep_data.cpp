@@ -1,5 +1,8 @@
 #include "screens/sheep_data.hpp"
 
+#include "screens/mode_table.hpp"
+
+#include <algorithm>
 #include <array>
 
 namespace qdl {
@@ -28,37 +31,29 @@ constexpr std::array playerNames{
 };
 // clang-format on
 
-/// The player of rank r has `top` - r x `step` points.
-struct Ladder {
-    int top;
-    int step;
-};
+constexpr int masterNumber = 16;
 
-constexpr Ladder usual{220, 8};
-
-/// By board number.
-// clang-format off
-constexpr auto ladders = std::to_array<Ladder>({
-    {520, 20}, {315, 15}, {105, 5}, {157, 7}, {415, 15}, {105, 5}, {1260, 60},
-    usual, usual, usual, usual, usual, usual, usual,
-});
-// clang-format on
-
-std::vector<double> seedScores(Ladder ladder) {
+std::vector<double> seedScores(SeedLadder ladder) {
     std::vector<double> scores;
     for (int rank = 1; rank <= std::ssize(playerNames); ++rank)
         scores.push_back(ladder.top - rank * ladder.step);
     return scores;
 }
 
+/// By board number, from 1: a board is that of the mode with its number, and there are as many as numbers.
+std::vector<std::vector<double>> seedBoards() {
+    const auto boards = std::ranges::max(tModeList(), {}, &MenuMode::tModeIcon).tModeIcon;
+    std::vector<std::vector<double>> scores(boards, seedScores({}));
+    for (const MenuMode& mode : tModeList())
+        scores[mode.tModeIcon - 1] = seedScores(mode.seeds);
+    return scores;
+}
+
 ModeNumbers tmodeID() {
-    using enum ModeCode;
-    // clang-format off
-    return {.master = 16,
-            .modes = {{Ypol, 1}, {Yket, 2},  {Ydov, 3},  {Yzam, 4},  {Ytiv, 5},  {Ywob, 6},  {Ynuf, 7},  {Ylaq, 8},
-                      {Ygeb, 9}, {Yjod, 10}, {Yuct, 11}, {Yvaz, 12}, {Yrin, 13}, {Ycep, 14}, {Ysol, 21}, {Yhix, 22},
-                      {Yfum, 24}}};
-    // clang-format on
+    ModeNumbers numbers{.master = masterNumber};
+    for (const MenuMode& mode : tModeList())
+        numbers.modes[mode.code] = mode.catalogueNumber;
+    return numbers;
 }
 
 } // namespace
@@ -68,8 +63,7 @@ DataModule data_YRBlia(Platform& platform) {
         .taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}, .gpmodID = tmodeID()};
     data.taud.add("_audYRBlia/bgm_", music);
     data.taud.add("_audYRBlia/sfx_", effects);
-    for (const Ladder ladder : ladders)
-        data.ldb_scr.push_back(seedScores(ladder));
+    data.ldb_scr = seedBoards();
     return data;
 }
 

@@ -54,6 +54,25 @@ TEST_F(TileMapTest, AStepOf275MsTakes17FramesAndChangesCellHalfWay) {
     EXPECT_EQ(completions, 1);
 }
 
+// A walk of such steps, begun one after the other, and the camera on the walker, scroll the same way in every frame.
+TEST_F(TileMapTest, AStepIsSpreadEvenlyOverItsFrames) {
+    for (const Millis time : {275ms, 225ms, 100ms}) {
+        const auto sprite = spriteOn({3, 3});
+        map->camera().follow(sprite);
+        const int frameCount = static_cast<int>(std::ceil(time / frameTime - 1e-6));
+        for (int step = 0; step < 2; ++step) {
+            sprite->moveTo(sprite->cell() + Cell{1, 0}, {.time = time});
+            for (int frame = 1; frame <= frameCount; ++frame) {
+                const double before = map->camera().position().x;
+                frames(1);
+                EXPECT_NEAR(map->camera().position().x - before, 42.0 / frameCount, 1e-9) << time.count();
+            }
+            EXPECT_FALSE(sprite->isMoving());
+        }
+        sprite->remove();
+    }
+}
+
 TEST_F(TileMapTest, AWrittenCellHoldsUntilTheNextUpdate) {
     const auto sprite = spriteOn({3, 3});
     sprite->locX = 9;

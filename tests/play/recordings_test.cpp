@@ -17,13 +17,14 @@ json readJson(const std::filesystem::path& file) {
     return json::parse(stream);
 }
 
-/// Every mode of the sheep apps, and every arcade game.
+/// Every mode of the sheep apps, every arcade game, and the climbing game.
 std::vector<std::string> everyGame() {
     std::vector<std::string> names;
     for (const ModeCode mode : sheepModes)
         names.emplace_back(spelling(mode));
     for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
         names.emplace_back(spelling(game));
+    names.emplace_back(spelling(AppCode::Kfar));
     return names;
 }
 

@@ -24,6 +24,7 @@ constexpr Vec2 clockPlace{-40, 30};      ///< From the top right corner.
 constexpr double scoreDrop = 20;         ///< Below the clock.
 constexpr double promptRise = 60;        ///< Above the centre.
 constexpr double promptMargin = 16;      ///< What a long prompt keeps clear on each side.
+constexpr double readoutsWidth = 80;     ///< From the right edge: the column of the clock and the score.
 constexpr double hintRise = 32;          ///< Above the bottom edge.
 constexpr Vec2 firstCrossPlace{-67, 32}; ///< From the middle of the top edge.
 constexpr double crossPitch = 92;
@@ -33,9 +34,11 @@ TextStyle embossed(const Play& play, double size, Color color) {
     return {.font = play.GM.fntsys, .size = size, .color = color, .emboss = play.GM.sc_embtxs_black};
 }
 
-TextStyle promptStyle(const Play& play, double size, Color color) {
+/// A long prompt shrinks to fit the screen, and the start prompt, which lies as high as the score, also keeps clear
+/// of the readouts' column on both sides, as it is centred.
+TextStyle promptStyle(const Play& play, double size, Color color, double keptClear = 0) {
     TextStyle style = embossed(play, size, color);
-    style.width = play.screen.DDW - 2 * promptMargin;
+    style.width = play.screen.DDW - 2 * (keptClear + promptMargin);
     style.shrinksToFit = true;
     return style;
 }
@@ -64,7 +67,7 @@ void addAnnouncements(Play& play, Hud& hud) {
     const Screen& screen = play.screen;
     hud.textTimeUp = view.make<TimeUpText>(play, "Time Up!", embossed(play, 48, theme::lemon));
     hud.textStart = view.make<Prompt>(play, play.context.texts.get("GamePlay", "swipestart"),
-                                      promptStyle(play, 42, theme::yellow), screen.DCY - promptRise);
+                                      promptStyle(play, 42, theme::yellow, readoutsWidth), screen.DCY - promptRise);
     hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, theme::yellow));
     hud.textHint = view.make<Prompt>(play, "Hint Here!", promptStyle(play, 28, Color::white()), screen.DB - hintRise);
     hud.imgStart = view.make<Image>(play.sheet("_eff1", gestureSize), swipeGesture);

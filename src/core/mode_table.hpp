@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/codes.hpp"
+#include "core/gm/run_state.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <vector>
+
+namespace qdl {
+
+/// How a mode numbers its levels: every theme has `perTheme` slots, the last `hidden` of which are never offered.
+struct LevelLayout {
+    int slots = 0;
+    int perTheme = 1;
+    int hidden = 0;
+
+    [[nodiscard]] constexpr int themeOf(int level) const { return (level + perTheme - 1) / perTheme; }
+    /// From 1.
+    [[nodiscard]] constexpr int placeInTheme(int level) const { return (level - 1) % perTheme + 1; }
+};
+
+/// The made-up players of a local board have `top` - rank x `step` points, from rank 1.
+struct SeedLadder {
+    int top = 220;
+    int step = 8;
+};
+
+/// How the menu dresses a mode's map behind its cards.
+enum class MenuBackdrop : std::uint8_t { plain, pasture, firstScreen, track };
+
+/// Every fact of one mode that the layers share; its rules and tuning are the play scene's, in a table of the
+/// modes' own that one test checks against this one.
+struct MenuMode {
+    ModeCode code = ModeCode::Ypol;
+    int tModeIcon = 0;   ///< numbers its card, its title and its local board
+    int tModePrice = 0;  ///< coins that unlock it in the free master app
+    int tLevelPrice = 0; ///< coins that unlock one of its levels
+    MapKind tModeMapType = MapKind::onepiece;
+    LevelLayout tLevelLayout;
+    std::optional<std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars
+    bool isOffered = true;                        ///< false while it has no rules, or its levels are only planned
+    int catalogueNumber = 0;                      ///< `tmodeID`; no screen shows it so far
+    SeedLadder seeds;                             ///< of its local board
+    MenuBackdrop backdrop = MenuBackdrop::plain;
+    bool keepsPowerUps = false; ///< the save box holds a list of power-up levels for it
+};
+
+/// The codes of the modes of `table` that are offered, in its order.
+template <const auto& table>
+consteval auto offeredModes() {
+    constexpr auto count = std::ranges::count_if(table, &MenuMode::isOffered);
+    std::array<ModeCode, count> codes{};
+    std::ranges::copy(table | std::views::filter(&MenuMode::isOffered) | std::views::transform(&MenuMode::code),
+                      codes.begin());
+    return codes;
+}
+
+/// Whether no two modes of `table` share a card, a title and a board.
+consteval bool hasDistinctIcons(std::span<const MenuMode> table) {
+    for (auto first = table.begin(); first != table.end(); ++first)
+        for (auto second = std::next(first); second != table.end(); ++second)
+            if (first->tModeIcon == second->tModeIcon)
+                return false;
+    return true;
+}
+
+} // namespace qdl

@@ -1,0 +1,157 @@
+#include "framework/context.hpp"
+#include "framework/dialogs/rate_request.hpp"
+#include "framework/game_flow.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
+#include "monkey/climbing/backdrop.hpp"
+#include "monkey/climbing/climb_pictures.hpp"
+#include "monkey/climbing/climb_screens.hpp"
+#include "services/particles/particle_kinds.hpp"
+#include "services/services.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace qdl {
+namespace {
+
+constexpr double screenDrift = 0.1;
+constexpr int rateOdds = 7;
+constexpr double failedClassic = 10; ///< what a failed Classic run shares
+constexpr std::string_view confetti = "E1";
+
+const TextStyle titleStyle{
+    .font = Font::game, .size = 44, .color = Color::hex(0xffe06a), .emboss = Color::hex(0x2f2446)};
+const TextStyle resultStyle{.font = Font::game, .size = 64, .emboss = Color::hex(0x2f2446)};
+const TextStyle bestStyle{
+    .font = Font::game, .size = 26, .color = Color::hex(0xfff3c4), .emboss = Color::hex(0x2f2446)};
+const TextStyle recordStyle{.font = Font::game, .size = 30, .color = Color::hex(0xff8fb8), .emboss = Color::white()};
+
+/// The shortest form: 7.40 as "7.4".
+std::string shortest(double number) {
+    std::string text = fmt::format("{:.2f}", number);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+void ClimbOverScene::create() {
+    const Screen& screen = context_.platform.screen;
+    enterScene(context_, SceneKind::govr);
+    context_.log.logEvent("enter_govr");
+    ++context_.GM.rat_req;
+    services_.ads.showRandomBannerAd(BannerPosition::top);
+    services_.ads.showCustomBannerAd({screen.DCX, screen.DB - 42});
+    services_.ads.showRandomPopupAd(AdMode::show);
+    services_.ads.showRandomFullscreenAd(AdMode::cache);
+    newKfarBG(context_, view(), screenDrift);
+
+    const auto& result = run_.finalScore;
+    isRecord_ = recordBest();
+    genLabel(view(), std::string(rulesOf(run_.activeMode).name), {screen.DCX, screen.DT + 110}, titleStyle);
+    genLabel(view(), result ? shortest(*result) : "Failed!", {screen.DCX, screen.DCY + 40}, resultStyle);
+    const bool isClassic = run_.activeMode == ClimbMode::Classic;
+    const SaveData& box = context_.saveBox;
+    const double best = isClassic                              ? box.hscr_cls
+                        : run_.activeMode == ClimbMode::Arcade ? box.hscr_acd
+                        : run_.activeMode == ClimbMode::Zen    ? box.hscr_zen
+                                                               : box.hscr_rly;
+    genLabel(view(), "Best: " + shortest(best) + (isClassic ? "\"" : ""), {screen.DCX, screen.DCY + 100}, bestStyle);
+    if (isRecord_)
+        genLabel(view(), "New Record!!", {screen.DCX, screen.DCY - 12}, recordStyle);
+    const SheetCell pose = result ? climb::cheering : climb::falling;
+    genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr), {.at = {screen.DCX, screen.DCY - 80}, .scale = 1.3});
+    if (result)
+        context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
+                                               isClassic ? ScoreOrder::small : ScoreOrder::large);
+    addButtons();
+    services_.ads.showIconAds(view(), {screen.DL + 50, screen.DCY - 60}, 0.85);
+    if (isRecord_)
+        celebrate();
+    context_.platform.enterFrame.add(*this, [this] {
+        if (!isRecord_)
+            return;
+        const double turn = 180 + 25 * std::cos(context_.platform.now().count() / 300);
+        particles_.emitter(std::string(confetti))->rotation = turn;
+        particles_.update();
+    });
+}
+
+bool ClimbOverScene::recordBest() {
+    const auto& result = run_.finalScore;
+    if (!result)
+        return false;
+    SaveData& box = context_.saveBox;
+    switch (run_.activeMode) {
+    case ClimbMode::Classic: return *result < box.hscr_cls && (box.hscr_cls = *result, true);
+    case ClimbMode::Arcade: return *result > box.hscr_acd && (box.hscr_acd = static_cast<int>(*result), true);
+    case ClimbMode::Zen: return *result > box.hscr_zen && (box.hscr_zen = static_cast<int>(*result), true);
+    case ClimbMode::Relay: return *result > box.hscr_rly && (box.hscr_rly = static_cast<int>(*result), true);
+    }
+    return false;
+}
+
+void ClimbOverScene::addButtons() {
+    const Screen& screen = context_.platform.screen;
+    const double row = screen.DB - (context_.build.APP_PLUS == 1 ? 30 : 96);
+    constexpr double scale = 0.9; // three buttons in a row of 320 points, with room between them
+    const Vec2 left{screen.DL + 48, row};
+    const Vec2 middle{screen.DCX - 18, row};
+    const bool offersRate = context_.platform.random.oneIn(rateOdds);
+    genButtonQDL(context_, view(), theme::retry,
+                 {.name = "retry", .at = offersRate ? left : middle, .scale = scale, .touchEnded = [this] {
+                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
+                  }});
+    if (offersRate)
+        genButtonQDL(context_, view(), theme::rate,
+                     {.name = "rate", .at = middle, .scale = scale, .touchEnded = [this] { rateApp(context_); }});
+    else
+        genButtonQDL(context_, view(), theme::back,
+                     {.name = "menu", .at = left, .scale = scale, .touchEnded = [this] { goToMenu(context_); }});
+    genButtonQDL(context_, view(), theme::share,
+                 {.name = "share", .at = {screen.DR - 63, row}, .scale = scale, .touchEnded = [this] {
+                      services_.share.init(view(), shareText());
+                  }});
+}
+
+std::string ClimbOverScene::shareText() const {
+    const auto& texts = context_.GM.monkeyShareTexts;
+    const auto board = static_cast<std::size_t>(context_.globals.lldbid - 1);
+    std::string text = board < texts.size() ? texts[board] : "";
+    const double shown = run_.finalScore.value_or(run_.activeMode == ClimbMode::Classic ? failedClassic : 0);
+    if (const auto at = text.find("SCORE"); at != std::string::npos)
+        text.replace(at, 5, shortest(shown));
+    return text;
+}
+
+void ClimbOverScene::celebrate() {
+    const Screen& screen = context_.platform.screen;
+    context_.GM.taud.play("applause");
+    genKfarParty(particles_);
+    const auto emitter = particles_.createEmitter(std::string(confetti), view());
+    emitter->setPosition({screen.DCX, screen.DT});
+    emitter->rotation = 180;
+    emitter->emissionShape = {{100, 45}, {100, 135}, {100, 225}, {100, 315}};
+    particles_.attach(std::string(confetti), "party", {.rate = 6, .duration = 3000ms, .delay = 100ms});
+    emitter->start(false);
+    services_.network.addScoreToAllLeaderboard(context_.build.APP_MODE);
+}
+
+void ClimbOverScene::show(ScenePhase phase) {
+    if (phase == ScenePhase::did)
+        showRateRequest(context_);
+}
+
+void ClimbOverScene::destroy() {
+    services_.ads.removeBannerAd(AdProvider::qdlcp);
+    ClimbScreen::destroy();
+    services_.ads.removeBannerAd();
+    particles_.cleanUp();
+}
+
+} // namespace qdl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/ui/button.hpp"
+#include "monkey/climbing/climb_run.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/scenes/scene.hpp"
+#include "platform/widgets/text_field.hpp"
+
+namespace qdl {
+
+class Services;
+struct Context;
+
+/// What the climbing game's menu, game-over and leaderboard screens share: the creeping backdrop, and the save.
+class ClimbScreen : public Scene {
+public:
+    void destroy() override;
+
+protected:
+    ClimbScreen(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
+        : Scene(entry), context_(context), services_(services), run_(run) {}
+
+    const Context& context_;
+    Services& services_;
+    ClimbRun& run_;
+};
+
+/// `Kfar_menu`: the four modes, the three selectors, the name and the way to the boards.
+class ClimbMenuScene : public ClimbScreen {
+public:
+    ClimbMenuScene(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run);
+
+    void create() override;
+    void show(ScenePhase phase) override;
+    void destroy() override;
+
+private:
+    void addSelectors();
+    void addNameField();
+    void onNameInput(EditPhase phase);
+    void startGame(ClimbMode mode);
+
+    Handle<TextField> nameField_;
+    Handle<Text> nameLabel_;
+};
+
+/// `Kfar_govr`: the result, the mode's best, and the way on.
+class ClimbOverScene : public ClimbScreen {
+public:
+    ClimbOverScene(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
+        : ClimbScreen(entry, context, services, run), particles_(context.platform.cosmetic) {}
+
+    void create() override;
+    void show(ScenePhase phase) override;
+    void destroy() override;
+
+private:
+    bool recordBest();
+    void addButtons();
+    void celebrate();
+    std::string shareText() const;
+
+    ParticleSystem particles_;
+    bool isRecord_ = false;
+};
+
+/// `Kfar_ldb`: one of the four local boards, with a tab that steps through them.
+class ClimbBoardScene : public ClimbScreen {
+public:
+    ClimbBoardScene(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
+        : ClimbScreen(entry, context, services, run) {}
+
+    void create() override;
+
+private:
+    void fillList();
+
+    Handle<Group> list_;
+    Handle<Button> tab_;
+};
+
+} // namespace qdl

@@ -1,0 +1,45 @@
+#include "support/start_game.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+struct Setting {
+    const char* language;
+    Vec2 window;
+};
+
+class PlayLayout : public testing::TestWithParam<Setting> {};
+
+// The start prompt is the widest text of a play screen, and lies as high as the readouts. The punching mode is left
+// out: its score and wave number are stacked closer than their line boxes, though their figures stay apart.
+TEST_P(PlayLayout, NoTextOfTheOpeningOverlapsAnotherOrLeavesTheScreen) {
+    const auto& [language, window] = GetParam();
+    for (const ModeCode mode :
+         {ModeCode::Ydov, ModeCode::Ypol, ModeCode::Yzam, ModeCode::Ytiv, ModeCode::Ywob, ModeCode::Ynuf}) {
+        drive::Driver driver({.size = window, .language = language});
+        const Play& play = startGame(driver, {.mode = mode});
+        ASSERT_TRUE(driver.runUntil([&] { return !play.gpState.cameraMoving; }, 20s));
+        driver.wait(1s);
+        const std::vector<drive::SeenText> texts = driver.texts();
+        const Rect screen = play.screen.visible();
+        ASSERT_TRUE(
+            std::ranges::any_of(texts, [&](const auto& text) { return text.text == play.hudTexts.textStart->text(); }));
+        for (auto one = texts.begin(); one != texts.end(); ++one) {
+            EXPECT_EQ(screen.united(one->box), screen) << one->text << " in " << spelling(mode);
+            for (auto other = texts.begin(); other != one; ++other)
+                EXPECT_FALSE(one->box.overlaps(other->box))
+                    << one->text << " on " << other->text << " in " << spelling(mode);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PlayLayout,
+                         testing::Values(Setting{"ja", {1024, 768}}, Setting{"ja", {960, 640}},
+                                         Setting{"ja", {1560, 720}}, Setting{"en", {1024, 768}},
+                                         Setting{"zh-Hans", {1024, 768}}, Setting{"zh-Hant", {1024, 768}}),
+                         [](const auto& row) { return std::to_string(row.index); });
+
+} // namespace
+} // namespace qdl

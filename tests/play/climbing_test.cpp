@@ -1,0 +1,186 @@
+#include "drive/driver.hpp"
+#include "fakes/fake_platform.hpp"
+#include "play/recordings.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace qdl {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr double currentRowY = 320; ///< where the row to climb stands once the wall has caught up
+
+/// The climbing game from its menu: picks a mode, and climbs as a player would who sees the wall.
+class ClimbingGame {
+public:
+    explicit ClimbingGame(const std::filesystem::path& data) : app({.app = "Kfar", .dataFolder = data}) {
+        app.wait(6000ms); // the menu's welcome advertisement
+    }
+
+    void start(std::string_view mode) {
+        app.tap("mode." + std::string(mode));
+        app.until("enter_gp", 5000ms);
+        app.wait(1500ms); // the cross-fade
+        app.tap("play");
+        app.frames(10);
+    }
+
+    /// The column of the climbable tile of the row to climb.
+    int climbableColumn() const {
+        int column = 0;
+        double nearest = 1e9;
+        for (const auto& button : app.buttons())
+            if (button.name.starts_with("climbable.")) {
+                const double off = std::abs(button.box.centre().y - currentRowY);
+                if (off < nearest)
+                    nearest = off, column = std::stoi(button.name.substr(10));
+            }
+        return column;
+    }
+
+    /// Climbs until the run ends, or up to touching a wrong tile at climb `mistake` (from 1).
+    int climb(std::optional<int> mistake = {}, int most = 500) {
+        int climbs = 0;
+        while (app.scene() == "_cls.Kfar_gp" && climbs < most) {
+            int column = climbableColumn();
+            ++climbs;
+            const bool slips = climbs == mistake;
+            if (slips)
+                column = column % 4 + 1;
+            app.tap({(column - 0.5) * 80, currentRowY});
+            if (slips)
+                break;
+            app.frames(6); // the wall scrolls 80 points in 5.3 frames
+        }
+        return climbs;
+    }
+
+    drive::Driver app;
+};
+
+nlohmann::json readClimbSave(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+struct ClimbingTest : testing::Test {
+    test::TemporaryFolder data;
+};
+
+TEST_F(ClimbingTest, AClassicClimbOf30TilesIsTimedFiledAndKeptOverARestart) {
+    {
+        ClimbingGame game(data.path());
+        game.start("Classic");
+        game.climb();
+        ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.Kfar_govr"; }, 5000ms));
+        EXPECT_TRUE(game.app.shows("New Record!!"));
+        game.app.exit();
+        keepRecording(game.app, "Kfar");
+    }
+    const auto box = readClimbSave(data.path() / "status.json");
+    const double best = box.at("hscr_cls").get<double>();
+    EXPECT_GT(best, 3);
+    EXPECT_LT(best, 10);
+    const std::string board = readClimbSave(data.path() / "savedData.json").at("ldb_Kfar1").dump();
+    EXPECT_THAT(board, HasSubstr(nlohmann::json(best).dump())); // filed with the time it took
+
+    ClimbingGame again(data.path());
+    again.start("Classic");
+    again.climb(1);
+    ASSERT_TRUE(again.app.runUntil([&] { return again.app.scene() == "_cls.Kfar_govr"; }, 5000ms));
+    EXPECT_TRUE(again.app.shows("Failed!"));
+    EXPECT_FALSE(again.app.shows("New Record!!"));
+}
+
+TEST_F(ClimbingTest, EachTimedModeEndsByItsClockAndKeepsItsBest) {
+    for (const std::string_view mode : {"Arcade", "Zen", "Relay"}) {
+        ClimbingGame game(data.path());
+        game.start(mode);
+        const int climbs = game.climb({}, mode == "Relay" ? 60 : 500);
+        if (mode == "Relay") // a good climber never runs out: end it by a slip
+            game.climb(1);
+        ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.Kfar_govr"; }, 5000ms)) << mode;
+        EXPECT_TRUE(game.app.shows(mode)) << mode;
+        EXPECT_GT(climbs, 20) << mode;
+        game.app.exit();
+    }
+    const auto box = readClimbSave(data.path() / "status.json");
+    EXPECT_GT(box.at("hscr_acd").get<int>(), 20);
+    EXPECT_GT(box.at("hscr_zen").get<int>(), 20);
+    EXPECT_GT(box.at("hscr_rly").get<int>(), 20);
+}
+
+TEST_F(ClimbingTest, TouchesFasterThanTheWallNeverReachARowBeforeItIsRefilled) {
+    ClimbingGame game(data.path());
+    game.start("Classic");
+    // Every climbable tile in sight, from the row to climb upwards: one touch a frame climbs them all.
+    std::vector<std::pair<double, int>> ahead;
+    for (const auto& button : game.app.buttons())
+        if (button.name.starts_with("climbable.") && button.box.centre().y <= currentRowY + 1)
+            ahead.emplace_back(-button.box.centre().y, std::stoi(button.name.substr(10)));
+    std::ranges::sort(ahead);
+    ASSERT_GE(ahead.size(), 4U);
+    int finger = 0;
+    const auto touch = [&](int column) {
+        game.app.down({(column - 0.5) * 80, currentRowY}, ++finger);
+        game.app.up({(column - 0.5) * 80, currentRowY}, finger);
+    };
+    for (const auto& [height, column] : ahead) // all in one frame
+        touch(column);
+    // The row above the last one is a start row that the wall has not yet recycled: a touch on it does nothing.
+    touch(1);
+    game.app.wait(2000ms);
+    EXPECT_EQ(game.app.scene(), "_cls.Kfar_gp");
+    EXPECT_TRUE(game.app.shows(std::to_string(ahead.size())));
+}
+
+TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
+    ClimbingGame game(data.path());
+    game.start("Arcade");
+    game.climb(3);
+    game.app.suspend();
+    game.app.resume(); // asks for the pause menu, which the end does not wait for
+    game.app.until("enter_govr", 5000ms);
+    game.app.wait(1500ms);
+    game.app.tap("retry");
+    game.app.until("enter_gp", 5000ms);
+    game.app.wait(1500ms);
+    game.app.tap("play");
+    game.app.frames(10);
+    game.climb({}, 5);
+    game.app.wait(1000ms);
+    EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
+}
+
+TEST_F(ClimbingTest, TheNameKeepsTo16BytesYetALongerOneCanBeShortenedAndItOutlivesARestart) {
+    {
+        ClimbingGame game(data.path());
+        game.app.tap("name");
+        game.app.type("Banana Jones of the Jungle"); // 26 bytes: undone
+        EXPECT_FALSE(game.app.shows("Banana Jones of the Jungle"));
+        game.app.tap("name");
+        game.app.type("Bananas");
+        EXPECT_TRUE(game.app.shows("Bananas"));
+        game.app.exit();
+    }
+    EXPECT_EQ(readClimbSave(data.path() / "savedData.json").at("unm_Kfar"), "Bananas");
+    ClimbingGame again(data.path());
+    EXPECT_TRUE(again.app.shows("Bananas"));
+}
+
+TEST_F(ClimbingTest, ABoardNumberOutOfRangeOpensTheFirstBoard) {
+    data.write("savedData.json", R"({"ldbid_Kfar": 9})");
+    ClimbingGame game(data.path());
+    game.app.tap("leaderboard");
+    game.app.until("enter_ldb", 5000ms);
+    game.app.wait(1500ms);
+    EXPECT_TRUE(game.app.shows("3.75")); // the first row of the Classic board
+}
+
+} // namespace
+} // namespace qdl

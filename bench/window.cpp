@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <thread>
 
 namespace qdl::bench {
@@ -15,6 +16,16 @@ constexpr int starts = 15;
 constexpr int menuVisits = 3;
 constexpr Millis settlingTime = 3s; ///< For the fade, the jingle and the counting of the purse.
 constexpr Millis stillTime = 3s;
+
+/// A window size, and how far the game may lag behind a bare window of that size.
+struct Size {
+    const char* name; ///< Empty for the default.
+    const char* pixels;
+    double startTarget;  ///< Times that of the bare window.
+    double memoryTarget; ///< Times that of the bare window.
+};
+
+constexpr std::array sizes{Size{"", "960x640", 1.2, 1.25}, Size{" at 1920 x 1080", "1920x1080", 1.4, 1.6}};
 
 /// So that the game opens on its menu.
 void chooseLanguage(const std::filesystem::path& saves) {
@@ -31,25 +42,25 @@ void warmUp(const Command& command) {
 }
 
 /// By turns, so that both meet the same noise.
-Figure compareStarts(const Command& game, const Command& bare) {
+Figure compareStarts(const Size& size, const Command& game, const Command& bare) {
     std::vector<double> gameTimes;
     std::vector<double> bareTimes;
     for (int count = 0; count < starts; ++count) {
         gameTimes.push_back(ShownProgram(game).startTime().count());
         bareTimes.push_back(ShownProgram(bare).startTime().count());
     }
-    return {.name = "start to first picture",
+    return {.name = fmt::format("start to first picture{}", size.name),
             .value = median(gameTimes) / median(bareTimes),
-            .target = 1.4,
+            .target = size.startTarget,
             .unit = "x bare",
             .decimals = 2,
             .detail = fmt::format("{:.0f} ms against {:.0f} ms", median(gameTimes), median(bareTimes))};
 }
 
-Figure comparePeaks(double game, double bare) {
-    return {.name = "peak memory at the menu",
+Figure comparePeaks(const Size& size, double game, double bare) {
+    return {.name = fmt::format("peak memory at the menu{}", size.name),
             .value = game / bare,
-            .target = 1.35,
+            .target = size.memoryTarget,
             .unit = "x bare",
             .decimals = 2,
             .detail = fmt::format("{:.1f} MB against {:.1f} MB", game, bare)};
@@ -69,23 +80,30 @@ Figure stillLoad(double share) {
 Figures measureWindow() {
     const ScratchFolder saves;
     chooseLanguage(saves.path());
-    const Command game{QUENDRAL_GAME, "--data-dir", saves.path()};
-    const Command bare{QUENDRAL_BARE_WINDOW};
-    warmUp(game);
-    warmUp(bare);
+    Figures figures;
+    for (const Size& size : sizes) {
+        const Command game{QUENDRAL_GAME, "--data-dir", saves.path(), "--size", size.pixels};
+        const Command bare{QUENDRAL_BARE_WINDOW, size.pixels};
+        warmUp(game);
+        warmUp(bare);
 
-    std::vector<double> loads;
-    std::vector<double> gamePeaks;
-    std::vector<double> barePeaks;
-    for (int count = 0; count < menuVisits; ++count) {
-        const ShownProgram window(bare);
-        const ShownProgram menu(game);
-        std::this_thread::sleep_for(settlingTime);
-        loads.push_back(menu.loadDuring(stillTime));
-        gamePeaks.push_back(menu.peakMemory());
-        barePeaks.push_back(window.peakMemory());
+        std::vector<double> loads;
+        std::vector<double> gamePeaks;
+        std::vector<double> barePeaks;
+        for (int count = 0; count < menuVisits; ++count) {
+            const ShownProgram window(bare);
+            const ShownProgram menu(game);
+            std::this_thread::sleep_for(settlingTime);
+            loads.push_back(menu.loadDuring(stillTime));
+            gamePeaks.push_back(menu.peakMemory());
+            barePeaks.push_back(window.peakMemory());
+        }
+        figures.push_back(compareStarts(size, game, bare));
+        figures.push_back(comparePeaks(size, median(gamePeaks), median(barePeaks)));
+        if (size.name[0] == '\0')
+            figures.push_back(stillLoad(median(loads)));
     }
-    return {compareStarts(game, bare), comparePeaks(median(gamePeaks), median(barePeaks)), stillLoad(median(loads))};
+    return figures;
 }
 
 } // namespace qdl::bench

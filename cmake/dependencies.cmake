@@ -1,6 +1,7 @@
 # The packages that provide these are listed in packages.txt.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 
 find_package(CLI11 REQUIRED)

@@ -1,6 +1,7 @@
 #include "app/app_table.hpp"
 
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,7 @@ constexpr auto editions = std::to_array<EditionRow>({
 const AppRow& findApp(std::string_view code) {
     const auto* found = std::ranges::find(apps, code, [](const AppRow& app) { return spelling(app.code); });
     if (found == apps.end())
-        throw Error(fmt::format("unknown app \"{}\"; --list names the apps", code));
+        throw Error(fmt::format("unknown app {}; --list names the apps", quoteInput(code)));
     return *found;
 }
 

@@ -4,6 +4,7 @@
 #include "core/settings.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/parse_number.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -20,7 +21,7 @@ Vec2 parseSize(std::string_view text) {
     const auto width = toNumber<int>(text.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : toNumber<int>(text.substr(cross + 1));
     if (!width || !height || std::min(*width, *height) < smallestSide || std::max(*width, *height) > largestSide)
-        throw Error(fmt::format("\"{}\" is not WxH with sides from {} to {}", text, smallestSide, largestSide));
+        throw Error(fmt::format("{} is not WxH with sides from {} to {}", quoteInput(text), smallestSide, largestSide));
     return {static_cast<double>(*width), static_cast<double>(*height)};
 }
 

@@ -5,11 +5,13 @@
 #include "desktop/graphics/renderer.hpp"
 #include "desktop/host/desktop_host.hpp"
 #include "desktop/http/curl_transport.hpp"
+#include "desktop/sdl.hpp"
 #include "desktop/sound/speakers.hpp"
 #include "desktop/window/main_loop.hpp"
 #include "desktop/window/window.hpp"
 #include "platform/platform.hpp"
 
+#include <optional>
 #include <random>
 
 namespace qdl {
@@ -26,27 +28,37 @@ int playInWindow(const LaunchOptions& options) {
     Window window({std::string(identity.name), windowSizeOf(options, identity), options.isFullscreen});
     const Screen screen = Screen::fit(identity.orientation, window.pixelSize());
     DesktopGraphics graphics(assets, console);
-    const auto mixer = openSpeakers(console);
+    Speakers speakers(console);
     DesktopHost host(options.language);
     CurlTransport http;
 
-    Platform platform({console, assets, graphics, *mixer, host, &http}, screen,
-                      options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
-    const App app(platform, std::move(appOptions));
-    MainLoop loop(platform, window);
-    // The sheets of the first picture are read while the renderer loads its driver.
-    graphics.foresee(loop.start());
+    std::optional<Platform> platform;
+    std::optional<const App> app;
+    // The renderer loads the OpenGL driver, which takes the longest of all. Meanwhile the game starts, and the sheets
+    // of its first picture are read.
+    auto firstPicture = aside([&] {
+        platform.emplace(Backends{console, assets, graphics, speakers, host, &http}, screen,
+                         options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
+        app.emplace(*platform, std::move(appOptions));
+        DrawList picture = startPlatform(*platform);
+        graphics.foresee(picture);
+        return picture;
+    });
     Renderer renderer(window.handle(), screen, graphics, console);
-    platform.device.camera = [&](const std::filesystem::path& file) {
+    DrawList first = firstPicture.get(); // Which has made the platform.
+    MainLoop loop(*platform, window, std::move(first));
+    platform->device.camera = [&](const std::filesystem::path& file) {
         DrawList picture;
-        platform.stage.draw(picture);
+        platform->stage.draw(picture);
         const Vec2 pixels = window.pixelSize();
         renderer.photograph(picture, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}).save(file);
     };
-    if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
-        window.setIcon(icon->path);
     window.show();
-    loop.run(renderer);
+    loop.run(renderer, [&] {
+        if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
+            window.setIcon(icon->path);
+        speakers.open();
+    });
     return EXIT_SUCCESS;
 }
 

@@ -1,6 +1,7 @@
 #include "core/debug_switches.hpp"
 
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ bool DebugSwitches::*flagNamed(std::string_view name) {
     const auto* found = std::ranges::find(namedSwitches, name, &NamedSwitch::name);
     if (found == namedSwitches.end()) {
         const auto known = namedSwitches | std::views::transform(&NamedSwitch::name);
-        throw Error(fmt::format("unknown debug switch \"{}\"; choose from {}", name, fmt::join(known, ", ")));
+        throw Error(fmt::format("unknown debug switch {}; choose from {}", quoteInput(name), fmt::join(known, ", ")));
     }
     return found->flag;
 }

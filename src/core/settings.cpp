@@ -1,6 +1,7 @@
 #include "core/settings.hpp"
 
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 #include "platform/storage/read_file.hpp"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ public:
             fail("must be an object");
         std::map<std::string, SettingsNode> members;
         for (const auto& [key, value] : value_.items())
-            members.try_emplace(key, value, fmt::format("{} {}", place_, json(key).dump()));
+            members.try_emplace(key, value, fmt::format("{} {}", place_, quoteInput(key)));
         return members;
     }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -40,5 +41,17 @@ public:
 private:
     Uint32 flag_;
 };
+
+/// Runs `work` on a thread of its own, from which SDL may be called. SDL frees what it holds for a thread only if it
+/// has started that thread itself, so this thread frees it at its end.
+template <class Work>
+auto aside(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)]() mutable {
+        const struct CleanUp {
+            ~CleanUp() { SDL_TLSCleanup(); }
+        } cleanUp;
+        return work();
+    });
+}
 
 } // namespace qdl

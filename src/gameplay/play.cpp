@@ -21,8 +21,8 @@ GpState initialState(const BuildSwitches& build, const TileMap& map) {
 } // namespace
 
 Play::Play(const Context& app, const PlayProfile& family, const ModeRow& row, Handle<Group> view, TileMap& map)
-    : context(app), profile(family), tuning(row.tuning), sceneView(std::move(view)), tileEngine(map),
-      gpState(initialState(app.build, map)) {
+    : context(app), profile(family), tuning(row.tuning), request(app.GM.playRequest), sceneView(std::move(view)),
+      tileEngine(map), gpState(initialState(app.build, map)) {
     for (Handle<Group>* group : {&dispGroups.pc, &dispGroups.pcf, &dispGroups.HUD, &dispGroups.fx})
         *group = sceneView->make<Group>();
     gpState.curTime = tuning.TabTime;

@@ -49,6 +49,7 @@ public:
     Mode& mode() const { return *mode_; }
 
     // The game.
+    const PlayRequest request;
     const Handle<Group> sceneView;
     TileMap& tileEngine;
     GpState gpState;

@@ -45,19 +45,12 @@ struct SequenceNames {
     SequenceFamily fall;
 };
 
-/// What the menu has asked for.
-struct ChosenGame {
-    ModeCode mode;
-    std::optional<std::string> room; ///< A map file in place of the chosen level, for which no other can stand in.
-};
-
 /// What a family of apps brings to the play scene.
 struct PlayProfile {
     std::span<const ModeRow> modes;
     std::string_view sheetPrefix; ///< The folder and the start of the file name of every game-play sheet.
     Layers layers;
     SequenceNames sequences;
-    ChosenGame (*chosenGame)(const Context&);
     /// The images that stand in for those which a map names, by tile set.
     std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.

@@ -12,15 +12,9 @@ namespace {
 /// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
 constexpr Millis handOverTime = 2500ms;
 
-ChosenGame chosenGame(const Context& context) {
-    if (context.GM.isArcadeON)
-        return {context.GM.ArcadeMode, context.GM.arcadeNext};
-    return {.mode = context.globals.gamemode};
-}
-
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
-    play.context.saveBox.ybd.tlvscore.raise(play.globals.gamemode, play.GM.indexLevel, score);
+    play.context.saveBox.ybd.tlvscore.raise(play.globals.gamemode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
 }
@@ -53,7 +47,6 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
-    .chosenGame = chosenGame,
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

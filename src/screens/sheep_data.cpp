@@ -31,8 +31,6 @@ constexpr std::array playerNames{
 };
 // clang-format on
 
-constexpr int masterNumber = 16;
-
 std::vector<double> seedScores(SeedLadder ladder) {
     std::vector<double> scores;
     for (int rank = 1; rank <= std::ssize(playerNames); ++rank)
@@ -49,18 +47,10 @@ std::vector<std::vector<double>> seedBoards() {
     return scores;
 }
 
-ModeNumbers tmodeID() {
-    ModeNumbers numbers{.master = masterNumber};
-    for (const MenuMode& mode : tModeList())
-        numbers.modes[mode.code] = mode.catalogueNumber;
-    return numbers;
-}
-
 } // namespace
 
 DataModule data_YRBlia(Platform& platform) {
-    DataModule data{
-        .taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}, .gpmodID = tmodeID()};
+    DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
     data.taud.add("_audYRBlia/bgm_", music);
     data.taud.add("_audYRBlia/sfx_", effects);
     data.ldb_scr = seedBoards();

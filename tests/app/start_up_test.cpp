@@ -90,7 +90,7 @@ TEST_F(StartUp, ProgressThatCannotBeReadIsToldOnTheScreenAndNeverSavedOver) {
     std::filesystem::create_symlink("/proc/self/mem", data.path() / "status.json");
     const Context& context = start();
     EXPECT_EQ(notices, std::vector{context.texts.get("System", "noreaderror")});
-    EXPECT_THAT(notices.front(), StartsWith("The progress in this folder cannot be read"));
+    EXPECT_THAT(notices.front(), StartsWith("Progress in this folder cannot be read"));
     EXPECT_THAT(lines, Contains(HasSubstr("status.json: Input/output error")));
     platform.send(SystemEvent::applicationExit);
     EXPECT_EQ(std::filesystem::read_symlink(data.path() / "status.json"), "/proc/self/mem");
@@ -101,7 +101,7 @@ TEST_F(StartUp, ATroubleWithSavingIsToldOnTheScreenOnceAndAgainWhenItChanges) {
     for (const SaveTrouble trouble : {SaveTrouble::diskFull, SaveTrouble::diskFull, SaveTrouble::writeFailed})
         platform.saves.report(data.path() / "status.json", trouble);
     EXPECT_THAT(notices,
-                ElementsAre("Progress cannot be saved: the disk is full", context.texts.get("System", "nosaveerror")));
+                ElementsAre("Progress cannot be saved:\nthe disk is full", context.texts.get("System", "nosaveerror")));
 }
 
 TEST_F(StartUp, SuspendAndExitSaveAndOnlyARunningGameIsPaused) {

@@ -112,6 +112,19 @@ TEST_F(Configuration, ABadSettingsFileIsNamedWithItsFaultAndNoSecret) {
     EXPECT_THROW(loadSettings(files.path()), Error);
 }
 
+TEST_F(Configuration, AMessageQuotesALongKeyOnlyInPart) {
+    const std::string key = "ひ" + std::string(5 << 20, 'k');
+    files.write("settings.json", fmt::format(R"({{"links": {{"{}\n": "x"}}}})", key));
+    try {
+        loadSettings(files.path() / "settings.json");
+        ADD_FAILURE() << "the key was taken";
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, AllOf(HasSubstr("\"ひkkkk"), HasSubstr("...\" is no known setting")));
+        EXPECT_LT(message.size(), 200 + (files.path() / "settings.json").string().size());
+    }
+}
+
 TEST(AdPacing, AHouseBannerIsReplacedOnceOnItsFrame361) {
     AdPacing pacing{.ads_rldbn = true, .ads_cntrldbn = 360};
     for (int frame = 1; frame <= 800; ++frame)

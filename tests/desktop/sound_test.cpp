@@ -32,11 +32,11 @@ struct SoundTest : testing::Test, FakePlatform {
     }
 
     /// SDL's disk driver writes what would reach the sound card into a file.
-    std::unique_ptr<Mixer> openRecorder() {
+    void openRecorder() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         setenv("SDL_DISKAUDIOFILE", (data.path() / "out.raw").c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "1", 1);
-        return openSpeakers(console);
+        speakers.open();
     }
 
     /// What has reached the card once `seconds` more are put out: stereo frames of floats.
@@ -61,6 +61,8 @@ struct SoundTest : testing::Test, FakePlatform {
     static float peakOf(const std::vector<float>& samples) {
         return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
     }
+
+    Speakers speakers{console};
 };
 
 TEST_F(SoundTest, TheLengthIsKnownWithoutDecoding) {
@@ -71,20 +73,31 @@ TEST_F(SoundTest, TheLengthIsKnownWithoutDecoding) {
 
 TEST_F(SoundTest, AnEffectPlaysOnceAndMusicGoesOn) {
     const auto tone = encode("");
-    const auto speakers = openRecorder();
-    speakers->play(5, tone, false);
+    openRecorder();
+    speakers.play(5, tone, false);
     EXPECT_NEAR(audibleAfter(2), 1.5, 0.05);
-    speakers->play(1, tone, true);
+    speakers.play(1, tone, true);
     EXPECT_GT(audibleAfter(4), 5);
+}
+
+TEST_F(SoundTest, WhatIsPlayedBeforeTheOpeningBeginsThen) {
+    const auto tone = encode("");
+    speakers.setVolume(2, 0);
+    speakers.play(2, tone, true);
+    speakers.play(3, tone, false);
+    speakers.play(4, tone, false);
+    speakers.stop(4);
+    openRecorder();
+    EXPECT_NEAR(audibleAfter(2), 1.5, 0.05) << "one effect, and silent music";
 }
 
 TEST_F(SoundTest, MusicTakesTheVolumeThatItsChannelHadBefore) {
     const auto tone = encode("");
-    const auto speakers = openRecorder();
-    speakers->setVolume(1, 0);
-    speakers->play(1, tone, true);
+    openRecorder();
+    speakers.setVolume(1, 0);
+    speakers.play(1, tone, true);
     EXPECT_EQ(audibleAfter(0.5), 0);
-    speakers->setVolume(1, 1);
+    speakers.setVolume(1, 1);
     EXPECT_GT(audibleAfter(0.5), 0);
 }
 
@@ -92,28 +105,28 @@ TEST_F(SoundTest, ManySoundsAtOnceDoNotClip) {
     std::vector<std::filesystem::path> tones;
     for (int pitch = 300; pitch < 800; pitch += 70)
         tones.push_back(encode("", -3, pitch));
-    const auto speakers = openRecorder(); // which runs much faster than the sound, so all are ready first
+    openRecorder(); // which runs much faster than the sound, so all are ready first
     for (int channel = 1; const auto& tone : tones)
-        speakers->play(channel++, tone, false);
+        speakers.play(channel++, tone, false);
     const float peak = peakOf(recordedAfter(2));
     EXPECT_LE(peak, Limiter::ceiling * (1 + 1e-6F));
     EXPECT_GT(peak, Limiter::ceiling * 0.95F) << "it turns down only what is too loud";
 }
 
 TEST_F(SoundTest, ASoundThatFitsIsLeftAsItIs) {
-    const auto speakers = openRecorder();
-    speakers->play(5, encode("", -6), false);
+    openRecorder();
+    speakers.play(5, encode("", -6), false);
     EXPECT_NEAR(peakOf(recordedAfter(2)), std::pow(10.0F, -6.0F / 20), 0.03) << "MP3 coding takes off 0.4 dB";
 }
 
 TEST_F(SoundTest, NoSoundCardAndABrokenFileAreEachToldOnce) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     files.write("noise.mp3", "ID3 and nothing else");
-    const auto speakers = openSpeakers(console);
+    speakers.open();
 
-    EXPECT_TRUE(speakers->play(1, encode(""), false));
-    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
-    EXPECT_FALSE(speakers->play(2, files.path() / "noise.mp3", false));
+    EXPECT_TRUE(speakers.play(1, encode(""), false));
+    EXPECT_FALSE(speakers.play(2, files.path() / "noise.mp3", false));
+    EXPECT_FALSE(speakers.play(2, files.path() / "noise.mp3", false));
     EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound card"), HasSubstr("noise.mp3: it is not an MP3 file")));
 }
 

@@ -90,6 +90,18 @@ TEST_F(DriverTest, StateTellsOfBlankButtonsAndOfEachCallOnce) {
     EXPECT_TRUE(game.state().device.empty());
 }
 
+TEST_F(DriverTest, StateListsTheLatestCallsOfALongRunOldestFirst) {
+    constexpr int calls = 1500;
+    for (int call = 1; call <= calls; ++call)
+        game.platform().device.openURL(fmt::format("https://example.test/{}", call));
+
+    const std::vector<drive::DeviceCall> listed = game.state().device;
+    ASSERT_EQ(listed.size(), 1000);
+    EXPECT_EQ(listed.front().arguments, (Fields{{"link", "https://example.test/501"}}));
+    EXPECT_EQ(listed.back().arguments, (Fields{{"link", "https://example.test/1500"}}));
+    EXPECT_TRUE(game.state().device.empty());
+}
+
 TEST_F(DriverTest, TheCalendarMovesWithTheFrames) {
     game.setDate({2026, 12, 31, 23, 59, 59});
     game.frames(60);

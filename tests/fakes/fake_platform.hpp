@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/printers.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/platform.hpp"
 #include "platform/storage/scratch_folder.hpp"

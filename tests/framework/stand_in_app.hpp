@@ -4,6 +4,7 @@
 #include "framework/context.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
+#include "support/printers.hpp"
 
 namespace qdl::test {
 

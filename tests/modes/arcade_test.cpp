@@ -1,4 +1,5 @@
 #include "fakes/fake_platform.hpp"
+#include "framework/maps/map_paths.hpp"
 #include "modes/arcade/balloons/balloons.hpp"
 #include "modes/arcade/boards/paw_board.hpp"
 #include "modes/arcade/capsules/capsule_machine.hpp"
@@ -40,8 +41,9 @@ protected:
     TileMap& enter(const SketchedRoom& room, bool wraps = false) {
         folder.write("_imgYRBlia/mapYrin1.tmx", room.tmx());
         folder.write("_imgYRBlia/mapYgeb1.tmx", room.tmx());
-        app.context().globals.gamemode = wraps ? ModeCode::Ygeb : ModeCode::Yrin;
-        app.context().GM.mapPath = "_imgYRBlia/";
+        const ModeCode mode = wraps ? ModeCode::Ygeb : ModeCode::Yrin;
+        app.context().globals.gamemode = mode;
+        app.context().GM.playRequest = {.mode = mode, .map = "_imgYRBlia/" + mapFileName(mode, 1)};
         app.platform().scenes.gotoScene(app.context().GM.scngp);
         app.tap("ok");
         play = &currentPlay(app);

@@ -17,7 +17,7 @@ protected:
 
     Play& start(ModeCode mode) {
         startGame(driver, {.closesTutorial = false});
-        driver.context().globals.gamemode = mode;
+        driver.context().globals.gamemode = driver.context().GM.playRequest.mode = mode;
         restartGame(driver.context());
         driver.wait(2s);
         driver.tap("ok");

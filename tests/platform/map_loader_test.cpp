@@ -73,5 +73,22 @@ TEST_F(MapLoaderTest, ABrokenMapIsRefusedWithItsNameAndTheReason) {
                     ThrowsMessage<Error>(AllOf(StartsWith("level.tmx: "), HasSubstr(entry.second))));
 }
 
+TEST_F(MapLoaderTest, AMapMayNameNoFileOutsideTheAssets) {
+    files.write("inside.tsx", R"(<tileset name="inside" tilewidth="9" tileheight="9"/>)");
+    for (const auto& [named, path] : std::vector<std::pair<std::string, std::string>>{
+             {R"(<tileset firstgid="9" source="../../../../etc/passwd"/>)", "../../../../etc/passwd"},
+             {R"(<tileset firstgid="9" source="/etc/passwd"/>)", "/etc/passwd"},
+             {R"(<tileset firstgid="9" source="sub/../../inside.tsx"/>)", "sub/../../inside.tsx"},
+             {R"(<tileset firstgid="9" tilewidth="9" tileheight="9"><image source="../a.png"/></tileset>)", "../a.png"},
+             {R"(<objectgroup><object template="../../etc/passwd"/></objectgroup>)", "../../etc/passwd"}})
+        EXPECT_THAT([&] { load(tmx(2, 1, layer("1,2") + named)); },
+                    ThrowsMessage<Error>(AllOf(StartsWith("level.tmx: "),
+                                               HasSubstr(fmt::format(R"("{}" lies outside the assets)", path)))));
+    EXPECT_EQ(load(tmx(2, 1, layer("1,2") + R"(<tileset firstgid="9" source="sub/../inside.tsx"/>)"))
+                  .tileSets.at(1)
+                  .tiles->name,
+              "inside");
+}
+
 } // namespace
 } // namespace qdl::test

@@ -4,6 +4,7 @@
 #include "modes/arcade/incidents.hpp"
 #include "play/arcade_bot.hpp"
 #include "play/recordings.hpp"
+#include "support/printers.hpp"
 #include "support/sketched_room.hpp"
 
 #include <gmock/gmock.h>
@@ -12,11 +13,6 @@
 #include <algorithm>
 
 namespace qdl {
-
-void PrintTo(const Purse& purse, std::ostream* out) {
-    *out << purse.coins << " coins and " << purse.tokens << " tokens";
-}
-
 namespace {
 
 using enum ModeCode;

@@ -3,6 +3,7 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
 #include "framework/context.hpp"
+#include "support/printers.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.hpp"
+#include "support/printers.hpp"
 
 namespace qdl {
 

@@ -3,6 +3,7 @@
 #include "framework/maps/map_paths.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
+#include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"
 
@@ -13,21 +14,19 @@ bool isArcadeGame(ModeCode mode) {
     return mode > ModeCode::Arcade;
 }
 
-void chooseRoom(const Context& context, const GameChoice& choice) {
+void askForRoom(const Context& context, const GameChoice& choice) {
     GameModel& GM = context.GM;
-    GM.isArcadeON = true;
     GM.ArcadeMode = choice.mode;
     GM.ArcadeTheme = choice.theme;
     GM.indexArcadeMap = choice.level;
     setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
-    context.globals.tileSet = {choice.theme, choice.theme, choice.theme};
-    context.globals.gamemode = ModeCode::Arcade;
+    chooseArcadeGame(context);
 }
 
-void chooseLevel(const Context& context, const GameChoice& choice) {
+void askForLevel(const Context& context, const GameChoice& choice) {
     const MenuMode& mode = menuMode(choice.mode);
     chooseMode(context, mode);
-    setLevel(context, (choice.theme - 1) * mode.tLevelLayout.perTheme + choice.level, mode);
+    chooseLevel(context, (choice.theme - 1) * mode.tLevelLayout.perTheme + choice.level, mode);
 }
 
 } // namespace
@@ -37,7 +36,7 @@ void enterPlayScene(drive::Driver& driver, const GameChoice& choice) {
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
     resetHandOver(context);
-    (isArcadeGame(choice.mode) ? chooseRoom : chooseLevel)(context, choice);
+    (isArcadeGame(choice.mode) ? askForRoom : askForLevel)(context, choice);
 
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);

@@ -2,6 +2,7 @@
 
 #include "drive/driver.hpp"
 #include "gameplay/play.hpp"
+#include "support/printers.hpp"
 
 namespace qdl {
 

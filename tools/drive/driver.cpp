@@ -5,10 +5,12 @@
 #include "desktop/graphics/desktop_graphics.hpp"
 #include "desktop/sound/silent_mixer.hpp"
 #include "drive/blank_frames.hpp"
+#include "drive/recent.hpp"
 #include "drive/recorder.hpp"
 #include "drive/sight.hpp"
 #include "drive/transcript.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 #include "platform/platform.hpp"
 #include "platform/storage/scratch_folder.hpp"
 #include "platform/tilemap/tile_map.hpp"
@@ -41,9 +43,9 @@ struct Driver::Run {
         platform.random.pin();
         platform.cosmetic.pin();
         platform.audio.playListeners.add(
-            owner, [this](const Sound& sound) { sounds.push_back(std::filesystem::path(sound.file).stem()); });
+            owner, [this](const Sound& sound) { sounds.add(std::filesystem::path(sound.file).stem()); });
         platform.device.callListeners.add(owner, [this](const std::string& call, const Fields& arguments) {
-            deviceCalls.push_back({call, arguments});
+            deviceCalls.add({call, arguments});
         });
         app.emplace(platform, appOptionsOf(options));
         platform.send(SystemEvent::applicationStart);
@@ -100,8 +102,8 @@ struct Driver::Run {
     Vec2 pixels;
     ScratchFolder scratch;
     Transcript transcript;
-    std::vector<std::string> sounds;
-    std::vector<DeviceCall> deviceCalls;
+    Recent<std::string> sounds;
+    Recent<DeviceCall> deviceCalls;
     Console console;
     Assets assets;
     DesktopGraphics graphics{assets, console};
@@ -137,7 +139,7 @@ void Driver::until(std::string_view event, Millis limit) {
     const bool hasComeEarly = run_->transcript.isRecent(event);
     run_->transcript.forgetRecentEvents();
     if (!hasComeEarly && !runUntil([&] { return run_->transcript.isRecent(event); }, limit))
-        throw Error(fmt::format("\"{}\" was not logged within {} ms", event, limit.count()));
+        throw Error(fmt::format("{} was not logged within {} ms", quoteInput(event), limit.count()));
 }
 
 bool Driver::runUntil(const std::function<bool()>& isDone, Millis limit) {
@@ -170,7 +172,7 @@ void Driver::tap(std::string_view button) {
             std::string others;
             for (const SeenButton& other : buttons())
                 others += " " + other.name;
-            throw Error(fmt::format("no button \"{}\" can be touched; there are:{}", button,
+            throw Error(fmt::format("no button {} can be touched; there are:{}", quoteInput(button),
                                     others.empty() ? " none" : others));
         }
         run_->press(*point, *point);
@@ -230,8 +232,8 @@ State Driver::state() {
             .texts = texts(),
             .buttons = buttons(),
             .sprites = sprites(),
-            .sounds = std::exchange(run_->sounds, {}),
-            .device = std::exchange(run_->deviceCalls, {}),
+            .sounds = run_->sounds.take(),
+            .device = run_->deviceCalls.take(),
             .missing = {run_->assets.missing().begin(), run_->assets.missing().end()}};
 }
 

@@ -63,7 +63,8 @@ public:
     /// the options of this run. Played by `quendral-drive`, it is the same game up to this frame.
     std::string script() const;
 
-    /// Looking. Only `state` changes anything: it starts the lists of sounds and device calls afresh.
+    /// Looking. Only `state` changes anything: it starts the lists of sounds and device calls afresh. Each holds the
+    /// last 1000.
     State state();
     long frame() const;
     const std::string& scene() const;

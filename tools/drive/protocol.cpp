@@ -2,6 +2,7 @@
 
 #include "drive/driver.hpp"
 #include "drive/words.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +76,7 @@ Action readTap(Words& words) {
 Action readSwipe(Words& words) {
     const std::string_view letter = words.word();
     if (letter.size() != 1 || swipeLetters.find(letter) == std::string_view::npos)
-        throw Error(fmt::format("\"{}\" is not a direction", letter));
+        throw Error(fmt::format("{} is not a direction", quoteInput(letter)));
     return call(&Driver::swipe, static_cast<Swipe>(swipeLetters.find(letter)));
 }
 
@@ -140,7 +141,7 @@ Action read(Words words) {
     const std::string_view name = words.word();
     const auto* command = std::ranges::find(commands, name, [](const Command& row) { return Words(row.usage).word(); });
     if (command == commands.end())
-        throw Error(fmt::format("unknown command \"{}\"", name));
+        throw Error(fmt::format("unknown command {}", quoteInput(name)));
     try {
         Action action = command->read(words);
         words.expectEnd();

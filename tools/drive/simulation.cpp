@@ -3,6 +3,7 @@
 #include "desktop/host/calendar.hpp"
 #include "desktop/host/locale.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <cstdio>
 
@@ -30,7 +31,7 @@ Date parseDate(const std::string& text) {
                 &date.sec, &length);
     const bool exists = universalDateAt(timeOfUniversalDate(date)) == date;
     if (length == 0 || length != std::ssize(text) || !exists)
-        throw Error(fmt::format("\"{}\" is not a date and time like 2026-03-01T10:00:00", text));
+        throw Error(fmt::format("{} is not a date and time like 2026-03-01T10:00:00", quoteInput(text)));
     return date;
 }
 

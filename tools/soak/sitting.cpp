@@ -14,8 +14,9 @@ namespace {
 
 constexpr Millis longestStay = 20min;   ///< In one scene, for a player who keeps trying.
 constexpr long framesBetweenLooks = 90; ///< Drawing and reading the whole screen cost more than many frames.
-constexpr auto complaints = std::to_array<std::string_view>(
-    {"missing: ", "no such scene", "mapNext not found", "the level cannot be played", "cannot save", "is damaged"});
+constexpr auto complaints =
+    std::to_array<std::string_view>({"missing: ", "no such scene", "mapNext not found", "the level cannot be played",
+                                     "cannot save", "is damaged", "cannot read"});
 
 bool isOverdrawn(const Purse& purse) {
     return purse.coins < 0 || purse.tokens < 0;

@@ -28,7 +28,7 @@ struct AppConfig {
     int gpdfc = 0;        ///< the flying game's difficulty; its menu changes it
     bool gpphyON = false; ///< the physics engine is paused and restarted with the game
 
-    static constexpr std::array KYcpsf{1, 71, 1, 41, 33}; ///< frame offsets of the flying character's five parts
+    static constexpr std::array KYcpsf{1, 71, 1, 41, 33}; ///< frames of the flying character's parts, for its shop
 };
 
 struct SceneNames {
@@ -61,9 +61,9 @@ struct ImagePaths {
 
 struct TextStyles {
     Font fntsys = Font::system;             ///< font of every text
-    Font fntgp = Font::game;                ///< font of the monkey games' scores
+    Font fntgp = Font::game;                ///< font of the flying game's scores, prices and offers
     Color sc_embtxs_black = Color::black(); ///< the usual emboss
-    Color sc_embtxs_white = Color::white(); ///< the emboss of dark texts
+    Color sc_embtxs_white = Color::white(); ///< the emboss of dark texts, in the flying game's panel and shop
 };
 
 /// The ids of this app's service accounts, all from the settings.

@@ -3,6 +3,7 @@
 // The parts of GM in which scenes and services leave state for each other. None of it is saved.
 
 #include "core/codes.hpp"
+#include "core/play_request.hpp"
 #include "core/purse.hpp"
 #include "platform/device/device.hpp"
 #include "platform/widgets/text_field.hpp"
@@ -24,7 +25,6 @@ struct GameFlags {
     bool pausing = false;                       ///< the world stands still; also behind the tutorial layer
     bool resuming = false;                      ///< a resume was ordered; the frame loop clears it
     bool isNoPauseModeON = false;               ///< a pause does not freeze the world (arcade games)
-    bool adpsready = false;                     ///< false from the frame in which a pause begins until the resume
     bool lvdone = false;                        ///< the level is cleared, failed or over
     bool ingmtut = false;                       ///< the tutorial layer is open
     ResumeType rsmtype = ResumeType::countdown; ///< how play goes on after a pause
@@ -47,7 +47,6 @@ using MessageTrigger = std::optional<int>;
 struct UiState {
     std::string gpscene;                 ///< name of the scene shown last
     SceneKind cur_scn = SceneKind::menu; ///< its kind; the sheep and rabbit play scenes also say `menu`
-    UiMode uimode = UiMode::menu;        ///< kind of the scene UI built last
 
     bool ads_show = false; ///< the promotion panel is open
     bool hlpshow = false;  ///< the help panel is open
@@ -73,15 +72,14 @@ struct UiState {
     MessageTrigger trgMSG_VidAdDone; ///< answer to the thanks after a video
 
     BoardKind ldb_menutype = BoardKind::online; ///< what the leaderboard scene shows
-    bool gpildb = false;                        ///< the social leaderboard button is switched on
-    bool showrate = false;                      ///< a monkey menu is to offer the reward for rating
-    int bgwld = 1;                              ///< world of the monkey backgrounds
+    bool showrate = false;                      ///< the flying game's menu is to offer the reward for rating
+    int bgwld = 1;                              ///< world of the monkey backgrounds, for their menus and play
 };
 
 struct PlayerState {
     std::string usr_dnm;                    ///< default name in the language in force
     std::string usr_name;                   ///< the name as typed, or the default name
-    std::string user_name;                  ///< the save box's `username` as it was at start
+    std::string user_name;                  ///< the save box's `username` as it was at start, for the rabbit menu
     Purse cur_currency;                     ///< the live purse; the saved one is `saveBox.purse()`
     int gplays = 0;                         ///< games played in this run
     std::optional<Notification> launchArgs; ///< the notification that opened the app
@@ -105,10 +103,7 @@ struct LevelChoice {
     int indexLevel = 1;      ///< level within the mode
     int indexMap = 1;        ///< level within its theme
     int indexBaseMap = 1;    ///< base map of a combined level
-    int indexTheme = 1;      ///< the rabbit menu's theme
-    int indexThemeLevel = 1; ///< the rabbit menu's level within it
-    int Mode_Levels = 0;     ///< level slots of the mode
-    int Theme_Levels = 0;    ///< level slots of a theme
+    int indexTheme = 1;      ///< the rabbit menu's theme, which the rabbit's level label shows
     int nThemeLevels = 0;    ///< levels of a theme of the rabbit's mode
     int Theme_Available = 4; ///< themes that can be chosen
 
@@ -117,6 +112,7 @@ struct LevelChoice {
     std::string mapPath;                      ///< folder of the maps
     std::string mapNext;                      ///< file of the level to load
     std::string arcadeNext;                   ///< file of the arcade room
+    PlayRequest playRequest;                  ///< what the play scene plays next, and again on a retry
 
     std::map<ModeCode, std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars
     std::vector<int> LevelGot;                         ///< unlocked levels of the mode being chosen

@@ -1,30 +1,20 @@
 #pragma once
 
+#include "platform/base/shared_library.hpp"
+
 #include <curl/curl.h>
 
 namespace qdl {
 
 /// The functions of libcurl that we use. It brings some thirty libraries with it, which would slow every start and
-/// fill megabytes although most runs make no request. So it is loaded by this class, and not linked.
+/// fill megabytes although most runs make no request. So it is loaded by this class, and not linked. Making one throws
+/// an Error if the library is not there.
 class Libcurl {
-    /// Turns into a pointer to any function.
-    struct Symbol {
-        void* address;
+    SharedLibrary library_{"libcurl.so.4"};
 
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-    };
-
-    Symbol find(const char* name) const;
-
-    void* library_; ///< Never unloaded: a name look-up that was given up may still be running in it.
+    SharedLibrary::Symbol find(const char* name) const { return library_.find(name); }
 
 public:
-    /// Throws an Error if the library is not there.
-    Libcurl();
-
     decltype(&curl_easy_init) easyInit = find("curl_easy_init");
     decltype(&curl_easy_setopt) easySetopt = find("curl_easy_setopt");
     decltype(&curl_easy_getinfo) easyGetinfo = find("curl_easy_getinfo");

@@ -16,18 +16,23 @@ Millis now() {
 
 } // namespace
 
-MainLoop::MainLoop(Platform& platform, const Window& window)
-    : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()) {}
-
-const DrawList& MainLoop::start() {
-    platform_.send(SystemEvent::applicationStart);
-    advance();
-    return next_;
+DrawList startPlatform(Platform& platform) {
+    platform.send(SystemEvent::applicationStart);
+    platform.step();
+    DrawList picture;
+    platform.stage.draw(picture);
+    return picture;
 }
 
-void MainLoop::run(Renderer& renderer) {
+MainLoop::MainLoop(Platform& platform, const Window& window, DrawList firstPicture)
+    : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()),
+      next_(std::move(firstPicture)) {}
+
+void MainLoop::run(Renderer& renderer, const std::function<void()>& afterFirstPicture) {
+    presentIfChanged(renderer);
+    afterFirstPicture();
     pacer_ = FramePacer(now()); // The time that the renderer took to start is not played.
-    for (presentIfChanged(renderer); !isOver_; presentIfChanged(renderer))
+    for (; !isOver_; presentIfChanged(renderer))
         advance();
     platform_.send(SystemEvent::applicationExit);
 }

@@ -4,20 +4,25 @@
 #include "desktop/window/frame_pacer.hpp"
 #include "platform/display/draw_list.hpp"
 
+#include <functional>
+
 namespace qdl {
 
 class Platform;
 class Renderer;
 
-/// Runs a platform in a window, in real time.
+/// Sends the start event and runs the first frame. Returns its picture. It touches no window, so it may run on a thread
+/// while the window's renderer is being made.
+DrawList startPlatform(Platform& platform);
+
+/// Runs a platform in a window, in real time, from the frame after the first.
 class MainLoop {
 public:
-    MainLoop(Platform& platform, const Window& window);
+    MainLoop(Platform& platform, const Window& window, DrawList firstPicture);
 
-    /// Sends the start event and runs the first frame. Returns its picture, which nobody has drawn yet.
-    const DrawList& start();
-    /// Shows that picture, then goes on to the exit event, which comes of closing the window, SIGINT or SIGTERM.
-    void run(Renderer& renderer);
+    /// Shows the first picture, then does `afterFirstPicture` and goes on to the exit event, which comes of closing the
+    /// window, SIGINT or SIGTERM.
+    void run(Renderer& renderer, const std::function<void()>& afterFirstPicture);
 
 private:
     /// Runs the frames that are due and lists what they leave to be drawn.

@@ -24,6 +24,7 @@ void playNextLevel(const Context& context) {
     ++GM.indexMap;
     ++GM.indexLevel;
     setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
+    GM.playRequest = levelRequest(context, context.globals.gamemode);
     restartGame(context);
 }
 

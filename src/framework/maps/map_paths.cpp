@@ -29,14 +29,23 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
     }
 }
 
-std::string getArea(GameModel& GM, int index, ModeCode mode) {
+PlayRequest levelRequest(const Context& context, ModeCode mode) {
+    const GameModel& GM = context.GM;
+    const TileThemes& tileSet = context.globals.tileSet;
+    return {.mode = mode,
+            .level = GM.indexLevel,
+            .theme = tileSet.world,
+            .levelInTheme = GM.indexMap,
+            .map = GM.mapPath + GM.mapNext,
+            .tileSet = tileSet};
+}
+
+std::string getArea(const GameModel& GM, int index, ModeCode mode) {
     return getArea(GM, std::to_string(index), mode);
 }
 
-std::string getArea(GameModel& GM, std::string_view area, ModeCode mode) {
-    GM.mapPath = GM.pthim;
-    GM.mapNext = fmt::format("marea{}{}.tmx", spelling(mode), area);
-    return GM.mapPath + GM.mapNext;
+std::string getArea(const GameModel& GM, std::string_view area, ModeCode mode) {
+    return fmt::format("{}marea{}{}.tmx", GM.pthim, spelling(mode), area);
 }
 
 } // namespace qdl

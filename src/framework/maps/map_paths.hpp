@@ -16,9 +16,13 @@ std::string mapFileName(ModeCode mode, int number);
 /// Sets `mapPath`, `mapNext` and `arcadeNext` for the level that the index fields of `GM` name.
 void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapType);
 
-/// The path of one of a mode's map areas. Leaves its two parts in `mapPath` and `mapNext`.
-std::string getArea(GameModel& GM, int index, ModeCode mode);
+/// What the play scene is to play for the level of `mode` that `setMap` has named, in the tile themes of the
+/// hand-over globals.
+PlayRequest levelRequest(const Context& context, ModeCode mode);
+
+/// The path of one of a mode's map areas.
+std::string getArea(const GameModel& GM, int index, ModeCode mode);
 /// The same for an area with a name, such as "Goal".
-std::string getArea(GameModel& GM, std::string_view area, ModeCode mode);
+std::string getArea(const GameModel& GM, std::string_view area, ModeCode mode);
 
 } // namespace qdl

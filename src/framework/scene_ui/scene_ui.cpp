@@ -140,7 +140,6 @@ void SceneUi::serveRequest(bool isAtOnce) {
 Handle<SceneUi> newUI(const Context& context, const Handle<Group>& parent, UiMode mode) {
     removeUI(context);
     context.GM.lvdone = false;
-    context.GM.uimode = mode;
     return context.framework.sceneUi = parent->make<SceneUi>(context, mode);
 }
 

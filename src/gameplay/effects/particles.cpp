@@ -30,7 +30,7 @@ void createTypes(Play& play) {
         if (variants == 0)
             genYRBliaParticle(play.particles, kind);
         for (int variant = 1; variant <= variants; ++variant)
-            genYRBliaParticle(play.particles, kind, {.variant = variant, .itemTheme = play.globals.tileSet.items});
+            genYRBliaParticle(play.particles, kind, {.variant = variant, .itemTheme = play.request.tileSet.items});
     }
 }
 

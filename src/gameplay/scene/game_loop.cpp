@@ -43,9 +43,9 @@ void startPlay(Play& play) {
     play.context.framework.ads.removeHouseBanner();
     GM.playing = true;
     play.gpState.gamestart = GameStart::playing;
-    // Appending areas has overwritten the name of the level's file, so only the menu can start it again.
+    // A level that is put together from areas is started again by the menu, which puts it together afresh.
     if (GM.MapType == MapKind::combined && play.tuning.hasPauseMenu)
-        GM.quickStart = QuickStart{play.globals.gamemode, GM.indexLevel};
+        GM.quickStart = QuickStart{play.request.mode, play.request.level};
     play.dispGroups.ui->isVisible = play.tuning.hasPauseMenu;
     clearOpening(play);
     changeMusic(play, play.tuning.music.kind, play.tuning.music.stem);

@@ -8,12 +8,17 @@
 #include "platform/base/error.hpp"
 #include "platform/platform.hpp"
 
+#include <filesystem>
+
 namespace qdl {
 namespace {
 
-void fallBackToLevelOne(const Context& context) {
-    context.GM.mapNext = mapFileName(context.globals.gamemode, 1);
-    context.platform.console.print("mapNext not found, replaced to level1: {}", context.GM.mapNext);
+/// A retry, too, then plays the first level.
+void fallBackToLevelOne(const Context& context, PlayRequest& request) {
+    GameModel& GM = context.GM;
+    GM.mapNext = mapFileName(request.mode, 1);
+    request.map = GM.mapPath + GM.mapNext;
+    context.platform.console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
 }
 
 void describe(const Console& console, const MapData& map) {
@@ -26,40 +31,32 @@ void describe(const Console& console, const MapData& map) {
     console.print("properties {}", map.properties.all().size());
 }
 
-Handle<TileMap> loadFile(const Context& context, const Handle<Group>& view, const std::string& file,
+Handle<TileMap> loadFile(const Context& context, const Handle<Group>& view, const std::string& path,
                          const TileMapOptions& options) {
-    return loadFirstMap(context, view, std::array{context.GM.mapPath + file}, options);
+    return loadFirstMap(context, view, std::array{path}, options);
 }
 
-Handle<TileMap> loadChosenLevel(const Context& context, const Handle<Group>& view, const TileMapOptions& options) {
-    if (auto map = loadFile(context, view, context.GM.mapNext, options))
+Handle<TileMap> loadChosenLevel(const Context& context, const Handle<Group>& view, PlayRequest& request,
+                                const TileMapOptions& options) {
+    if (auto map = loadFile(context, view, request.map, options); map || request.isRoom)
         return map;
-    fallBackToLevelOne(context);
-    return loadFile(context, view, context.GM.mapNext, options);
-}
-
-/// The level is not loaded, but `GM.mapNext` is not left naming a missing file either.
-Handle<TileMap> loadRoom(const Context& context, const Handle<Group>& view, const std::string& room,
-                         const TileMapOptions& options) {
-    if (!context.platform.assets.exists(context.GM.mapPath + context.GM.mapNext))
-        fallBackToLevelOne(context);
-    return loadFile(context, view, room, options);
+    fallBackToLevelOne(context, request);
+    return loadFile(context, view, request.map, options);
 }
 
 } // namespace
 
 Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, const PlayProfile& profile,
-                          const WorldTuning& world) {
+                          const WorldTuning& world, PlayRequest& request) {
     const Console& console = context.platform.console;
-    console.print("GP load TileSet _G.tileSet[1]: {}", context.globals.tileSet.world);
-    console.print("mapNext: {}", context.GM.mapNext);
+    console.print("GP load TileSet _G.tileSet[1]: {}", request.tileSet.world);
+    console.print("mapNext: {}", std::filesystem::path(request.map).filename().string());
 
     const TileMapOptions options{.wrapsX = world.wrapsX,
                                  .wrapsY = world.wrapsY,
                                  .sortResolution = world.sortResolution,
-                                 .tileSetImages = profile.tileSetImages(context.GM, context.globals.tileSet)};
-    const auto room = profile.chosenGame(context).room;
-    auto map = room ? loadRoom(context, view, *room, options) : loadChosenLevel(context, view, options);
+                                 .tileSetImages = profile.tileSetImages(context.GM, request.tileSet)};
+    auto map = loadChosenLevel(context, view, request, options);
     if (!map)
         throw Error("it has no map");
     describe(console, map->data());

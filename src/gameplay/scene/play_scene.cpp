@@ -65,7 +65,7 @@ void PlayScene::destroy() {
 }
 
 const ModeRow& PlayScene::chosenMode() const {
-    const ModeCode code = profile_.chosenGame(context_).mode;
+    const ModeCode code = context_.GM.playRequest.mode;
     const auto row = std::ranges::find(profile_.modes, code, &ModeRow::code);
     if (row == profile_.modes.end())
         throw Error(fmt::format("{} is not in the table of modes", spelling(code)));
@@ -82,12 +82,12 @@ void PlayScene::readTutorialTexts(const ModeRow& row) const {
 
 void PlayScene::buildLevel(const ModeRow& row) {
     GameModel& GM = context_.GM;
-    const auto map = loadLevel(context_, view(), profile_, row.tuning.world);
+    const auto map = loadLevel(context_, view(), profile_, row.tuning.world, GM.playRequest);
     play_ = std::make_unique<Play>(context_, profile_, row, view(), *map);
     changeMusic(*play_, Music::trans, "trans");
     readTutorialTexts(row);
     GM.isNoPauseModeON = !row.tuning.hasPauseMenu;
-    if (!profile_.chosenGame(context_).room)
+    if (!play_->request.isRoom)
         GM.indexBaseMap = 1;
     play_->mode().setUp();
     updateWorld(*play_);

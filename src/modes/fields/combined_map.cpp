@@ -31,12 +31,12 @@ constexpr std::array<ThemeRow, 4> themes{{
 }};
 
 const ThemeRow& chosenTheme(const Play& play) {
-    return themes.at(play.globals.tileSet.world - 1);
+    return themes.at(play.request.tileSet.world - 1);
 }
 
 /// The level's place within its theme, from 0.
 int chosenSlot(const Play& play) {
-    return modulo(play.GM.indexMap - 1, levelsOfTheme);
+    return modulo(play.request.levelInTheme - 1, levelsOfTheme);
 }
 
 void printBases(const EventLog& log, const std::vector<int>& bases) {

@@ -42,7 +42,7 @@ constexpr CellSpan guestColumns{1, 12};
 constexpr double lookAhead = 160; ///< From the player to the middle of the screen, in level points.
 
 int chosenSlot(const Play& play) {
-    return modulo(play.GM.indexMap - 1, levels);
+    return modulo(play.request.levelInTheme - 1, levels);
 }
 
 std::vector<int> shuffledAreas(Play& play, AreaRun run) {

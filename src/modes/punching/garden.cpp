@@ -46,7 +46,7 @@ HoleWindow holeWindow(const Screen& screen) {
 }
 
 void layAreas(Play& play) {
-    const int firstArea = firstAreas.at((play.GM.indexMap - 1) % firstAreas.size());
+    const int firstArea = firstAreas.at((play.request.levelInTheme - 1) % firstAreas.size());
     const auto anyArea = [&](int /*section*/) {
         return (firstArea - 1 + play.random.whole(0, areasOfLevel - 1)) % areaCount + 1;
     };

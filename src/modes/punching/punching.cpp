@@ -95,7 +95,7 @@ void Punching::rule() {
 }
 
 void Punching::onResume() {
-    play.GM.quickStart = QuickStart{play.globals.gamemode, play.GM.indexLevel};
+    play.GM.quickStart = QuickStart{play.request.mode, play.request.level};
     garden_.refreshPauseButton();
 }
 

@@ -15,6 +15,8 @@ bool isFile(const fs::path& path) {
 }
 
 std::optional<fs::path> firstFile(const std::vector<fs::path>& folders, const std::string& name) {
+    if (!isAssetName(name))
+        return std::nullopt;
     for (const fs::path& folder : folders)
         if (isFile(folder / name))
             return folder / name;
@@ -36,6 +38,11 @@ fs::path variantOf(fs::path image, int zoom) {
 
 } // namespace
 
+bool isAssetName(const fs::path& name) {
+    const fs::path normal = name.lexically_normal();
+    return normal.is_relative() && !normal.empty() && *normal.begin() != "..";
+}
+
 Assets::Assets(std::vector<fs::path> folders, const Console& console)
     : folders_(std::move(folders)), console_(console) {}
 
@@ -52,7 +59,7 @@ std::optional<fs::path> Assets::find(const std::string& name) {
 std::optional<Assets::ImageFile> Assets::findImage(const std::string& name, double pixelScale) {
     for (const fs::path& folder : folders_)
         for (const int zoom : zoomsFor(pixelScale))
-            if (fs::path path = variantOf(folder / name, zoom); isFile(path))
+            if (fs::path path = variantOf(folder / name, zoom); isAssetName(name) && isFile(path))
                 return ImageFile{std::move(path), zoom};
     reportMissing(name);
     return std::nullopt;

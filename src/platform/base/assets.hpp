@@ -11,6 +11,9 @@ namespace qdl {
 
 class Console;
 
+/// Whether `name` lies inside the asset folders: it is relative and never climbs above them.
+bool isAssetName(const std::filesystem::path& name);
+
 /// Finds the game's read-only files by name, such as "_imgYRBlia/mapYdov1.tmx", and remembers what was lacking.
 class Assets {
 public:
@@ -19,7 +22,7 @@ public:
         int zoom = 1; ///< Pixels a point.
     };
 
-    /// Earlier folders win.
+    /// Earlier folders win. A name that is no asset name is never found.
     Assets(std::vector<std::filesystem::path> folders, const Console& console);
 
     /// A mere question: a file that is not there does not count as missing.

@@ -1,5 +1,6 @@
 #include "platform/device/notice.hpp"
 
+#include "platform/base/utf8.hpp"
 #include "platform/device/overlay.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
@@ -13,7 +14,14 @@ constexpr Vec2 noticePadding{14, 7};
 constexpr double noticeCorner = 12;
 constexpr double headMargin = 12;
 constexpr Millis fadeTime = 150ms;
-constexpr Millis stayTime = 2400ms;
+constexpr Millis stayTime = 2400ms;   ///< Long enough to read a short line.
+constexpr std::size_t shortLine = 40; ///< Characters.
+constexpr Millis readingTime = 60ms;  ///< For each character beyond a short line.
+
+Millis timeToRead(const std::string& text) {
+    const std::size_t characters = decodeUtf8(text).size();
+    return stayTime + readingTime * static_cast<double>(characters - std::min(characters, shortLine));
+}
 
 } // namespace
 
@@ -25,8 +33,9 @@ Handle<Group> makeNotice(Stage& stage, Timeline& timeline, const std::string& te
 
     notice->alpha = 0;
     timeline.to(notice, {.time = fadeTime, .alpha = 1});
-    timeline.to(notice,
-                {.time = fadeTime, .delay = stayTime, .alpha = 0, .onComplete = [notice] { notice->remove(); }});
+    timeline.to(notice, {.time = fadeTime, .delay = timeToRead(text), .alpha = 0, .onComplete = [notice] {
+                             notice->remove();
+                         }});
     return notice;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/assets.hpp"
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 #include "platform/tilemap/tile_decoding.hpp"
 #include "platform/tilemap/tmx_reading.hpp"
 
@@ -77,8 +78,8 @@ void refuseImageCollections(const MapData& data) {
     for (const MapLayer& layer : data.layers)
         for (const Tile tile : layer.tiles)
             if (const PlacedTileSet* set = data.tileSetOf(tile.id()); set != nullptr && set->tiles->image.empty())
-                throw Error(fmt::format("the tile set \"{}\" is a collection of images, which layers cannot use",
-                                        set->tiles->name));
+                throw Error(fmt::format("the tile set {} is a collection of images, which layers cannot use",
+                                        quoteInput(set->tiles->name)));
 }
 
 MapObject readObject(pugi::xml_node object) {

@@ -1,6 +1,7 @@
 #include "platform/tilemap/tile_decoding.hpp"
 
 #include "platform/base/error.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <fmt/core.h>
 
@@ -87,11 +88,11 @@ std::vector<Tile> decode(std::string_view text, std::string_view encoding, std::
     if (encoding == "csv")
         return fromCsv(text);
     if (encoding != "base64")
-        throw Error(fmt::format("the layer encoding \"{}\" is not supported", encoding));
+        throw Error(fmt::format("the layer encoding {} is not supported", quoteInput(encoding)));
     if (compression.empty())
         return fromBytes(fromBase64(text));
     if (compression != "zlib" && compression != "gzip")
-        throw Error(fmt::format("the compression \"{}\" is not supported", compression));
+        throw Error(fmt::format("the compression {} is not supported", quoteInput(compression)));
     return fromBytes(inflated(fromBase64(text), count * bytesInTile));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/base/error.hpp"
 #include "platform/base/parse_number.hpp"
 #include "platform/base/png_header.hpp"
+#include "platform/base/quote_input.hpp"
 
 #include <fmt/core.h>
 
@@ -99,7 +100,10 @@ Properties readProperties(pugi::xml_node element) {
 }
 
 std::string besides(const std::string& file, const std::string& relative) {
-    return (std::filesystem::path(file).parent_path() / relative).lexically_normal();
+    std::string path = (std::filesystem::path(file).parent_path() / relative).lexically_normal();
+    if (!isAssetName(path))
+        throw Error(fmt::format("{} lies outside the assets", quoteInput(relative)));
+    return path;
 }
 
 TileSet readTileSet(pugi::xml_node element, const std::string& file, Assets& assets) {

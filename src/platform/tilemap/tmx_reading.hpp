@@ -15,7 +15,7 @@ int wholeAttribute(pugi::xml_node element, const char* name, int least, int most
 Vec2 pointAttributes(pugi::xml_node element, const char* xName, const char* yName);
 Vec2 readTileSize(pugi::xml_node element);
 Properties readProperties(pugi::xml_node element);
-/// The asset name of `relative`, which is written in `file`.
+/// The asset name of `relative`, which is written in `file`. Throws an Error if it lies outside the assets.
 std::string besides(const std::string& file, const std::string& relative);
 
 /// `file` is the one in which `element` stands.

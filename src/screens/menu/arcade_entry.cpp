@@ -28,6 +28,20 @@ void drawNextArcadeGame(const Context& context) {
     GM.indexArcadeMap = random.chance(rAcdSpecialMap) ? random.pick(acdSpecialMaps) : random.upTo(acdMaps);
 }
 
+void chooseArcadeGame(const Context& context) {
+    GameModel& GM = context.GM;
+    GM.isArcadeON = true;
+    context.globals.tileSet = {GM.ArcadeTheme, GM.ArcadeTheme, GM.ArcadeTheme};
+    context.globals.gamemode = Arcade;
+    GM.playRequest = {.mode = GM.ArcadeMode,
+                      .level = GM.indexArcadeMap,
+                      .theme = GM.ArcadeTheme,
+                      .levelInTheme = GM.indexArcadeMap,
+                      .map = GM.mapPath + GM.arcadeNext,
+                      .tileSet = context.globals.tileSet,
+                      .isRoom = true};
+}
+
 bool enterArcade(const Context& context) {
     GameModel& GM = context.GM;
     context.log.logEvent("tap_arcade");
@@ -36,9 +50,7 @@ bool enterArcade(const Context& context) {
         return false;
     }
     GM.taud.play("acdstart");
-    GM.isArcadeON = true;
-    context.globals.tileSet = {GM.ArcadeTheme, GM.ArcadeTheme, GM.ArcadeTheme};
-    context.globals.gamemode = Arcade;
+    chooseArcadeGame(context);
     context.log.logEvent("enter_arcade", {{"tokenLeft", GM.cur_currency.tokens}});
     crossFadeTo(context, GM.scngp);
     return true;

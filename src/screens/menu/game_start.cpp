@@ -55,17 +55,20 @@ void chooseMode(const Context& context, const MenuMode& mode) {
     context.globals.lldbid = mode.tModeIcon;
 }
 
-void setLevel(const Context& context, int level, const MenuMode& mode) {
+void chooseLevel(const Context& context, int level, const MenuMode& mode) {
     GameModel& GM = context.GM;
     const LevelLayout& layout = mode.tLevelLayout;
     const int theme = layout.themeOf(level);
     context.globals.tileSet = {theme, theme, theme};
     GM.indexMap = layout.placeInTheme(level);
     GM.indexLevel = level;
-    GM.Mode_Levels = layout.slots;
-    GM.Theme_Levels = layout.perTheme;
     GM.MapType = mode.tModeMapType;
     setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
+    GM.playRequest = levelRequest(context, mode.code);
+}
+
+void setLevel(const Context& context, int level, const MenuMode& mode) {
+    chooseLevel(context, level, mode);
     gotoGame(context);
 }
 

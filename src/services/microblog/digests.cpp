@@ -1,10 +1,9 @@
 #include "services/microblog/digests.hpp"
 
 #include "platform/base/error.hpp"
+#include "services/microblog/libcrypto.hpp"
 
 #include <fmt/core.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <cmath>
@@ -24,15 +23,22 @@ unsigned char* roomIn(std::string& text) {
 
 } // namespace
 
+const Libcrypto& Libcrypto::get() {
+    static const Libcrypto library;
+    return library;
+}
+
 std::string hmacSha1(std::string_view key, std::string_view text) {
     std::string digest(SHA_DIGEST_LENGTH, '\0');
-    HMAC(EVP_sha1(), bytesOf(key), static_cast<int>(key.size()), bytesOf(text), text.size(), roomIn(digest), nullptr);
+    const Libcrypto& crypto = Libcrypto::get();
+    crypto.hmac(crypto.sha1(), bytesOf(key), static_cast<int>(key.size()), bytesOf(text), text.size(), roomIn(digest),
+                nullptr);
     return digest;
 }
 
 std::string base64(std::string_view bytes) {
     std::string text(EVP_ENCODE_LENGTH(bytes.size()), '\0');
-    text.resize(EVP_EncodeBlock(roomIn(text), bytesOf(bytes), static_cast<int>(bytes.size())));
+    text.resize(Libcrypto::get().encodeBlock(roomIn(text), bytesOf(bytes), static_cast<int>(bytes.size())));
     return text;
 }
 
@@ -46,7 +52,7 @@ std::string hexDigits(std::string_view bytes) {
 double secureFraction() {
     constexpr int digits = std::numeric_limits<double>::digits;
     std::uint64_t bits = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1)
+    if (Libcrypto::get().randomBytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1)
         throw Error("the system has no secure source of random numbers");
     return std::ldexp(static_cast<double>(bits >> (std::numeric_limits<std::uint64_t>::digits - digits)), -digits);
 }

@@ -42,7 +42,7 @@ CellRect Play::insideBorder(const std::optional<CellRect>& area) const {
 }
 
 Sheet Play::sheet(std::string_view suffix, Vec2 frameSize) const {
-    return {fmt::format("{}{}.png", profile.sheetPrefix, suffix), static_cast<int>(frameSize.x),
+    return {fmt::format("{}{}{}.png", GM.pthim, GM.shgp, suffix), static_cast<int>(frameSize.x),
             static_cast<int>(frameSize.y)};
 }
 

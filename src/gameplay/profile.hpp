@@ -13,6 +13,7 @@ namespace qdl {
 
 class Play;
 struct Context;
+struct Hud;
 struct ImagePaths;
 struct ModeRow;
 struct TileThemes;
@@ -45,10 +46,21 @@ struct SequenceNames {
     SequenceFamily fall;
 };
 
-/// What a family of apps brings to the play scene.
+/// Where the HUD's texts come from: the start prompt from the text table, the others as they stand.
+struct HudWords {
+    std::string_view startGroup;
+    std::string_view startKey;
+    std::string_view timeUp;
+    std::string_view hint;
+};
+
+/// What a family of apps brings to the play scene. Its game-play sheets lie where `GM.pthim` and `GM.shgp` say.
 struct PlayProfile {
     std::span<const ModeRow> modes;
-    std::string_view sheetPrefix; ///< The folder and the start of the file name of every game-play sheet.
+    std::string_view particleSheets; ///< The folder and the start of the file name of the particles' sheets.
+    HudWords hudWords;
+    /// Adds what the family's HUD shows beside the shared texts, such as the rabbit's stars. May be absent.
+    void (*addHudItems)(Play&, Hud&) = nullptr;
     Layers layers;
     SequenceNames sequences;
     /// The images that stand in for those which a map names, by tile set.

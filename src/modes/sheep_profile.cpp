@@ -14,7 +14,7 @@ constexpr Millis handOverTime = 2500ms;
 
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
-    play.context.saveBox.ybd.tlvscore.raise(play.globals.gamemode, play.request.level, score);
+    play.context.saveBox.progress().tlvscore.raise(play.globals.gamemode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
 }
@@ -37,7 +37,8 @@ void refund(const Context& context) {
 
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
-    .sheetPrefix = "_imgYRBlia/YRBliashGP",
+    .particleSheets = "_imgYRBlia/YRBliashGP",
+    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
     .layers = {.decoration = 2,
                .walls = 3,
                .sprites = 4,

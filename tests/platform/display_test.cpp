@@ -67,18 +67,29 @@ TEST_F(DisplayTest, AContainerCutsPictureAndTextureAlikeInOneBatch) {
     EXPECT_THAT((std::array{left.x, right.x, left.u * 512, right.u * 512}), ElementsAre(84, 116, 80, 112));
 }
 
+/// Each character one point wide.
+std::vector<std::string> linesOf(std::string_view text, double width) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : breakLines(decodeUtf8(text), width, [](char32_t) { return 1.0; }))
+        lines.push_back(encodeUtf8(line.characters));
+    return lines;
+}
+
 TEST(TextLayoutTest, LinesBreakWhereAReaderExpects) {
     const std::pair<std::string, std::vector<std::string>> linesByText[] = {
         {"two sheep ran", {"two", "sheep", "ran"}}, {"a b\n\nc", {"a b", "", "c"}},
         {"unbreakable", {"unbre", "akabl", "e"}},   {"ひつじがね。はしる", {"ひつじが", "ね。はしる"}},
         {"a\xe3\x81z\xc0\x80", {"a��z�", "�"}},
     };
-    for (const auto& [text, expected] : linesByText) {
-        std::vector<std::string> lines;
-        for (const TextLine& line : breakLines(decodeUtf8(text), 5, [](char32_t) { return 1.0; }))
-            lines.push_back(encodeUtf8(line.characters));
-        EXPECT_THAT(lines, ElementsAreArray(expected));
-    }
+    for (const auto& [text, expected] : linesByText)
+        EXPECT_THAT(linesOf(text, 5), ElementsAreArray(expected));
+}
+
+TEST(TextLayoutTest, TheLastTwoLinesAreAboutAsWideAsEachOther) {
+    EXPECT_THAT(linesOf("tiny sheep run far", 14), ElementsAre("tiny sheep", "run far"));
+    EXPECT_THAT(linesOf("ビデオを見て宝箱をもらえましょうか？", 12),
+                ElementsAre("ビデオを見て宝箱を", "もらえましょうか？"));
+    EXPECT_THAT(linesOf("one two three", 9), ElementsAre("one two", "three")) << "no line gets wider";
 }
 
 TEST_F(DisplayTest, ATextStandsAtTheTopOfItsBoxAndCanShrinkIntoIt) {

@@ -157,6 +157,40 @@ TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
     EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
 }
 
+/// Stops a run after so many climbs (0: before the first), by the pause button or by a suspend.
+struct Interruption {
+    int climbs;
+    bool bySuspend;
+};
+
+class ClimbingInterruptions : public ClimbingTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(ClimbingInterruptions, APauseAndARetryFromItLeaveARunThatPlaysOn) {
+    ClimbingGame game(data.path());
+    game.start("Arcade");
+    game.climb({}, GetParam().climbs);
+    if (GetParam().bySuspend) {
+        game.app.suspend();
+        game.app.resume();
+    } else {
+        game.app.tap("pas");
+    }
+    game.app.wait(500ms);
+    game.app.tap("rst");
+    game.app.until("enter_gp", 5000ms);
+    game.app.wait(1500ms);
+    game.app.tap("play");
+    game.app.frames(10);
+    EXPECT_EQ(game.climb({}, 4), 4);
+    EXPECT_TRUE(game.app.shows("4")) << "the counter";
+    game.app.wait(1000ms);
+    EXPECT_FALSE(game.app.shows("10.00")) << "the clock stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClimbingInterruptions,
+                         testing::Values(Interruption{0, false}, Interruption{1, true}, Interruption{7, false},
+                                         Interruption{12, true}));
+
 TEST_F(ClimbingTest, TheNameKeepsTo16BytesYetALongerOneCanBeShortenedAndItOutlivesARestart) {
     {
         ClimbingGame game(data.path());

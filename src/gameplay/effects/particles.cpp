@@ -28,9 +28,11 @@ constexpr auto types = std::to_array<TypeRow>({
 void createTypes(Play& play) {
     for (const auto [kind, variants] : types) {
         if (variants == 0)
-            genYRBliaParticle(play.particles, kind);
+            genYRBliaParticle(play.particles, kind, {.sheets = play.profile.particleSheets});
         for (int variant = 1; variant <= variants; ++variant)
-            genYRBliaParticle(play.particles, kind, {.variant = variant, .itemTheme = play.request.tileSet.items});
+            genYRBliaParticle(
+                play.particles, kind,
+                {.variant = variant, .itemTheme = play.request.tileSet.items, .sheets = play.profile.particleSheets});
     }
 }
 

@@ -65,11 +65,13 @@ void addFloatingTexts(Play& play, Hud& hud) {
 void addAnnouncements(Play& play, Hud& hud) {
     Group& view = *play.sceneView;
     const Screen& screen = play.screen;
-    hud.textTimeUp = view.make<TimeUpText>(play, "Time Up!", embossed(play, 48, theme::lemon));
-    hud.textStart = view.make<Prompt>(play, play.context.texts.get("GamePlay", "swipestart"),
+    const HudWords& words = play.profile.hudWords;
+    hud.textTimeUp = view.make<TimeUpText>(play, std::string(words.timeUp), embossed(play, 48, theme::lemon));
+    hud.textStart = view.make<Prompt>(play, play.context.texts.get(words.startGroup, words.startKey),
                                       promptStyle(play, 42, theme::yellow, readoutsWidth), screen.DCY - promptRise);
     hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, theme::yellow));
-    hud.textHint = view.make<Prompt>(play, "Hint Here!", promptStyle(play, 28, Color::white()), screen.DB - hintRise);
+    hud.textHint =
+        view.make<Prompt>(play, std::string(words.hint), promptStyle(play, 28, Color::white()), screen.DB - hintRise);
     hud.imgStart = view.make<Image>(play.sheet("_eff1", gestureSize), swipeGesture);
     hud.imgStart->isVisible = false;
     hud.textStart->picture = hud.imgStart;
@@ -94,6 +96,8 @@ Hud createHud(Play& play) {
     addFloatingTexts(play, hud);
     addAnnouncements(play, hud);
     addFailCrosses(play, hud);
+    if (play.profile.addHudItems)
+        play.profile.addHudItems(play, hud);
     return hud;
 }
 

@@ -14,15 +14,23 @@ void ClimbBoardScene::create() {
     context_.platform.scenes.removePrevious();
     context_.log.logEvent("enter_ldb");
     newKfarBG(context_, view(), 0.1);
-    genTitle(context_, view(), climb::leaderboardTitle, {screen.DCX, screen.DT + 70})->setScale(0.62);
     services_.ads.showRandomFullscreenAd(AdMode::cache);
     services_.ads.showRandomBannerAd(BannerPosition::top);
     const double row = screen.DB - 36;
     genButtonQDL(context_, view(), theme::back,
                  {.name = "back", .at = {screen.DL + 54, row}, .touchEnded = [this] { goToMenu(context_); }});
+    // In front of the list, which reaches up under it on short screens.
+    const auto addTitle = [this, &screen] {
+        genTitle(context_, view(), climb::leaderboardTitle, {screen.DCX, screen.DT + 62})->setScale(0.5);
+    };
     if (context_.GM.ldb_menutype != BoardKind::local)
-        return;
+        return addTitle();
+    // The list is made for the whole visible height: a little smaller, it leaves room for the title.
+    constexpr double listScale = 0.9;
+    constexpr double listDrop = 10;
     list_ = view()->make<Group>();
+    list_->setScale(listScale);
+    list_->setPosition({screen.DCX * (1 - listScale), screen.DCY * (1 - listScale) + listDrop});
     fillList();
     const Flipbook tabs{.count = climb::skins};
     tab_ = genButtonQDL(context_, view(), climb::boardTab,
@@ -38,6 +46,7 @@ void ClimbBoardScene::create() {
     genButtonQDL(
         context_, view(), theme::globalBoard,
         {.name = "global", .at = {screen.DCX - 8, row}, .touchEnded = [this] { services_.network.showLeaderboard(); }});
+    addTitle();
 }
 
 void ClimbBoardScene::fillList() {

@@ -1,5 +1,8 @@
 #include "platform/display/text_layout.hpp"
 
+#include <algorithm>
+#include <tuple>
+
 namespace qdl {
 namespace {
 
@@ -35,18 +38,55 @@ std::size_t lengthOfFirstLine(std::u32string_view paragraph, double width, const
     return paragraph.size();
 }
 
-TextLine measured(std::u32string_view characters, const AdvanceOf& advanceOf) {
-    TextLine line{std::u32string(characters)};
+double widthOf(std::u32string_view characters, const AdvanceOf& advanceOf) {
+    double width = 0;
     for (const char32_t character : characters)
-        line.width += advanceOf(character);
+        width += advanceOf(character);
+    return width;
+}
+
+std::u32string_view withoutTrailingBlanks(std::u32string_view line) {
+    while (line.ends_with(U' '))
+        line.remove_suffix(1);
     return line;
+}
+
+/// Where a paragraph that takes two lines is broken so that the wider of them is as narrow as can be: two even
+/// lines read better than a full one over a scrap, and a short dialog text keeps its phrases whole more often.
+std::size_t balancedBreak(std::u32string_view paragraph, double width, std::size_t greedy, const AdvanceOf& advanceOf) {
+    std::size_t best = greedy;
+    double narrowest = std::max(widthOf(withoutTrailingBlanks(paragraph.substr(0, greedy)), advanceOf),
+                                widthOf(paragraph.substr(greedy), advanceOf));
+    for (std::size_t index = 1; index < greedy; ++index) {
+        if (!mayBreakBetween(paragraph[index - 1], paragraph[index]))
+            continue;
+        const double wider = std::max(widthOf(withoutTrailingBlanks(paragraph.substr(0, index)), advanceOf),
+                                      widthOf(paragraph.substr(index), advanceOf));
+        if (wider <= width && wider < narrowest)
+            std::tie(best, narrowest) = std::pair(index, wider);
+    }
+    return best;
+}
+
+/// The next line's length; balanced where what is left takes two lines and the break falls between words.
+std::size_t lengthOfNextLine(std::u32string_view paragraph, double width, const AdvanceOf& advanceOf) {
+    const std::size_t greedy = lengthOfFirstLine(paragraph, width, advanceOf);
+    const std::u32string_view rest = paragraph.substr(greedy);
+    const bool takesTwoLines = !rest.empty() && lengthOfFirstLine(rest, width, advanceOf) == rest.size();
+    if (!takesTwoLines || !mayBreakBetween(paragraph[greedy - 1], paragraph[greedy]))
+        return greedy;
+    return balancedBreak(paragraph, width, greedy, advanceOf);
+}
+
+TextLine measured(std::u32string_view characters, const AdvanceOf& advanceOf) {
+    return {std::u32string(characters), widthOf(characters, advanceOf)};
 }
 
 void addParagraph(std::vector<TextLine>& lines, std::u32string_view paragraph, std::optional<double> width,
                   const AdvanceOf& advanceOf) {
     do {
         std::u32string_view line =
-            paragraph.substr(0, width ? lengthOfFirstLine(paragraph, *width, advanceOf) : paragraph.size());
+            paragraph.substr(0, width ? lengthOfNextLine(paragraph, *width, advanceOf) : paragraph.size());
         paragraph.remove_prefix(line.size());
         while (!paragraph.empty() && line.ends_with(U' '))
             line.remove_suffix(1);

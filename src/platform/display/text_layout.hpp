@@ -13,7 +13,8 @@ struct TextLine {
 };
 
 /// Breaks `text` at its line ends and wherever it would get wider than `width`: between words, between Chinese or
-/// Japanese characters, and inside a word only when that fills a line by itself.
+/// Japanese characters, and inside a word only when that fills a line by itself. The last two lines of a paragraph
+/// are made about as wide as each other.
 std::vector<TextLine> breakLines(const std::u32string& text, std::optional<double> width,
                                  const std::function<double(char32_t)>& advanceOf);
 

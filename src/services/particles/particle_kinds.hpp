@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace qdl {
 
@@ -30,10 +31,12 @@ enum class ParticleKind {
 
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1; ///< Whose grass it is.
+    int itemTheme = 1;                                 ///< Whose grass it is.
+    std::string_view sheets = "_imgYRBlia/YRBliashGP"; ///< Folder and prefix; the rabbit's scene uses the sheep's too.
 };
 
-/// Makes a particle type from the sheets of the sheep family. A melon of any other variant makes none.
+/// Makes a particle type from the sheep family's cells, on the sheets that `choice` names. A melon of any other variant
+/// makes none.
 void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
 
 /// Makes the climbing game's type "party".

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace qdl::bench {
@@ -38,15 +39,15 @@ std::size_t countDrawCalls(const Stage& stage) {
 }
 
 /// Runs `play` and notes the frames that begin and end in play.
-Costs watch(Sitting& sitting, std::string name, const std::function<void()>& play) {
+Costs watch(drive::Driver& driver, const std::function<bool()>& isPlaying, std::string name,
+            const std::function<void()>& play) {
     Costs costs{std::move(name)};
-    drive::Driver& driver = sitting.driver();
     driver.wrapFrames([&](const auto& runFrame) {
-        const bool wasPlaying = sitting.isPlaying();
+        const bool wasPlaying = isPlaying();
         const Stopwatch stopwatch(CLOCK_THREAD_CPUTIME_ID);
         runFrame();
         const Millis time = stopwatch.elapsed();
-        if (!wasPlaying || !sitting.isPlaying())
+        if (!wasPlaying || !isPlaying())
             return;
         costs.logicTimes.push_back(time.count());
         if (driver.frame() % framesBetweenCounts == 0)
@@ -57,6 +58,11 @@ Costs watch(Sitting& sitting, std::string name, const std::function<void()>& pla
     fmt::print(stderr, "  {:<16} {:>6} frames  {:.3f} ms  {:>5.0f} x real time  {:>3} draw calls\n", costs.name,
                costs.logicTimes.size(), costs.slowLogic(), costs.timesRealTime(), costs.mostDrawCalls);
     return costs;
+}
+
+Costs watch(Sitting& sitting, std::string name, const std::function<void()>& play) {
+    return watch(
+        sitting.driver(), [&sitting] { return sitting.isPlaying(); }, std::move(name), play);
 }
 
 Costs playAllLevels(ModeCode mode) {
@@ -80,11 +86,60 @@ Costs leadLongChain() {
     throw Error("the bot has not gathered a long chain");
 }
 
+/// The climbing game: a quick climber through each of its four modes, the last of which ends by a slip.
+Costs climbEveryMode() {
+    constexpr double rowToClimb = 320; ///< where it stands once the wall has caught up
+    constexpr int relayClimbs = 400;
+    drive::Driver driver({.app = "Kfar"});
+    driver.wait(6s); // the welcome advertisement
+    const auto climbableColumn = [&driver] {
+        for (const auto& button : driver.buttons())
+            if (button.name.starts_with("climbable.") && std::abs(button.box.centre().y - rowToClimb) < 40)
+                return std::stoi(button.name.substr(10));
+        return 1;
+    };
+    /// A player who waves away what the screens offer: advertisements and the rate request.
+    const auto waveAway = [&driver] {
+        driver.wait(1500ms);
+        for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+            if (driver.canTap(offer))
+                driver.tap(offer);
+    };
+    return watch(
+        driver, [&driver] { return driver.context().GM.playing; }, "Kfar",
+        [&] {
+            for (const std::string_view mode : {"Classic", "Arcade", "Zen", "Relay"}) {
+                driver.tap("mode." + std::string(mode));
+                driver.until("enter_gp");
+                driver.wait(1500ms);
+                driver.tap("play");
+                const bool& hasEnded = driver.context().GM.lvdone;
+                for (int climb = 0; climb < relayClimbs && !hasEnded; ++climb) {
+                    driver.tap({(climbableColumn() - 0.5) * 80, rowToClimb});
+                    driver.frames(framesBetweenCounts + 1);
+                }
+                if (!hasEnded)
+                    driver.tap({(climbableColumn() % 4 + 0.5) * 80, rowToClimb});
+                driver.until("enter_govr");
+                waveAway();
+                if (!driver.canTap("menu")) { // the rate offer has taken its place: leave from the next intro
+                    driver.tap("retry");
+                    driver.until("enter_gp");
+                    driver.wait(1500ms);
+                }
+                driver.tap("menu");
+                driver.until("enter_menu");
+                waveAway();
+            }
+        });
+}
+
 } // namespace
 
 Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
+    all.push_back(climbEveryMode());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());
     const Costs slowest = std::ranges::min(all, {}, &Costs::timesRealTime);

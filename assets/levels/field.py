@@ -102,8 +102,8 @@ class Field:
 
     def _build(self, tile_map, cell):
         match thing := self._things[cell]:
-            case sketch.FLOWERS | sketch.TUFTS:
-                variants = tiles.FLOWER_BEDS if thing == sketch.FLOWERS else tiles.GRASS
+            case sketch.FLOWERS | sketch.TUFTS | sketch.SPRIGS:
+                variants = {sketch.FLOWERS: tiles.FLOWER_BEDS, sketch.TUFTS: tiles.GRASS}.get(thing, tiles.DECORATIONS)
                 tile_map.put(Layer.DECORATION, cell, self.chance.choice(variants))
             case sketch.GRASS | sketch.OBSTACLE:
                 variants = tiles.GRASS if thing == sketch.GRASS else tiles.OBSTACLES

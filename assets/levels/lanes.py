@@ -11,6 +11,7 @@ LAWN = lawns.within(lawns.rows, TOP, BOTTOM)
 START_WIDTH = 16  # The game lays areas over the rest of a level map.
 LOOP_WIDTH, RACE_WIDTH, FINISH_WIDTH = 64, 128, 24
 LEAST_GRASS = 8  # Cells of an area: a dash's worth.
+SPRIG_SHARE = 0.16  # Of the open cells in the lanes.
 
 PLAYER_COLUMN = 2  # In a race.
 RIVALS = ((3, 6), (3, 10), (4, 7), (4, 9), (5, 5))
@@ -36,11 +37,21 @@ def _column(x):
     return box(x, 1, x, strips.HEIGHT)
 
 
+def _dress(field):
+    """Sprigs such as the game scatters, among the lanes. They lie beneath the runners, so that the course plays as it
+    would bare. Tall grass would look like the grass that racers and rockets eat, and the game spares flower beds from
+    its own scattering, which would change its draws of chance."""
+    for cell in field.cells_of(sketch.OPEN):
+        if cell[1] in LANES and field.chance.random() < SPRIG_SHARE:
+            field.fill([cell], sketch.SPRIGS)
+
+
 def area(number):
     field = _course(f"lanes {number}", strips.SECTION)
     field.paste(AREAS[number - 1], 1, TOP)
     for character, meaning in MARKED.items():
         field.resolve(character, *meaning)
+    _dress(field)
     return field.to_map()
 
 
@@ -48,6 +59,7 @@ def running_start():
     field = _course("running", LOOP_WIDTH)
     field.fill(box(1, 7, 3, 9) + box(4, 8, 13, 8), sketch.PATH)
     field.fill(box(6, TOP, 9, TOP) + box(13, BOTTOM, 15, BOTTOM), sketch.FLOWERS)
+    _dress(field)
     return field.to_map()
 
 
@@ -56,6 +68,7 @@ def charging_start():
     field = _course("charging", LOOP_WIDTH)
     field.fill(box(1, 7, 3, 9), sketch.PAVING)
     field.fill(box(6, 8, 14, 8) + box(9, 6, 14, 6) + box(9, 10, 14, 10), sketch.GRASS)
+    _dress(field)
     return field.to_map()
 
 

@@ -14,6 +14,7 @@ PAVING = "="
 FLOWERS = "*"
 GRASS = '"'
 TUFTS = ","  # Tall grass that is only seen: it lies beneath the walls' layer, and nobody eats it.
+SPRIGS = "'"  # A small thing on the ground, such as the game scatters: a clover, a pebble, a mushroom.
 HEDGE = "#"
 FENCE = "+"
 WATER = "~"

@@ -16,26 +16,47 @@ LEAST_WIDTH, LEAST_HEIGHT = 22, 14  # What fills the widest and the tallest scre
 LOOSE_SHEEP = 3
 THREE_STARS = 72  # Sheep.
 MOST_HOPELESS_GAMES = 1 / 40
-LOGO_CORNER = (13, 12)
-LOGO_CELLS = {step(LOGO_CORNER, place) for place in tiles.LOGO}
+VIEW = (15, 10)
+LOGO_SIZE = (7, 2)  # Cells that the narrowest screen shows at once, across and down.
 PATCH_PERIOD = 7  # Cells from one patch of tall grass to the next.
 LAWNS = (lawns.checks, lawns.wild, lawns.columns, lawns.wild, lawns.large_checks, lawns.rows, lawns.wild, lawns.slants)
 
 
 def paddock(index, rows):
     field = Field.sketched(f"snake {index}", rows, LAWNS[index % len(LAWNS)])
-    field.fill(_overgrown(field), sketch.TUFTS)
-    return field.to_map()
+    corner = logo_corner(rows)
+    field.fill(_overgrown(field, _logo_cells(corner)), sketch.TUFTS)
+    return field.to_map(logoColumn=corner[0], logoRow=corner[1])
 
 
-def _overgrown(field):
+def logo_corner(rows):
+    """The first cell of the maker's logo. The camera is held inside the paddock, so it always shows the middle: the
+    logo lies as near to that as it can on open lawn, or else on paths, but never on a wall."""
+    width, height = len(rows[0]), len(rows)
+    always_seen = set(box(width - VIEW[0] + 1, height - VIEW[1] + 1, VIEW[0], VIEW[1]))
+    middle = ((width - LOGO_SIZE[0]) / 2 + 1, (height - LOGO_SIZE[1]) / 2 + 1)
+
+    def cost(corner):
+        cells = _logo_cells(corner)
+        things = [rows[y - 1][x - 1] for x, y in cells]
+        return (any(thing in sketch.WALLS for thing in things), len(cells - always_seen),
+                sum(thing != sketch.OPEN for thing in things), math.dist(corner, middle), corner)
+
+    return min(box(3, 3, width - LOGO_SIZE[0] - 1, height - LOGO_SIZE[1] - 1), key=cost)
+
+
+def _logo_cells(corner):
+    return {step(corner, place) for place in tiles.LOGO}
+
+
+def _overgrown(field, logo):
     """Where tall grass grows, in patches along the ring: it frames the paddock, and warns of the wall beyond.
 
     It is only seen. Grass that can be eaten would leave the head walking on in its old pose after a turn."""
     inner = set(box(3, 3, field.width - 2, field.height - 2))
     phase = field.chance.uniform(0, math.tau)
     return [(x, y) for x, y in field.cells_of(sketch.OPEN)
-            if (x, y) not in inner | LOGO_CELLS and math.sin(phase + (x + y) * math.tau / PATCH_PERIOD) > 0]
+            if (x, y) not in inner | logo and math.sin(phase + (x + y) * math.tau / PATCH_PERIOD) > 0]
 
 
 def hopeless_games(wall_share):
@@ -51,7 +72,7 @@ def check(tile_map):
     inner = rules.inside(tile_map, 1)
     wall_share = len(inner & rules.walls(tile_map)) / len(inner)
     rules.require(hopeless_games(wall_share) <= MOST_HOPELESS_GAMES, "too many walls inside the ring")
-    rules.require_room_for_logo(tile_map, LOGO_CORNER)
+    rules.require_room_for_logo(tile_map, (int(tile_map.properties["logoColumn"]), int(tile_map.properties["logoRow"])))
 
 
 JOBS = [map_job(f"mapYdov{index + 1}", partial(paddock, index, rows), check)

@@ -83,6 +83,15 @@ void listApps() {
             fmt::print("{:<8}{}\n", spelling(app.code), app.name);
 }
 
+/// The options that --help shows, as it shows them.
+void printManualPage(const Program& program, const CLI::App& parser) {
+    ManualPage page{.program = program.name, .purpose = program.purpose, .files = program.files, .keys = program.keys};
+    for (const CLI::Option* option : parser.get_options())
+        if (!option->get_group().empty())
+            page.options.push_back({option->get_name(false, true), option->get_type_name(), option->get_description()});
+    fmt::print("{}", roffOf(page));
+}
+
 /// Nothing when the command line has been answered already.
 std::optional<LaunchOptions> parse(const Program& program, std::span<char*> arguments) {
     LaunchOptions launch;
@@ -90,6 +99,7 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     parser.set_version_flag("--version", fmt::format("{} {}", program.name, build::version));
     parser.footer(keyList(program.keys));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
+    const CLI::Option* manual = parser.add_flag("--manual-page")->group(""); // for the install, so not in --help
     for (const auto& options : {commonOptions(launch), program.ownOptions})
         for (const Option& option : options)
             declare(parser, option);
@@ -101,6 +111,10 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
         throw Error(fmt::format("{}; --help lists the options", error.what()));
+    }
+    if (manual->count() > 0) {
+        printManualPage(program, parser);
+        return std::nullopt;
     }
     if (list->count() > 0) {
         if (launch.settingsFile) // a file that is named must be sound, whatever is asked

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/launch_options.hpp"
+#include "app/manual_page.hpp"
 #include "desktop/window/key_uses.hpp"
 
 #include <functional>
@@ -19,11 +20,13 @@ struct Program {
     std::string name;
     std::string purpose;
     std::vector<Option> ownOptions; ///< Beside those of `LaunchOptions`.
-    std::span<const KeyUse> keys;   ///< Listed after the options.
+    std::vector<ManualFile> files;  ///< What its manual page says it reads and writes.
+    std::span<const KeyUse> keys;   ///< Listed after the options, and on its manual page.
     std::function<int(const LaunchOptions&)> run;
 };
 
-/// Answers --help, --version and --list, or runs the program. Returns the exit status: after one line on standard
+/// Answers --help, --version, --list and --manual-page (which prints the manual page, from the same table as --help),
+/// or runs the program. Returns the exit status: after one line on standard
 /// error it is 2 for bad input and 1 for any other failure.
 int runProgram(const Program& program, std::span<char*> arguments);
 

@@ -66,7 +66,16 @@ int playInWindow(const LaunchOptions& options) {
 } // namespace qdl
 
 int main(int count, char** arguments) {
-    return qdl::runProgram(
-        {.name = "quendral", .purpose = "A family of casual games.", .keys = qdl::keyUses(), .run = qdl::playInWindow},
-        {arguments, arguments + count});
+    const std::vector<qdl::ManualFile> files = {
+        {"$XDG_DATA_HOME/quendral/CODE/", "The saves of an app (-N follows CODE for a paid edition); without "
+                                          "XDG_DATA_HOME, below ~/.local/share. --data-dir names another folder."},
+        {"$XDG_CONFIG_HOME/quendral/settings.json",
+         "The maker's ids, keys, hosts and links, if there; without XDG_CONFIG_HOME, below ~/.config."},
+    };
+    return qdl::runProgram({.name = "quendral",
+                            .purpose = "A family of casual games.",
+                            .files = files,
+                            .keys = qdl::keyUses(),
+                            .run = qdl::playInWindow},
+                           {arguments, arguments + count});
 }

@@ -24,12 +24,15 @@ bool isBoard(const json& stored) {
            std::ranges::all_of(stored, [](const json& row) { return saved::member(row, "score").is_number(); });
 }
 
+json rowOf(const std::string& name, double score) {
+    const bool isWhole = std::trunc(score) == score && std::abs(score) <= saved::largestCount;
+    return {{"name", name}, {"score", isWhole ? json(static_cast<int>(score)) : json(score)}};
+}
+
 json toJson(const std::vector<BoardRow>& board) {
     auto stored = json::array();
-    for (const auto& [name, score] : board) {
-        const bool isWhole = std::trunc(score) == score && std::abs(score) <= saved::largestCount;
-        stored.push_back({{"name", name}, {"score", isWhole ? json(static_cast<int>(score)) : json(score)}});
-    }
+    for (const auto& [name, score] : board)
+        stored.push_back(rowOf(name, score));
     return stored;
 }
 
@@ -51,14 +54,17 @@ void LocalBoards::initLocalLeaderboard(int count, AppCode prefix, std::span<cons
 
 void LocalBoards::updateLocalLeaderboard(AppCode prefix, int id, const std::string& name, double score,
                                          ScoreOrder order) {
-    auto board = rows(prefix, id);
+    const auto board = rows(prefix, id);
     const auto isBetter = [&](const BoardRow& row) {
         return order == ScoreOrder::small ? row.score < score : row.score > score;
     };
-    const auto afterLastBetter = std::find_if(board.rbegin(), board.rend(), isBetter).base();
-    board.insert(afterLastBetter, {name, score});
-    board.resize(std::min(board.size(), mostRows));
-    saveFile_.setSaveValue(keyOf(prefix, id), toJson(board));
+    const auto place = std::find_if(board.rbegin(), board.rend(), isBetter).base() - board.begin();
+    // The other rows stay as they are stored, with whatever the game does not know of them.
+    json stored = board.empty() ? json::array() : saveFile_.getSaveValue(keyOf(prefix, id));
+    stored.insert(stored.begin() + place, rowOf(name, score));
+    if (stored.size() > mostRows)
+        stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(mostRows), stored.end());
+    saveFile_.setSaveValue(keyOf(prefix, id), stored);
 }
 
 std::vector<BoardRow> LocalBoards::rows(AppCode prefix, int id) const {

@@ -4,6 +4,7 @@
 #include "platform/base/color.hpp"
 #include "platform/time/millis.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,17 @@ struct OpeningTuning {
 struct MusicTuning {
     Music kind = Music::gp;
     std::string_view stem = "gp"; ///< Of the tracks' names.
+};
+
+/// What a read-out counts: the sign on its plate. The signs lie in this order on the play screen's read-out sheet.
+enum class ReadoutSign : std::uint8_t { clock = 1, sheep, grass, sprint, melons, punches, wolves, moles, place };
+
+/// The signs of the read-outs that a mode shows. A read-out without one has no plate.
+struct ReadoutTuning {
+    std::optional<ReadoutSign> time;      ///< Of `textTime`.
+    std::optional<ReadoutSign> score;     ///< Of `textScore`.
+    std::optional<ReadoutSign> indicator; ///< Of `textInd1`.
+    bool indicatorJoinsTime = false;      ///< `textInd1` ends `textTime`, as "st" does "1", and shares its plate.
 };
 
 struct ComboTuning {
@@ -65,6 +77,7 @@ struct ModeTuning {
     bool tapsWolves = false;
 
     bool addExtraEmitter = false; ///< The scene also makes the emitters "E31" to "E39".
+    ReadoutTuning readouts;
 
     /// The chances of a coin and of a token in one reward check.
     constexpr double popCoinRate() const { return TabPopCoinRate > 0 ? 1 / (TabPopCoinRate * CoinRateModifier) : 0; }

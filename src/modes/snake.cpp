@@ -20,8 +20,15 @@ namespace {
 constexpr double blockSize = 32; ///< Of a cell on the screen, in points.
 constexpr Vec2 headSize{48, 48};
 constexpr double doodadChance = 0.075;
-constexpr Cell logoCorner{12, 11};
+constexpr Cell usualLogoCorner{12, 11}; ///< For a map that does not say where its logo goes.
 constexpr int framesBetweenChainTests = 5;
+
+/// The cell above and left of the logo's first: a paddock names the first, where it is seen whatever the camera does.
+Cell logoCorner(const TileMap& map) {
+    const auto column = map.properties().whole("logoColumn");
+    const auto row = map.properties().whole("logoRow");
+    return column && row ? Cell{*column - 1, *row - 1} : usualLogoCorner;
+}
 
 /// All but the outermost ring of cells.
 CellRect field(const Play& play) {
@@ -51,7 +58,7 @@ void Snake::setUp() {
     for (int count = 0; count < tuning.TabStartSheep; ++count)
         placeLooseSheep();
     genDoodads(play, doodadChance, {.area = field(play), .keepKey = "logo"});
-    stampLogo(play, logoCorner);
+    stampLogo(play, logoCorner(play.tileEngine));
     placeGuests();
     aimCamera(play);
 }

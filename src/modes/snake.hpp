@@ -16,6 +16,7 @@ public:
         .TabSheepLayer = 4,
         .TabStartSheep = 3,
         .TabSpeedPlayer = 275ms,
+        .readouts = {.score = ReadoutSign::sheep},
     };
 
     using Mode::Mode;

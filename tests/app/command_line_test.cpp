@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 
 namespace qdl::test {
 namespace {
@@ -95,10 +97,35 @@ TEST_F(CommandLineTest, WithoutASoundCardTheGameSaysSoAndGoesOn) {
     EXPECT_THAT(home.read("out"), testing::AllOf(HasSubstr("no sound card"), HasSubstr("app_exit")));
 }
 
+/// The option names that --help shows, as the manual page spells them.
+std::vector<std::string> optionsInTheManual(const std::string& help) {
+    static const std::regex name("--[a-z-]+");
+    std::vector<std::string> names;
+    for (auto found = std::sregex_iterator(help.begin(), help.end(), name); found != std::sregex_iterator(); ++found)
+        names.push_back(std::regex_replace(found->str(), std::regex("-"), "\\-"));
+    return names;
+}
+
 TEST_F(CommandLineTest, AnInstalledGameStartsFromItsDesktopEntry) {
     ASSERT_EQ(run(fmt::format("cmake --install '{}' --prefix 'my games'", (bakedAssets() / "../..").string())), 0)
         << home.read("err");
-    EXPECT_FALSE(home.read("my games/share/icons/hicolor/128x128/apps/quendral-Yzam.png").empty());
+    ASSERT_EQ(run("quendral --list | cut -d' ' -f1"), 0);
+    std::istringstream codes(home.read("out"));
+    for (std::string code; std::getline(codes, code);) {
+        const std::string id = "quendral-" + code;
+        EXPECT_THAT(home.read(fmt::format("my games/share/applications/{}.desktop", id)),
+                    HasSubstr(fmt::format("\nIcon={}\n", id)));
+        EXPECT_FALSE(home.read(fmt::format("my games/share/icons/hicolor/128x128/apps/{}.png", id)).empty()) << id;
+        EXPECT_THAT(home.read(fmt::format("my games/share/metainfo/example.studio.quendral.{}.metainfo.xml", code)),
+                    HasSubstr(fmt::format("<launchable type=\"desktop-id\">{}.desktop</launchable>", id)));
+    }
+    EXPECT_EQ(run("appstreamcli validate --no-net 'my games'/share/metainfo/*.xml"), 0) << home.read("out");
+    ASSERT_EQ(run("quendral --help"), 0);
+    const std::string manual = home.read("my games/share/man/man6/quendral.6");
+    for (const std::string& option : optionsInTheManual(home.read("out")))
+        EXPECT_THAT(manual, HasSubstr(option));
+    EXPECT_THAT(manual, testing::AllOf(HasSubstr(".SH KEYS"), HasSubstr("Escape")));
+
     const std::string entry = home.read("my games/share/applications/quendral-Yzam.desktop");
     const std::string_view key = "\nExec=";
     const std::size_t command = entry.find(key) + key.size();

@@ -3,6 +3,7 @@
 #include "framework/save_file.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace qdl::test {
 namespace {
@@ -50,6 +51,21 @@ TEST_F(Boards, AScoreGoesBelowTheBetterAndAboveTheEqual) {
         EXPECT_EQ(found == rows.end() ? 0 : found - rows.begin() + 1, rank) << score;
         EXPECT_EQ(rows.size(), std::min<std::size_t>(board.size() + 1, 20));
     }
+}
+
+TEST_F(Boards, ANewScoreKeepsWhatTheGameDoesNotKnowOfTheOtherRows) {
+    folder.write("savedData.json", R"({"ldb_YRBlia1": [{"name": "Ann", "score": 9, "later": {"a": 1}},
+        {"name": "Bo", "score": 5}]})");
+    boards.updateLocalLeaderboard(prefix, 1, "Me", 7, ScoreOrder::large);
+    EXPECT_EQ(SaveFile(folder.path(), watch).getSaveValue("ldb_YRBlia1"), nlohmann::json::parse(R"([
+        {"name": "Ann", "score": 9, "later": {"a": 1}}, {"name": "Me", "score": 7}, {"name": "Bo", "score": 5}])"));
+}
+
+TEST_F(Boards, ANameIsCutToItsLimitAsItIsRead) {
+    folder.write("savedData.json", R"({"ldb_YRBlia1": [{"name": "ひつじのなまえはとても長い", "score": 9}],
+        "unm_Ydov": "abcdefghijklmnopqrstuvwxyz"})");
+    EXPECT_THAT(boards.rows(prefix, 1), ElementsAre(BoardRow{"ひつじのなま", 9}));
+    EXPECT_EQ(file.typedName(AppCode::Ydov), "abcdefghijklmnopqrst");
 }
 
 TEST_F(Boards, OnlyMissingAndDamagedValuesAreReplaced) {

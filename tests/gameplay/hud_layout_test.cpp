@@ -32,7 +32,34 @@ TEST_P(PlayLayout, NoTextOfTheOpeningOverlapsAnotherOrLeavesTheScreen) {
                 EXPECT_FALSE(one->box.overlaps(other->box))
                     << one->text << " on " << other->text << " in " << spelling(mode);
         }
+        const Rect prompt = play.hudTexts.textStart->contentBounds();
+        for (auto one = play.hudTexts.plates.begin(); one != play.hudTexts.plates.end(); ++one) {
+            const Rect box = (*one)->plateBox();
+            EXPECT_EQ(screen.united(box), screen) << "a plate in " << spelling(mode);
+            EXPECT_FALSE(box.overlaps(prompt)) << "a plate under the prompt in " << spelling(mode);
+            for (auto other = play.hudTexts.plates.begin(); other != one; ++other)
+                EXPECT_FALSE(box.overlaps((*other)->plateBox())) << "two plates in " << spelling(mode);
+        }
     }
+}
+
+TEST(ReadoutPlates, HoldTheirNumberWhateverItsLengthAndGoWithIt) {
+    drive::Driver driver({.size = Vec2{960, 640}});
+    const Play& play = startGame(driver, {.mode = ModeCode::Ypol});
+    ASSERT_EQ(play.hudTexts.plates.size(), 2U);
+    const auto& score = play.hudTexts.textScore;
+    const auto& plate = play.hudTexts.plates.back();
+    const Rect screen = play.screen.visible();
+    for (const char* number : {"0", "88", "1288"}) {
+        score->setText(number);
+        const Rect figures = score->localTransform()(score->inkBounds());
+        const Rect box = plate->plateBox();
+        EXPECT_LT(box.right, screen.right) << number;
+        EXPECT_LT(box.left, figures.left - box.height()) << number << ": no room for the sign";
+        EXPECT_GT(box.right, std::min(figures.right, screen.right - box.height() / 2)) << number;
+    }
+    score->isVisible = false;
+    EXPECT_EQ(plate->plateBox().width(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayLayout,

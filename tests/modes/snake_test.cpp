@@ -1,3 +1,4 @@
+#include "gameplay/map/tile_ids.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,34 @@ TEST_F(SnakeMode, AWallEndsTheRunAfterTheCrashAndALowScoreLeavesTheBestAlone) {
     EXPECT_EQ(driver.timesLogged("game_over"), 1);
     EXPECT_EQ(play.globals.score, 3);
     EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 50);
+}
+
+// The camera is held inside the paddock, so what it always shows is the middle: there lies the logo. The first
+// paddocks are narrow enough for that middle to hold it whole; on the wider ones it is cut only near their sides.
+TEST(SnakeLogo, IsSeenWholeWhereverTheCameraGoesOnTheNarrowestScreen) {
+    for (const int level : {1, 2, 3}) {
+        drive::Driver driver({.size = Vec2{960, 640}});
+        Play& play = startGame(driver, {.level = level});
+        TileMap& map = play.tileEngine;
+        std::vector<Cell> logo;
+        for (int y = 1; y <= map.height(); ++y)
+            for (int x = 1; x <= map.width(); ++x)
+                if (const int id = map.tileAt({x, y}, play.layers.decoration);
+                    id >= tiles::logoTop.first && id <= tiles::logoBottom.last)
+                    logo.push_back({x, y});
+        ASSERT_EQ(logo.size(), 9U) << "level " << level;
+        for (const Cell corner :
+             {Cell{1, 1}, Cell{map.width(), 1}, Cell{1, map.height()}, Cell{map.width(), map.height()}}) {
+            map.camera().placeOn(corner);
+            const double half = map.camera().scale() * tileBaseSize / 2;
+            for (const Cell cell : logo) {
+                const Vec2 centre = map.cellToScreen(cell);
+                const Rect screen = play.screen.visible();
+                EXPECT_EQ(screen.united(Rect::around(centre, {2 * half - 1, 2 * half - 1})), screen)
+                    << "level " << level << ", cell " << cell.x << ", " << cell.y;
+            }
+        }
+    }
 }
 
 } // namespace

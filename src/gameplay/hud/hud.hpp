@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/hud/icons.hpp"
+#include "gameplay/hud/readouts.hpp"
 #include "gameplay/hud/texts.hpp"
 
 #include <vector>
@@ -25,6 +26,7 @@ struct Hud {
     Handle<Image> imgStart; ///< The gesture that goes with `textStart`.
     Handle<BonusText> textBonus;
     std::vector<Handle<FailCross>> fails;
+    std::vector<Handle<ReadoutPlate>> plates; ///< Under the read-outs that the mode gives a sign.
 };
 
 /// Makes the display in its resting state.

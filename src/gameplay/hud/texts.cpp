@@ -90,6 +90,12 @@ void TimeUpText::activate() {
 Prompt::Prompt(Play& game, std::string text, TextStyle style, double restingY)
     : Announcement(game, std::move(text), style), restingY_(restingY) {}
 
+Rect Prompt::restingBox() const {
+    const Rect box = localBounds();
+    const Vec2 place{play.screen.DCX, restingY_};
+    return {place.x + box.left, place.y + box.top, place.x + box.right, place.y + box.bottom};
+}
+
 void Prompt::activate() {
     slideIn(handleOf(*this), {play.screen.DCX, restingY_});
     slideIn(picture, play.screen.centre() + gesturePlace);

@@ -72,6 +72,9 @@ public:
     Millis slideTime = 750ms;
     Handle<Image> picture; ///< Comes and goes with it.
 
+    /// Where it comes to rest, in its parent's coordinates.
+    Rect restingBox() const;
+
     void activate();
     void deactivate();
 

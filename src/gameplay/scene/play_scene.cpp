@@ -4,6 +4,7 @@
 #include "framework/game_flow.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
 #include "gameplay/effects/particles.hpp"
+#include "gameplay/hud/readouts.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/scene/game_loop.hpp"
 #include "gameplay/scene/level_loading.hpp"
@@ -90,6 +91,7 @@ void PlayScene::buildLevel(const ModeRow& row) {
     if (!play_->request.isRoom)
         GM.indexBaseMap = 1;
     play_->mode().setUp();
+    plateReadouts(*play_, row.tuning.readouts);
     updateWorld(*play_);
     createParticles(*play_);
 }

@@ -18,6 +18,7 @@ public:
         .TabTime = 90,
         .combo = ComboTuning{.comboThreshold = 5, .bonusThreshold = 8},
         .GT_GrazeON = true,
+        .readouts = {.time = ReadoutSign::clock, .score = ReadoutSign::grass},
     };
 
     using Mode::Mode;

@@ -20,6 +20,7 @@ public:
         .combo = ComboTuning{.cdCombo = 300, .comboThreshold = 2, .bonusThreshold = 2},
         .eatsOnce = true,
         .hitTime = 3200ms,
+        .readouts = {.score = ReadoutSign::sheep},
     };
 
     using Mode::Mode;

@@ -23,6 +23,7 @@ public:
         .TabGoalSection = 57,
         .GT_GrazeON = true,
         .grazeTime = 100ms,
+        .readouts = {.time = ReadoutSign::clock, .score = ReadoutSign::grass},
     };
 
     using RunnerMode::RunnerMode;

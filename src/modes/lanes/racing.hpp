@@ -18,6 +18,7 @@ public:
         .TabTime = 100,
         .TabGoalSection = 65,
         .GT_GrazeON = true,
+        .readouts = {.time = ReadoutSign::place, .score = ReadoutSign::clock, .indicatorJoinsTime = true},
     };
 
     using RunnerMode::RunnerMode;

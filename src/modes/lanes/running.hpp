@@ -16,6 +16,7 @@ public:
         .TabSpeedPlayer = 200ms,
         .TabCDEat = 16,
         .TabGoalSection = 65,
+        .readouts = {.score = ReadoutSign::sprint},
     };
 
     using RunnerMode::RunnerMode;

@@ -13,6 +13,7 @@ public:
         .world = {.sortResolution = 1, .wrapsX = true},
         .opening = {.showsPrompt = true},
         .TabPopCoinRate = 3.5,
+        .readouts = {.score = ReadoutSign::punches, .indicator = ReadoutSign::moles},
     };
 
     explicit Punching(Play& game);

@@ -18,6 +18,7 @@ public:
         .eatsOnce = true,
         .tapsSheep = true,
         .tapsWolves = true,
+        .readouts = {.score = ReadoutSign::melons, .indicator = ReadoutSign::wolves},
     };
 
     using Mode::Mode;

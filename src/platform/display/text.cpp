@@ -49,6 +49,11 @@ void Text::setText(std::string text) {
     layout_.reset();
 }
 
+void Text::setWidth(std::optional<double> width) {
+    style_.width = width;
+    layout_.reset();
+}
+
 void Text::setNumber(double number) {
     setText(fmt::format("{:.14g}", number + 0.0)); // Adding 0 turns -0 into 0.
 }

@@ -28,6 +28,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// The width at which it wraps or, if it shrinks to fit, shrinks.
+    void setWidth(std::optional<double> width);
     /// A whole number is shown without ".0".
     void setNumber(double number);
 

@@ -49,15 +49,16 @@ std::string FileRead::fault() const {
     return {};
 }
 
-FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest) {
+FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest, FileKinds kinds) {
+    const bool isRegular = kinds == FileKinds::regular;
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    const FileDescriptor file(path, isRegular ? O_RDONLY | O_NONBLOCK : O_RDONLY);
     if (!file.isOpen())
         return failed(errno == ENOENT || errno == ENOTDIR ? Outcome::missing : Outcome::unreadable, lastSystemError());
     struct stat status {};
     if (::fstat(file.number(), &status) != 0)
         return failed(Outcome::unreadable, lastSystemError());
-    if (!S_ISREG(status.st_mode))
+    if (isRegular && !S_ISREG(status.st_mode))
         return failed(Outcome::notAFile);
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > largest)
@@ -74,7 +75,7 @@ FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-    FileRead read = readWholeFile(path);
+    FileRead read = readWholeFile(path, largestReadFile, FileKinds::any);
     return read.isRead() ? std::optional(std::move(read.content)) : std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace qdl {
 /// More than any file that the game reads, and little enough to hold in memory.
 inline constexpr std::uintmax_t largestReadFile = std::uintmax_t{256} << 20; // bytes
 
-/// What reading a whole file found. A pipe, a device or a folder is never read, so reading cannot block.
+/// What reading a whole file found.
 struct FileRead {
     enum class Outcome : std::uint8_t {
         read,
@@ -31,10 +31,16 @@ struct FileRead {
     std::string fault() const;
 };
 
-/// Reads a regular file, or a link to one, whole.
-FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest = largestReadFile);
+enum class FileKinds : std::uint8_t {
+    regular, ///< A file, or a link to one: reading never blocks.
+    any,     ///< Also a pipe, which is read until its writer closes it.
+};
 
-/// The whole content of a regular file; nothing if it cannot be read to its end.
+/// Reads a file whole, and at most `largest` bytes of it.
+FileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t largest = largestReadFile,
+                       FileKinds kinds = FileKinds::regular);
+
+/// The whole content of a file of any kind; nothing if it cannot be read to its end.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 } // namespace qdl

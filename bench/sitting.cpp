@@ -53,7 +53,7 @@ std::vector<GameChoice> gamesOf(ModeCode mode) {
     return games;
 }
 
-Sitting::Sitting() : driver_({.app = "YRBlia"}) {
+Sitting::Sitting() : driver_({.app = "YRBlia"}, {.keepsScript = false}) {
     driver_.tap("language.en");
     driver_.until("enter_menuMain");
 }

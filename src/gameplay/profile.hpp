@@ -16,6 +16,7 @@ struct Context;
 struct Hud;
 struct ImagePaths;
 struct ModeRow;
+struct ObjectKindRow;
 struct TileThemes;
 
 /// What the layers of a family's maps hold, by number.
@@ -57,7 +58,9 @@ struct HudWords {
 /// What a family of apps brings to the play scene. Its game-play sheets lie where `GM.pthim` and `GM.shgp` say.
 struct PlayProfile {
     std::span<const ModeRow> modes;
-    std::string_view particleSheets; ///< The folder and the start of the file name of the particles' sheets.
+    std::span<const ObjectKindRow> objectKinds; ///< What the factory makes: sheets, cell sizes, sequences, lists.
+    std::string_view mainCharacterSheet;        ///< Of the player's character, without the edition's number.
+    std::string_view particleSheets;            ///< The folder and the start of the file name of the particles' sheets.
     HudWords hudWords;
     /// Adds what the family's HUD shows beside the shared texts, such as the rabbit's stars. May be absent.
     void (*addHudItems)(Play&, Hud&) = nullptr;

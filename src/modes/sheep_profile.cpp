@@ -5,6 +5,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
+#include "modes/sheep_objects.hpp"
 
 namespace qdl {
 namespace {
@@ -37,6 +38,8 @@ void refund(const Context& context) {
 
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
+    .objectKinds = sheepObjectKinds(),
+    .mainCharacterSheet = "_chr",
     .particleSheets = "_imgYRBlia/YRBliashGP",
     .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
     .layers = {.decoration = 2,

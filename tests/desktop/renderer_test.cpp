@@ -68,6 +68,54 @@ TEST_P(RendererTest, AnEmptySnapshotIsItsBackground) {
     EXPECT_THAT(photograph().at(100, 100), IsColor(128, 64, 128));
 }
 
+TEST_P(RendererTest, WhatAnOpaqueCoverHidesIsNeitherLoadedNorDrawn) {
+    files.write("torn.png", "\x89PNG\r\n\x1a\n and no more");
+    platform.stage.background = {0, 1, 1};
+    auto nothing = platform.stage.capture(*root);
+    root->makeAt<Image>({100, 100}, "torn.png", 40, 40);
+    const auto cover = root->makeAt<Snapshot>(platform.screen.centre(), std::move(nothing));
+    platform.stage.background = {1, 0, 0};
+
+    EXPECT_THAT(photograph().at(100, 100), IsColor(0, 255, 255));
+    EXPECT_THAT(lines, testing::IsEmpty());
+    cover->alpha = 0.5;
+    EXPECT_THAT(photograph().at(100, 100), IsColor(128, 128, 128));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("torn.png")));
+}
+
+TEST(CoverTest, OnlyTwoOpaqueHalvesOfABoxAroundTheViewHideWhatLiesUnder) {
+    constexpr Rect visible{0, 0, 480, 320};
+    struct Case {
+        std::vector<std::array<float, 2>> corners;
+        std::vector<int> indices;
+        std::uint8_t alpha;
+        bool hides;
+    };
+    const std::vector<std::array<float, 2>> box{{-10, -10}, {490, -10}, {-10, 330}, {490, 330}};
+    const std::vector<std::array<float, 2>> edge{{-0.0001F, 0}, {479.9999F, 0}, {-0.0001F, 320}, {479.9999F, 320}};
+    const std::vector<std::array<float, 2>> small{{0.01F, 0}, {480, 0}, {0.01F, 320}, {480, 320}};
+    const Case cases[] = {{box, {0, 1, 2, 1, 3, 2}, 255, true},  {box, {0, 1, 3, 0, 3, 2}, 255, true},
+                          {box, {0, 1, 2, 0, 1, 3}, 255, false}, {box, {0, 1, 2, 1, 3, 2}, 254, false},
+                          {edge, {0, 1, 2, 1, 3, 2}, 255, true}, {small, {0, 1, 2, 1, 3, 2}, 255, false}};
+    for (const Case& test : cases) {
+        DrawList list{.background = Color::black()};
+        list.batches = {{.indexCount = 3}, {.firstIndex = 3, .indexCount = 6}};
+        list.vertices = {{}, {.x = 5}, {.y = 5}};
+        list.indices = {0, 1, 2};
+        for (const auto [x, y] : test.corners)
+            list.vertices.push_back({x, y, {0, 0, test.alpha, test.alpha}});
+        for (const int index : test.indices)
+            list.indices.push_back(index + 3);
+
+        const auto shown = withoutHidden(list, visible);
+        EXPECT_EQ(shown.has_value(), test.hides) << test.indices[3] << test.indices[4] << test.indices[5];
+        if (shown) {
+            EXPECT_TRUE(shown->batches.empty());
+            EXPECT_EQ(shown->background, (Color{0, 0, 1}));
+        }
+    }
+}
+
 TEST_P(RendererTest, BatchesShareADrawCallOnlyWhereThePictureStaysTheSame) {
     const auto addBox = [this](Vec2 place) { root->makeAt<Shape>(place, rectOutline({20, 20}), Color{0, 0, 1}); };
     const auto drawCalls = [this] {

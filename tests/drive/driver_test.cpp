@@ -102,6 +102,12 @@ TEST_F(DriverTest, StateListsTheLatestCallsOfALongRunOldestFirst) {
     EXPECT_TRUE(game.state().device.empty());
 }
 
+TEST(UnrecordedDriverTest, ARunThatKeepsNoScriptSaysSo) {
+    drive::Driver game({}, {.keepsScript = false});
+    game.tap({10, 10});
+    EXPECT_THROW(game.script(), Error);
+}
+
 TEST_F(DriverTest, TheCalendarMovesWithTheFrames) {
     game.setDate({2026, 12, 31, 23, 59, 59});
     game.frames(60);

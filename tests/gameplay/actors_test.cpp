@@ -1,8 +1,8 @@
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/actor_table.hpp"
-#include "gameplay/actors/sprite_set.hpp"
 #include "gameplay/sandbox.hpp"
 #include "modes/sheep_profile.hpp"
+#include "modes/sheep_sheets.hpp"
 
 #include <gmock/gmock.h>
 

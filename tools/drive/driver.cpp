@@ -30,7 +30,7 @@ constexpr std::array<Vec2, 4> swipeDirections{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}
 
 struct Driver::Run {
     Run(const LaunchOptions& options, const Simulation& simulation)
-        : identity(identifyApp(options.app, options.edition)),
+        : identity(identifyApp(options.app, options.edition)), keepsScript(simulation.keepsScript),
           script(fmt::format("--app {} --edition {} --seed {}", options.app, options.edition, simulation.seed)),
           pixels(windowSizeOf(options, identity)), console([this, echo = simulation.console](std::string_view line) {
               transcript.add(line);
@@ -94,10 +94,12 @@ struct Driver::Run {
         transcript.forgetRecentEvents();
         const long start = platform.frame();
         carryOut();
-        script.add(start, command, platform.frame());
+        if (keepsScript)
+            script.add(start, command, platform.frame());
     }
 
     AppIdentity identity;
+    bool keepsScript;
     Recorder script;
     Vec2 pixels;
     ScratchFolder scratch;
@@ -223,6 +225,8 @@ void Driver::exit() {
 }
 
 std::string Driver::script() const {
+    if (!run_->keepsScript)
+        throw Error("this run keeps no script");
     return run_->script.text(frame());
 }
 

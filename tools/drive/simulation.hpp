@@ -15,6 +15,8 @@ struct Simulation {
     bool hasVideo = true;
     Console::Sink console;         ///< Also gets the console lines.
     HttpTransport* http = nullptr; ///< For tests that have a peer to talk to.
+    /// Whether the input is kept for `Driver::script`. A long benchmark that never asks would only grow with it.
+    bool keepsScript = true;
 };
 
 /// A machine whose clock moves only when it is told to, and from which nothing gets out.

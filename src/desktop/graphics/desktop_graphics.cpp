@@ -51,7 +51,7 @@ void DesktopGraphics::foresee(const DrawList& list) {
         if (const auto* image =
                 batch.texture == TextureId::none ? nullptr : std::get_if<ImageSource>(&source(batch.texture));
             image != nullptr && !foreseen_.contains(batch.texture))
-            foreseen_.emplace(batch.texture, readAside(*image));
+            foreseen_.emplace(batch.texture, readAside(*image, PixelForm::premultiplied));
 }
 
 std::optional<std::future<Bitmap>> DesktopGraphics::takeForeseen(TextureId id) {

@@ -23,9 +23,9 @@ public:
     TextureSource& source(TextureId id) { return sources_.at(static_cast<std::size_t>(id) - 1); }
 
     /// Begins to read the images that `list` shows, each on a thread of its own, before there is a renderer for them.
+    /// They are premultiplied, as the OpenGL renderer wants them.
     void foresee(const DrawList& list);
-    /// The pixels of an image as its file holds them, if `foresee` has begun them. `get` throws an Error that names the
-    /// file.
+    /// The premultiplied pixels of an image, if `foresee` has begun them. `get` throws an Error that names the file.
     std::optional<std::future<Bitmap>> takeForeseen(TextureId id);
 
 private:

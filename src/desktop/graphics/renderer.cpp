@@ -61,7 +61,9 @@ Bitmap Renderer::photograph(const DrawList& list, SDL_Point pixels) {
     return photo;
 }
 
-void Renderer::draw(const DrawList& list, SDL_Texture* target, SDL_Point pixels) {
+void Renderer::draw(const DrawList& whole, SDL_Texture* target, SDL_Point pixels) {
+    const std::optional<DrawList> uncovered = withoutHidden(whole, screen_.visible());
+    const DrawList& list = uncovered ? *uncovered : whole;
     textures_.prepare(list);
     developSnapshots(list);
 

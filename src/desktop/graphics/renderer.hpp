@@ -19,8 +19,8 @@ public:
 private:
     using Picture = std::shared_ptr<const DrawList>;
 
-    /// Into `target`, or the window if there is none.
-    void draw(const DrawList& list, SDL_Texture* target, SDL_Point pixels);
+    /// Into `target`, or the window if there is none. What `whole` covers up is neither loaded nor drawn.
+    void draw(const DrawList& whole, SDL_Texture* target, SDL_Point pixels);
     void developSnapshots(const DrawList& list);
     void dropUnusedSnapshots();
     void clear(const Color& background, const SDL_Rect& visible, SDL_Point pixels);

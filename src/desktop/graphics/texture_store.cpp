@@ -59,14 +59,14 @@ void TextureStore::prepare(const DrawList& list) {
         if (auto* page = std::get_if<GlyphPage>(&source))
             patch(entry->second.texture, *page);
         else if (isNew || !entry->second.band.holds(band))
-            decoding[id] = std::async(std::launch::async, [this, &source, pixels = read(id, source)]() mutable {
-                return develop(pixels.get(), std::get<ImageSource>(source));
-            });
+            decoding[id] = read(id, std::get<ImageSource>(source));
     }
-    for (auto& [id, bitmap] : decoding) {
+    for (auto& [id, pixels] : decoding) {
         textures_[id] = {};
         try {
-            textures_[id] = upload(bitmap.get(), isFirstPicture ? bands.at(id) : Band());
+            const Bitmap bitmap = pixels.get();
+            checkSize(bitmap, std::get<ImageSource>(graphics_.source(id)));
+            textures_[id] = upload(bitmap, isFirstPicture ? bands.at(id) : Band());
         } catch (const Error& error) {
             console_.line(error.what());
         }
@@ -82,24 +82,14 @@ SdlTexture TextureStore::make(SDL_Point size, SDL_TextureAccess access) const {
     return texture;
 }
 
-std::future<Bitmap> TextureStore::read(TextureId id, const TextureSource& source) const {
+std::future<Bitmap> TextureStore::read(TextureId id, const ImageSource& image) const {
     auto foreseen = graphics_.takeForeseen(id);
-    return foreseen ? std::move(*foreseen) : readAside(std::get<ImageSource>(source));
+    return foreseen && isPremultiplied() ? std::move(*foreseen) : readAside(image, form());
 }
 
-Bitmap TextureStore::develop(Bitmap bitmap, const ImageSource& image) const {
+void TextureStore::checkSize(const Bitmap& bitmap, const ImageSource& image) const {
     if (std::max(bitmap.width(), bitmap.height()) > largestSize_)
         throw Error(fmt::format("cannot draw the image {}: it exceeds {} pixels", image.file.string(), largestSize_));
-    convert(bitmap);
-    return bitmap;
-}
-
-void TextureStore::convert(Bitmap& bitmap) const {
-    if (isPremultiplied())
-        bitmap.premultiply();
-    else
-        for (SDL_Color& pixel : bitmap.pixels())
-            std::swap(pixel.r, pixel.b);
 }
 
 HeldTexture TextureStore::upload(const Bitmap& bitmap, Band wanted) const {
@@ -116,7 +106,7 @@ void TextureStore::patch(SdlTexture& texture, GlyphPage& page) const {
     if (!texture)
         texture = upload(Bitmap(page.size(), page.size())).texture;
     for (auto& [place, bitmap] : page.takePatches()) {
-        convert(bitmap);
+        convert(bitmap, form());
         SDL_UpdateTexture(texture.get(), &place, bitmap.pixels().data(), bitmap.pitch());
     }
 }

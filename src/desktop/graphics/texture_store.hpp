@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/graphics/texture_source.hpp"
+#include "desktop/graphics/image_reading.hpp"
 #include "platform/display/draw_list.hpp"
 
 #include <future>
@@ -36,6 +36,7 @@ public:
 
     /// False on the software renderer, which refuses custom blend modes and so gets straight alpha.
     bool isPremultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
+    PixelForm form() const { return isPremultiplied() ? PixelForm::premultiplied : PixelForm::straight; }
 
     /// Brings up to date all that `list` uses. A broken file gets a console line, once.
     void prepare(const DrawList& list);
@@ -43,12 +44,10 @@ public:
     SdlTexture make(SDL_Point size, SDL_TextureAccess access) const;
 
 private:
-    /// Begun by the graphics if they have foreseen it.
-    std::future<Bitmap> read(TextureId id, const TextureSource& source) const;
-    /// Checks the size of what has been read from `image`, and converts it.
-    Bitmap develop(Bitmap bitmap, const ImageSource& image) const;
-    /// Into the form that the textures of `make` hold.
-    void convert(Bitmap& bitmap) const;
+    /// In the form that the textures of `make` hold. Begun by the graphics if they have foreseen it in that form.
+    std::future<Bitmap> read(TextureId id, const ImageSource& image) const;
+    /// Throws an Error if the renderer cannot hold what has been read from `image`.
+    void checkSize(const Bitmap& bitmap, const ImageSource& image) const;
     /// The rows of `wanted`, at least.
     HeldTexture upload(const Bitmap& bitmap, Band wanted = {}) const;
     void patch(SdlTexture& texture, GlyphPage& page) const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "gameplay/actors/actor.hpp"
+#include "gameplay/profile.hpp"
 #include "gameplay/state.hpp"
+#include "platform/base/random.hpp"
 
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 namespace qdl {
 
 class Play;
+struct ModeTuning;
 
 /// Each kind with its usual sheet and frame size, and the list that it joins.
 enum class ObjectKind {
@@ -52,10 +55,32 @@ struct ObjectSpec {
     Sequence sequence; ///< Of the kind `custom`.
 };
 
+/// What the factory makes of one kind of object. A family's profile holds a row for each of its kinds.
+struct ObjectKindRow {
+    ObjectKind kind;
+    std::string_view name;  ///< On the map.
+    std::string_view sheet; ///< The suffix of its usual sheet's file.
+    Vec2 frameSize;
+    /// Its sequences for one set of the sheet. The kind `custom` plays that of its spec instead.
+    std::vector<Sequence> (*sequences)(int set, const SequenceNames& names, const ModeTuning& tuning) = nullptr;
+    CharacterType characterType = CharacterType::none;
+    Actors* (*list)(Play& play) = nullptr; ///< The list that it joins, unless its spec names one.
+    int Layers::*layer = &Layers::sprites;
+    /// The set of the sheet for the set that the caller gave. Absent: the same.
+    int (*setOnSheet)(int set, Random& random) = nullptr;
+    /// How far down from its position its picture is drawn, so that its feet stand in its cell. Absent: by how much
+    /// its frame is wider than a cell.
+    double (*drawDrop)(Vec2 frameSize, Vec2 displaySize) = nullptr;
+    /// Gives a new one what its kind has of its own. May be absent.
+    void (*shape)(Play& play, Actor& actor, int set, const ObjectSpec& spec) = nullptr;
+    /// Whether a touch on it goes to the mode. Absent: never.
+    bool (*isTappable)(const ModeTuning& tuning) = nullptr;
+};
+
 /// Makes an actor on `cell`, puts it in its list and tells the mode.
 Handle<Actor> genMapObject(Play& play, ObjectKind kind, Cell cell, const ObjectSpec& spec = {});
 
-/// The sheet and set of the player's character, which differ between editions.
+/// The sheet and set of the player's character, which differ between editions: the profile's main sheet, numbered.
 ObjectSpec mainCharacter(const Play& play, std::optional<Vec2> displaySize = {});
 
 /// Makes what a map's `respawn` tag names. An unknown tag makes nothing.

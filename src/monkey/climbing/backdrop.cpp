@@ -26,12 +26,13 @@ void newKfarBG(const Context& context, const Handle<Group>& parent, double speed
     // Tall screens see past the picture: the sky goes on above it, and the jungle below.
     const double split = y0;
     const auto band = [&](double top, double bottom, Color colour) {
-        parent->makeAt<Shape>({screen.DCX, (top + bottom) / 2}, rectOutline({screen.DDW + 2, bottom - top}), colour);
+        parent->makeAt<Shape>({screen.DCX, (top + bottom) / 2}, rectOutline({screen.DDW + 2, bottom - top}), colour)
+            ->toBack();
     };
-    band(screen.DT - 1, split, skyAbove);
-    band(split, screen.DB + 1, jungleBelow);
     genImageQDL(context, parent, climb::backdrop.inFile(world), {.at = {screen.DCX, y0}});
     genImageQDL(context, parent, climb::topStrip.inFile(world), {.at = {screen.DCX, screen.DT + stripDrop}})->toBack();
+    band(split, screen.DB + 1, jungleBelow);
+    band(screen.DT - 1, split, skyAbove);
 
     const SheetCell column = climb::wallColumn.inFile(world).plus(context.platform.cosmetic.whole(0, 1));
     const double left = screen.DL - screen.OX;

@@ -49,6 +49,11 @@ void ClimbBoardScene::create() {
     addTitle();
 }
 
+void ClimbBoardScene::destroy() {
+    ClimbScreen::destroy();
+    services_.ads.removeBannerAd();
+}
+
 void ClimbBoardScene::fillList() {
     list_->removeChildren();
     formLocalLeaderboard(context_, genScrollView(context_, list_), context_.build.APP_MODE, context_.globals.lldbid);

@@ -51,18 +51,18 @@ void ClimbMenuScene::create() {
     context_.clock.initFPS();
     context_.GM.bgwld = 1;
     newKfarBG(context_, view(), menuDrift);
-    genTitle(context_, view(), climb::logo, {screen.DCX, screen.DT + 58})->setScale(0.56);
+    genTitle(context_, view(), climb::logo, {screen.DCX, screen.DT + 50})->setScale(0.5);
     for (const ClimbRules& rules : climbModes) {
         const int number = static_cast<int>(rules.mode);
         genButtonQDL(context_, view(), climb::modeButton.plus(number - 1),
                      {.name = "mode." + std::string(rules.name),
-                      .at = {screen.DCX, screen.DCY - 88 + modeGap * (number - 1)},
+                      .at = {screen.DCX, screen.DCY - 102 + modeGap * (number - 1)},
                       .scale = 0.8,
                       .touchEnded = [this, mode = rules.mode] { startGame(mode); }});
     }
     addSelectors();
     genButtonQDL(context_, view(), theme::leaderboard,
-                 {.name = "leaderboard", .at = {screen.DL + 46, screen.DB - 38}, .scale = 0.7, .touchEnded = [this] {
+                 {.name = "leaderboard", .at = {screen.DL + 50, screen.DB - 42}, .scale = 0.8, .touchEnded = [this] {
                       context_.GM.ldb_menutype = BoardKind::local;
                       crossFadeTo(context_, context_.GM.scnldb, leavingTime);
                   }});
@@ -107,7 +107,7 @@ void ClimbMenuScene::addSelectors() {
 
 void ClimbMenuScene::addNameField() {
     const Screen& screen = context_.platform.screen;
-    const Vec2 at{screen.DCX, screen.DT + 110};
+    const Vec2 at{screen.DCX, screen.DT + 98};
     nameLabel_ = genLine(view(), run_.username, at, nameSize.x, nameStyle);
     nameField_ = view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle});
     nameField_->name = "name";
@@ -126,7 +126,8 @@ void ClimbMenuScene::onNameInput(EditPhase phase) {
         nameField_->setText(run_.username);
     } else {
         context_.saveFile.setTypedName(context_.build.APP_MODE, typed);
-        context_.GM.usr_name = run_.username = typed;
+        // An empty name files results under the default one, as the next visit shows it.
+        context_.GM.usr_name = run_.username = typed.empty() ? context_.GM.usr_dnm : typed;
     }
     nameLabel_->setText(nameField_->text());
 }

@@ -124,8 +124,9 @@ std::string ClimbOverScene::shareText() const {
     const auto board = static_cast<std::size_t>(context_.globals.lldbid - 1);
     std::string text = board < texts.size() ? texts[board] : "";
     const double shown = run_.finalScore.value_or(run_.activeMode == ClimbMode::Classic ? failedClassic : 0);
-    if (const auto at = text.find("SCORE"); at != std::string::npos)
-        text.replace(at, 5, shortest(shown));
+    constexpr std::string_view word = "SCORE";
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.replace(at, word.size(), shortest(shown));
     return text;
 }
 

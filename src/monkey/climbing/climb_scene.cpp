@@ -13,12 +13,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 
 namespace qdl {
 namespace {
 
 constexpr int poolSize = 20;
+constexpr double outOfSight = 1000; ///< above its row, where a spare climber waits
 constexpr double endFrames = 90;
 constexpr double hopLift = 80;      ///< of the burst above a climb's touch, when a climber pops in
 constexpr int relayStretch = 25;    ///< climbs that earn Relay its bonus
@@ -77,9 +79,13 @@ void ClimbScene::create() {
     showModeIntro();
 
     context_.platform.input.keyListeners.add(*this, [this](char key) {
-        static constexpr std::string_view columnKeys[]{"1d", "2f", "3j", "4k"};
+        const Input& input = context_.platform.input;
+        // Keys stand for touches, so they wait, as touches do, for the intro, a pause or a change of scene.
+        if (!context_.GM.playing || context_.GM.pausing || input.isBlocked() || input.isUnderModalLayer())
+            return;
+        static constexpr std::array<std::string_view, 4> columnKeys{"1d", "2f", "3j", "4k"};
         for (int column = 1; column <= 4; ++column)
-            if (columnKeys[column - 1].find(key) != std::string_view::npos && !context_.GM.pausing)
+            if (columnKeys[static_cast<std::size_t>(column - 1)].find(key) != std::string_view::npos)
                 onTileTouched(column, wall_->current().tile(column)->contentBounds().centre());
     });
 }
@@ -137,7 +143,7 @@ void ClimbScene::showModeIntro() {
                       services_.ads.removeBannerAd(AdProvider::qdlcp);
                       goToMenu(context_);
                   }});
-    services_.ads.showIconAds(layer, {screen.DR - 40, row}, 0.6);
+    services_.ads.showIconAds(layer, {screen.DR - 40, row}, 0.7);
 }
 
 void ClimbScene::onTileTouched(int column, Vec2 at) {
@@ -152,7 +158,7 @@ void ClimbScene::onTileTouched(int column, Vec2 at) {
         fall(column);
     }
     const auto burst = particles_.emitter(std::string(emitter));
-    burst->setPosition({at.x, at.y - lift});
+    burst->setPosition({at.x, at.y + lift}); // where the touched tile is headed
     burst->start(true);
 }
 

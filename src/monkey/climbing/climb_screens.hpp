@@ -71,6 +71,7 @@ public:
         : ClimbScreen(entry, context, services, run) {}
 
     void create() override;
+    void destroy() override;
 
 private:
     void fillList();

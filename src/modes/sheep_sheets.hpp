@@ -9,7 +9,7 @@ namespace qdl {
 struct ModeTuning;
 struct SequenceNames;
 
-/// How the characters lie on a sheet. A set is one character, counted from 1.
+/// How the characters lie on the sheep family's sheets. A set is one character, counted from 1.
 enum class SheetKind {
     yorbel,       ///< Sheep: a side, a front and a back row for each set.
     yjodan,       ///< Sheep for shearing, laid out the same.

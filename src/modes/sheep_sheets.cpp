@@ -1,4 +1,4 @@
-#include "gameplay/actors/sprite_set.hpp"
+#include "modes/sheep_sheets.hpp"
 
 #include "gameplay/profile.hpp"
 #include "gameplay/tuning.hpp"

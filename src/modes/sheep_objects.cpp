@@ -1,0 +1,194 @@
+#include "modes/sheep_objects.hpp"
+
+#include "gameplay/play.hpp"
+#include "modes/sheep_sheets.hpp"
+
+namespace qdl {
+namespace {
+
+using enum ObjectKind;
+using Type = CharacterType;
+
+constexpr Vec2 small{tileBaseSize, tileBaseSize};
+constexpr Vec2 large{64, 64};
+constexpr double largeLift = (large.y - tileBaseSize) / 2;
+constexpr double rocketLift = 31;
+
+constexpr int setsOnSheepSheet = 4;
+constexpr std::string_view editionSheepSheet = "_chr2"; ///< Its patterns follow on from those of "_chr1".
+constexpr int sheepHitPoints = 5;
+constexpr int pairsOfMonkey = 8; ///< Each monkey has this many pairs of frames, the last for its job.
+constexpr int guestPairs = 3;    ///< The first ones are for looking on.
+constexpr int framesBeforeClouds = 20;
+
+template <SheetKind layout>
+std::vector<Sequence> laidOut(int set, const SequenceNames& names, const ModeTuning& tuning) {
+    return genSpriteSet(layout, set, names, tuning);
+}
+
+template <Actors Pool::*list>
+Actors* inPool(Play& play) {
+    return &(play.pool.*list);
+}
+
+Actors* amongMonkeys(Play& play) {
+    return &play.npcs;
+}
+
+/// By the width, so that a tall frame counts as grown.
+double growth(Vec2 frameSize, Vec2 displaySize) {
+    return (displaySize.y - frameSize.x) / 2;
+}
+
+void walksAtPlayerSpeed(Play& play, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
+    actor.p.mvspd = play.tuning.TabSpeedPlayer;
+}
+
+void isFrameBased(Play& /*play*/, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
+    actor.p.frmbased = true;
+}
+
+void keepsPattern(Play& /*play*/, Actor& actor, int set, const ObjectSpec& /*spec*/) {
+    actor.p.pattern = set;
+}
+
+void shapeSheep(Play& play, Actor& sheep, int set, const ObjectSpec& spec) {
+    sheep.p.pattern = spec.sheet == editionSheepSheet ? set + setsOnSheepSheet : set;
+    sheep.p.hp = sheepHitPoints;
+    sheep.p.mvspd = play.tuning.TabSpeedPlayer;
+    sheep.p.dirFacing = play.random.pick(tabFacing);
+    if (spec.bomb && set == sheep_set::bomb)
+        sheep.p.epldrng = Cell{1, 1} * static_cast<int>(*spec.bomb);
+    sheep.layer = play.tuning.TabSheepLayer.value_or(sheep.layer);
+    sheep.setSequence(play.sequences.sleep(*sheep.p.dirFacing));
+    sheep.play();
+}
+
+void looksOn(Play& play, Actor& guest, int /*set*/, const ObjectSpec& /*spec*/) {
+    guest.play();
+    guest.mirror(play.random.chance(0.5));
+}
+
+bool always(const ModeTuning& /*tuning*/) {
+    return true;
+}
+
+constexpr auto rows = std::to_array<ObjectKindRow>({
+    {.kind = player,
+     .name = "player",
+     .sheet = "_chr1",
+     .frameSize = small,
+     .sequences = laidOut<SheetKind::yorbel>,
+     .characterType = Type::sheep,
+     .list = inPool<&Pool::player>,
+     .shape = walksAtPlayerSpeed},
+    {.kind = player_punch,
+     .name = "player",
+     .sheet = "_chr3",
+     .frameSize = small,
+     .sequences = laidOut<SheetKind::yorbel_punch>,
+     .characterType = Type::sheep,
+     .list = inPool<&Pool::player>,
+     .layer = &Layers::raised,
+     .shape = isFrameBased},
+    {.kind = mole_punch,
+     .name = "mole_mp",
+     .sheet = "_chr3",
+     .frameSize = small,
+     .sequences = laidOut<SheetKind::mole_punch>,
+     .characterType = Type::mole,
+     .list = inPool<&Pool::rest>,
+     .layer = &Layers::walls,
+     .shape = isFrameBased,
+     .isTappable = always},
+    {.kind = fullwolf,
+     .name = "player",
+     .sheet = "_wlf1",
+     .frameSize = large,
+     .sequences = laidOut<SheetKind::wolf3d>,
+     .characterType = Type::wolf,
+     .list = inPool<&Pool::player>,
+     .drawDrop = [](Vec2 /*frameSize*/, Vec2 displaySize) { return -(displaySize.y - tileBaseSize) / 2; },
+     .shape = walksAtPlayerSpeed},
+    {.kind = sheep,
+     .name = "sheep",
+     .sheet = "_chr1",
+     .frameSize = small,
+     .sequences = laidOut<SheetKind::yorbel>,
+     .characterType = Type::sheep,
+     .list = inPool<&Pool::sheep>,
+     .setOnSheet = [](int set,
+                      Random& random) { return set == sheep_set::random ? random.upTo(setsOnSheepSheet) : set; },
+     .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) + 1; },
+     .shape = shapeSheep,
+     .isTappable = [](const ModeTuning& tuning) { return tuning.tapsSheep; }},
+    {.kind = kdrYket,
+     .name = "kdr",
+     .sheet = "_kdr1",
+     .frameSize = large,
+     .sequences = laidOut<SheetKind::kadrip>,
+     .list = amongMonkeys,
+     .setOnSheet = [](int set, Random& /*random*/) { return pairsOfMonkey * set; },
+     .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return -largeLift; }},
+    {.kind = kdrGuest,
+     .name = "kdr",
+     .sheet = "_kdr1",
+     .frameSize = large,
+     .sequences = laidOut<SheetKind::kadrip>,
+     .list = amongMonkeys,
+     .setOnSheet = [](int set, Random& random) { return pairsOfMonkey * (set - 1) + random.upTo(guestPairs); },
+     .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return -largeLift; },
+     .shape = looksOn},
+    {.kind = wlf,
+     .name = "wlf",
+     .sheet = "_enm1",
+     .frameSize = large,
+     .sequences = laidOut<SheetKind::wolf>,
+     .characterType = Type::wolf,
+     .list = inPool<&Pool::wolf>,
+     .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - largeLift; },
+     .shape = keepsPattern,
+     .isTappable = [](const ModeTuning& tuning) { return tuning.tapsWolves; }},
+    {.kind = bunnyrider,
+     .name = "bunnyrider",
+     .sheet = "_chradd1",
+     .frameSize = {42, 84},
+     .sequences = laidOut<SheetKind::addon_s2h>,
+     .characterType = Type::bunnyrider,
+     .list = inPool<&Pool::addon>,
+     .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize); },
+     .shape = keepsPattern},
+    {.kind = rocketpack,
+     .name = "rocketpack",
+     .sheet = "_chradd2",
+     .frameSize = {84, 42},
+     .sequences = laidOut<SheetKind::addon_s2w>,
+     .characterType = Type::rocketpack,
+     .list = inPool<&Pool::addon>,
+     .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - rocketLift; },
+     .shape = keepsPattern},
+    {.kind = cloud,
+     .name = "cloud",
+     .sheet = "_eff1",
+     .frameSize = {126, 84},
+     .sequences = laidOut<SheetKind::gadget>,
+     .list = inPool<&Pool::fgfx>,
+     .layer = &Layers::propMarkers,
+     .setOnSheet = [](int set, Random& /*random*/) { return framesBeforeClouds + set; },
+     .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return 0.0; }},
+    {.kind = gadget,
+     .name = "gadget",
+     .sheet = "_acd_pp1",
+     .frameSize = small,
+     .sequences = laidOut<SheetKind::gadget>,
+     .isTappable = always},
+    {.kind = custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
+});
+
+} // namespace
+
+std::span<const ObjectKindRow> sheepObjectKinds() {
+    return rows;
+}
+
+} // namespace qdl

@@ -10,12 +10,25 @@ function(quendral_sources variable folder)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Makes the library `name` from `folder`. The further arguments are what it builds on.
+# Lets `target`, and all that build on it, name the headers of `folder` as "FOLDER/...". They are found through a
+# folder of the target's own that holds only a link to `folder`, so that nothing else is seen through it.
+function(quendral_headers target folder)
+  cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  cmake_path(GET folder FILENAME name)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Makes the library `name` from `folder`. The further arguments are what it builds on; it sees their headers and its
+# own, and no others, so that an include that points up the layers does not build.
 function(quendral_library name folder)
   quendral_sources(sources ${folder})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
+  quendral_headers(${name} ${folder})
 endfunction()
 
 # Makes the program `name` from `main`. It comes with the baked assets.

@@ -8,12 +8,22 @@
 #include "framework/language_change.hpp"
 #include "framework/util/maker_jingle.hpp"
 #include "framework/volume.hpp"
+#include "platform/base/error.hpp"
+
+#include <fmt/format.h>
 
 namespace qdl {
 namespace {
 
 constexpr Millis firstFade = 500ms;
 constexpr Color debugBackground{0, 0, 1};
+
+/// The family's row names the scenes that its code must bring.
+void checkScenes(const Modules& app) {
+    for (const SceneKind kind : app.build.family().scenes)
+        if (const std::string& name = app.GM.sceneName(kind); !app.platform.scenes.has(name))
+            throw Error(fmt::format("the family {} has no scene {}", spelling(app.build.APP_MASTER), name));
+}
 
 void reportModules(const Modules& app) {
     app.platform.console.print("promo ads {}", app.GM.ads_pmtapp.value_or(0));
@@ -113,6 +123,7 @@ void goToFirstScene(Modules& app) {
 void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
     app.familyCode.addScenes(app);
+    checkScenes(app);
     app.platform.device.alertLook = [&context = app.context](const Alert& alert) { showDeviceAlert(context, alert); };
     reportModules(app);
     settleLanguage(app);

@@ -58,7 +58,7 @@ constexpr auto families = std::to_array<Family>({
      .hasArcade = true,
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
-     .ldb_lldbs = 8,
+     .ldb_lldbs = int(sheepModes.size()),
      .network =
          {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode, .postsModeBoards = true},
      .rateBonus = true},
@@ -123,10 +123,6 @@ constexpr auto families = std::to_array<Family>({
 });
 
 } // namespace
-
-bool Family::hasScene(SceneKind kind) const {
-    return std::ranges::find(scenes, kind) != scenes.end();
-}
 
 const MenuMode* Family::findMode(ModeCode code) const {
     const auto found = std::ranges::find(modeTable, code, &MenuMode::code);

@@ -79,7 +79,6 @@ struct Family {
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
 
-    [[nodiscard]] bool hasScene(SceneKind kind) const;
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;
     [[nodiscard]] bool hasProgress() const { return !progressTable.empty(); }

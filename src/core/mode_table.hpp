@@ -44,7 +44,6 @@ struct MenuMode {
     LevelLayout tLevelLayout;
     std::optional<std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars
     bool isOffered = true;                        ///< false while it has no rules, or its levels are only planned
-    int catalogueNumber = 0;                      ///< `tmodeID`; no screen shows it so far
     SeedLadder seeds;                             ///< of its local board
     MenuBackdrop backdrop = MenuBackdrop::plain;
     bool keepsPowerUps = false; ///< the save box holds a list of power-up levels for it
@@ -58,6 +57,11 @@ consteval auto offeredModes() {
     std::ranges::copy(table | std::views::filter(&MenuMode::isOffered) | std::views::transform(&MenuMode::code),
                       codes.begin());
     return codes;
+}
+
+/// Whether the offered modes of `table` come before all others, as the cards show them.
+consteval bool offersFirst(std::span<const MenuMode> table) {
+    return std::ranges::is_partitioned(table, &MenuMode::isOffered);
 }
 
 /// Whether no two modes of `table` share a card, a title and a board.

@@ -5,7 +5,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "modes/common/boxing.hpp"
-#include "modes/common/wolves.hpp"
+#include "rules/wolves.hpp"
 
 namespace qdl {
 namespace {

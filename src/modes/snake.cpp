@@ -9,8 +9,8 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
-#include "modes/common/guests.hpp"
 #include "platform/base/error.hpp"
+#include "rules/guests.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "screens/sheep_data.hpp"
 
+#include "core/family.hpp"
 #include "screens/mode_table.hpp"
 
 #include <algorithm>
@@ -51,8 +52,9 @@ std::vector<std::vector<double>> seedBoards() {
 
 DataModule data_YRBlia(Platform& platform) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
-    data.taud.add("_audYRBlia/bgm_", music);
-    data.taud.add("_audYRBlia/sfx_", effects);
+    const std::string folder(familyOf(AppCode::YRBlia).soundFolder);
+    data.taud.add(folder + "bgm_", music);
+    data.taud.add(folder + "sfx_", effects);
     data.ldb_scr = seedBoards();
     return data;
 }

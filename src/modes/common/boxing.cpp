@@ -3,8 +3,8 @@
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/fails.hpp"
-#include "modes/common/span.hpp"
+#include "rules/fails.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 namespace {

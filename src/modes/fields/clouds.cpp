@@ -2,7 +2,7 @@
 
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 namespace {

@@ -10,12 +10,12 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
-#include "modes/common/guests.hpp"
-#include "modes/common/span.hpp"
-#include "modes/common/time_up.hpp"
 #include "modes/fields/camera_tour.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
+#include "rules/guests.hpp"
+#include "rules/span.hpp"
+#include "rules/time_up.hpp"
 
 #include <algorithm>
 #include <ranges>

@@ -4,7 +4,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
-#include "modes/common/guests.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
+#include "rules/guests.hpp"
 
 namespace qdl {
 namespace {

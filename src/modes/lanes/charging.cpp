@@ -5,10 +5,10 @@
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/time_up.hpp"
 #include "modes/lanes/add_on.hpp"
 #include "modes/lanes/finish.hpp"
 #include "modes/lanes/track_wolves.hpp"
+#include "rules/time_up.hpp"
 
 #include <algorithm>
 #include <cmath>

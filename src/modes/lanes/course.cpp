@@ -4,7 +4,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/guests.hpp"
+#include "rules/guests.hpp"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/steps.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 namespace {

@@ -4,8 +4,8 @@
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/guests.hpp"
 #include "modes/common/strip.hpp"
+#include "rules/guests.hpp"
 
 namespace qdl::punch {
 namespace {

@@ -4,8 +4,8 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
-#include "modes/common/fails.hpp"
 #include "modes/punching/looks.hpp"
+#include "rules/fails.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/play.hpp"
 #include "modes/common/boxing.hpp"
-#include "modes/common/fails.hpp"
+#include "rules/fails.hpp"
 
 namespace qdl {
 namespace {

@@ -6,8 +6,8 @@
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
-#include "modes/common/fails.hpp"
 #include "modes/common/sweeping.hpp"
+#include "rules/fails.hpp"
 
 namespace qdl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modes/common/wolves.hpp"
 #include "modes/saving/wave_plan.hpp"
 #include "platform/time/millis.hpp"
+#include "rules/wolves.hpp"
 
 namespace qdl {
 

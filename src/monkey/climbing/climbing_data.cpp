@@ -1,6 +1,9 @@
 #include "monkey/climbing/climbing_data.hpp"
 
+#include "core/family.hpp"
+
 #include <array>
+#include <string>
 
 namespace qdl {
 namespace {
@@ -35,7 +38,7 @@ constexpr std::array ladders{Ladder{3.5, 0.25}, Ladder{75, -3}, Ladder{105, -5},
 
 DataModule data_Kfar(Platform& platform) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {climberNames.begin(), climberNames.end()}};
-    data.taud.add("_audKfar/sfx_", effects);
+    data.taud.add(std::string(familyOf(AppCode::Kfar).soundFolder) + "sfx_", effects);
     for (const Ladder ladder : ladders) {
         std::vector<double>& scores = data.ldb_scr.emplace_back();
         for (int row = 1; row <= std::ssize(climberNames); ++row)

@@ -2,7 +2,7 @@
 
 #include "modes/arcade/room/stocking.hpp"
 #include "modes/arcade/terms.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/arcade/terms.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 

@@ -1,7 +1,7 @@
-#include "modes/common/wolves.hpp"
+#include "rules/wolves.hpp"
 
 #include "gameplay/actors/actor.hpp"
-#include "modes/common/span.hpp"
+#include "rules/span.hpp"
 
 namespace qdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "modes/common/guests.hpp"
+#include "rules/guests.hpp"
 
 #include "framework/util/random_tables.hpp"
 #include "gameplay/actors/factory.hpp"

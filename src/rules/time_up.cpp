@@ -1,4 +1,4 @@
-#include "modes/common/time_up.hpp"
+#include "rules/time_up.hpp"
 
 #include "gameplay/play.hpp"
 

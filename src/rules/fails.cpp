@@ -1,4 +1,4 @@
-#include "modes/common/fails.hpp"
+#include "rules/fails.hpp"
 
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"

@@ -2,6 +2,7 @@
 
 #include "app/modules.hpp"
 #include "framework/rewards/rewards.hpp"
+#include "framework/scene_ui/scene_ui.hpp"
 
 namespace qdl {
 namespace {
@@ -14,8 +15,12 @@ void onStart(Modules& app) {
 
 void onSuspend(Modules& app) {
     app.log.logEvent("app_suspend");
-    if (app.GM.playing && !app.GM.pausing && !app.GM.isNoPauseModeON)
+    if (app.GM.playing && !app.GM.pausing && !app.GM.isNoPauseModeON) {
         app.GM.doShowPause = true;
+        // The clock stands still until the app comes back, and the pause menu must be seen meanwhile.
+        if (const auto& sceneUi = app.framework.sceneUi)
+            sceneUi->serveRequestAtOnce();
+    }
     app.saveBox.save();
 }
 

@@ -70,6 +70,13 @@ void declare(CLI::App& parser, const Option& option) {
     parser.add_option(option.name, option.help)->type_name(option.value)->multi_option_policy(policy)->each(take);
 }
 
+std::string keyList(std::span<const KeyUse> keys) {
+    std::string list = keys.empty() ? "" : "\nKeys:\n";
+    for (const auto& [key, use] : keys)
+        list += fmt::format("  {:<14}{}\n", key, use);
+    return list;
+}
+
 void listApps() {
     for (const AppRow& app : appTable())
         if (app.isPlayable)
@@ -78,7 +85,7 @@ void listApps() {
 
 /// The options that --help shows, as it shows them.
 void printManualPage(const Program& program, const CLI::App& parser) {
-    ManualPage page{.program = program.name, .purpose = program.purpose, .files = program.files};
+    ManualPage page{.program = program.name, .purpose = program.purpose, .files = program.files, .keys = program.keys};
     for (const CLI::Option* option : parser.get_options())
         if (!option->get_group().empty())
             page.options.push_back({option->get_name(false, true), option->get_type_name(), option->get_description()});
@@ -90,6 +97,7 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     LaunchOptions launch;
     CLI::App parser(program.purpose, program.name);
     parser.set_version_flag("--version", fmt::format("{} {}", program.name, build::version));
+    parser.footer(keyList(program.keys));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
     const CLI::Option* manual = parser.add_flag("--manual-page")->group(""); // for the install, so not in --help
     for (const auto& options : {commonOptions(launch), program.ownOptions})

@@ -2,6 +2,7 @@
 
 #include "app/launch_options.hpp"
 #include "app/manual_page.hpp"
+#include "desktop/window/key_uses.hpp"
 
 #include <functional>
 #include <span>
@@ -20,6 +21,7 @@ struct Program {
     std::string purpose;
     std::vector<Option> ownOptions; ///< Beside those of `LaunchOptions`.
     std::vector<ManualFile> files;  ///< What its manual page says it reads and writes.
+    std::span<const KeyUse> keys;   ///< Listed after the options, and on its manual page.
     std::function<int(const LaunchOptions&)> run;
 };
 

@@ -72,7 +72,10 @@ int main(int count, char** arguments) {
         {"$XDG_CONFIG_HOME/quendral/settings.json",
          "The maker's ids, keys, hosts and links, if there; without XDG_CONFIG_HOME, below ~/.config."},
     };
-    return qdl::runProgram(
-        {.name = "quendral", .purpose = "A family of casual games.", .files = files, .run = qdl::playInWindow},
-        {arguments, arguments + count});
+    return qdl::runProgram({.name = "quendral",
+                            .purpose = "A family of casual games.",
+                            .files = files,
+                            .keys = qdl::keyUses(),
+                            .run = qdl::playInWindow},
+                           {arguments, arguments + count});
 }

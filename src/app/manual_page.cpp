@@ -55,6 +55,13 @@ std::string filesSection(const ManualPage& page) {
     return section;
 }
 
+std::string keysSection(const ManualPage& page) {
+    std::string section = ".SH KEYS\n";
+    for (const auto& [keys, use] : page.keys)
+        section += item(fmt::format("\\fB{}\\fR", escaped(keys)), use);
+    return section;
+}
+
 } // namespace
 
 std::string roffOf(const ManualPage& page) {
@@ -64,6 +71,8 @@ std::string roffOf(const ManualPage& page) {
     roff += fmt::format(".SH NAME\n{} \\- {}\n", escaped(page.program), escaped(purpose));
     roff += fmt::format(".SH SYNOPSIS\n.B {}\n[\\fIOPTIONS\\fR]\n", escaped(page.program));
     roff += optionsSection(page) + appsSection();
+    if (!page.keys.empty())
+        roff += keysSection(page);
     if (!page.files.empty())
         roff += filesSection(page);
     roff += ".SH EXIT STATUS\n"

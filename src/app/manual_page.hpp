@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desktop/window/key_uses.hpp"
+
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,7 @@ struct ManualPage {
     std::string_view purpose;
     std::vector<ManualOption> options;
     std::vector<ManualFile> files;
+    std::span<const KeyUse> keys;
 };
 
 /// The page in section 6 of the manual, in roff. It lists the playable apps too.

@@ -28,6 +28,7 @@ Modules::Modules(Platform& platform, AppOptions options)
       saveFile(platform.device.dataFolder(), platform.saves) {}
 
 Modules::~Modules() {
+    platform.device.alertLook = nullptr; // It would outlive the context that it draws with.
     platform.scenes.clear();
 }
 

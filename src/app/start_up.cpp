@@ -4,6 +4,7 @@
 #include "app/modules.hpp"
 #include "app/save_notices.hpp"
 #include "build_settings.hpp"
+#include "framework/dialogs/message.hpp"
 #include "framework/language_change.hpp"
 #include "framework/util/maker_jingle.hpp"
 #include "framework/volume.hpp"
@@ -123,6 +124,7 @@ void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
     app.familyCode.addScenes(app);
     checkScenes(app);
+    app.platform.device.alertLook = [&context = app.context](const Alert& alert) { showDeviceAlert(context, alert); };
     reportModules(app);
     settleLanguage(app);
     startAnalytics(app);

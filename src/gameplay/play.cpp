@@ -30,9 +30,11 @@ Play::Play(const Context& app, const PlayProfile& family, const ModeRow& row, Ha
     mode_ = row.make(*this);
 }
 
+/// From here on a suspend pauses nothing: the pause menu would hold the hand-over.
 void Play::endGame() {
     if (!isOver())
         gpState.gameover = GameOver::requested;
+    GM.playing = false;
 }
 
 CellRect Play::insideBorder(const std::optional<CellRect>& area) const {

@@ -3,6 +3,7 @@
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/board_view.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/backdrop.hpp"
 #include "screens/pictures.hpp"
@@ -33,13 +34,14 @@ void LeaderboardScene::create() {
 
     genBoardBackdrop(context_, view());
     dimBackdrop(context_, view());
-    genTitle(context_, view(), title::leaderboard, layout.title);
+    breathe(context_.platform.plain, genTitle(context_, view(), title::leaderboard, layout.title));
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard(layout);
     else // There is no online list; its button does nothing.
         genButtonQDL(context_, view(), theme::onlineBoard, {.name = "online", .at = layout.online});
-    genButtonQDL(context_, view(), theme::back,
-                 {.name = "back", .at = layout.back, .touchEnded = [this] { goToMenu(context_); }});
+    genButtonQDL(
+        context_, view(), theme::back,
+        {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [this] { goToMenu(context_); }});
 }
 
 void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {

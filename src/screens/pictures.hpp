@@ -9,6 +9,7 @@ inline constexpr SheetCell logo{"_ui1", 256, 64, 1, SheetSet::ui};
 inline constexpr SheetCell masterTitle{"_ui1", 256, 64, 3, SheetSet::ui};
 inline constexpr SheetCell swipeHint{"_ui1", 128, 64, 7, SheetSet::ui};
 inline constexpr SheetCell lock{"_ui1", 64, 64, 15, SheetSet::ui};
+inline constexpr SheetCell editMark{"_ui1", 64, 64, 21, SheetSet::ui}; ///< says that a field can be written in
 inline constexpr SheetCell randomCard{"_ui1", 128, 128, 15, SheetSet::ui};
 inline constexpr SheetCell cardBack{"_ui1", 128, 128, 16, SheetSet::ui};
 inline constexpr SheetCell unknownModeCard{"_ui3", 128, 128, 16, SheetSet::ui};

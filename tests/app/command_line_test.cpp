@@ -57,6 +57,14 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndStatus2) {
     }
 }
 
+TEST_F(CommandLineTest, TheHelpNeedsNoDisplayAndListsTheKeys) {
+    EXPECT_EQ(run("quendral --help"), 0);
+    for (const char* part : {"--fullscreen", "Keys:", "Escape", "Enter", "Space", "WASD"})
+        EXPECT_THAT(home.read("out"), HasSubstr(part));
+    EXPECT_EQ(run("quendral-drive --help"), 0);
+    EXPECT_THAT(home.read("out"), testing::Not(HasSubstr("Keys:")));
+}
+
 TEST_F(CommandLineTest, TheListNeedsNoDisplay) {
     EXPECT_EQ(run("quendral --list"), 0);
     EXPECT_THAT(home.read("out"), HasSubstr("\nYdov "));
@@ -116,6 +124,7 @@ TEST_F(CommandLineTest, AnInstalledGameStartsFromItsDesktopEntry) {
     const std::string manual = home.read("my games/share/man/man6/quendral.6");
     for (const std::string& option : optionsInTheManual(home.read("out")))
         EXPECT_THAT(manual, HasSubstr(option));
+    EXPECT_THAT(manual, testing::AllOf(HasSubstr(".SH KEYS"), HasSubstr("Escape")));
 
     const std::string entry = home.read("my games/share/applications/quendral-Yzam.desktop");
     const std::string_view key = "\nExec=";

@@ -2,6 +2,7 @@
 #include "desktop/window/frame_pacer.hpp"
 #include "desktop/window/window.hpp"
 #include "fakes/fake_platform.hpp"
+#include "platform/display/shape.hpp"
 #include "platform/widgets/text_field.hpp"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,35 @@ TEST_F(ControlsTest, KeysSteerUnlessAFieldOrItsInputMethodHasThem) {
     EXPECT_EQ(field->text(), "a羊");
     EXPECT_TRUE(touches.empty());
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(ControlsTest, EscapeEnterAndSpaceUnderADialogPressItsButtons) {
+    std::vector<std::string> pressed;
+    const auto addButton = [&](const char* name, Vec2 at, Shortcuts shortcuts) {
+        const auto button = root->makeAt<Shape>(at, rectOutline({40, 40}));
+        button->shortcuts = shortcuts;
+        button->onTouch([&pressed, name](const Touch& touch) {
+            if (touch.phase == TouchPhase::ended)
+                pressed.emplace_back(name);
+            return true;
+        });
+    };
+    addButton("pause", {20, 20}, {.back = true});
+    press(SDLK_SPACE);
+    press(SDLK_ESCAPE);
+    press(SDLK_RETURN);
+    EXPECT_EQ(pressed, std::vector<std::string>{"pause"});
+    EXPECT_EQ(touches.size(), 2U) << "Space taps the field";
+
+    const auto veil = root->makeAt<Shape>(platform.screen.centre(), rectOutline({2000, 2000}));
+    veil->onTouch([](const Touch&) { return true; });
+    addButton("ok", {300, 200}, {.back = true, .confirm = true});
+    pressed.clear();
+    touches.clear();
+    for (const SDL_Keycode key : {SDLK_SPACE, SDLK_KP_ENTER, SDLK_ESCAPE})
+        press(key);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "ok", "ok"}));
+    EXPECT_TRUE(touches.empty());
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TEST_F(PausedGame, ShowsOnePanelAtATimeAndForgetsItWithTheScene) {
     app.tap("stn");
     app.tap("hlp");
     EXPECT_EQ(flags(), std::tuple(false, true, false));
-    EXPECT_FALSE(app.canTap("ccl") || app.canTap("rat"));
+    EXPECT_FALSE(app.canTap("rat"));
+    EXPECT_TRUE(app.canTap("ccl")); // Every panel closes with it.
 
     app.tap("rst");
     app.wait(1100ms);

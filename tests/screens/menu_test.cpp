@@ -148,6 +148,18 @@ TEST_F(Menu, TheArcadeTakesFiveTokensOnceHoweverFastItIsTapped) {
     EXPECT_EQ(game->timesLogged("enter_arcade"), 1);
 }
 
+TEST_F(Menu, TheBottomRowClosesUpOnceTheDailyRewardIsTaken) {
+    start();
+    const double middle = game->platform().screen.DCX;
+    EXPECT_LT(boxOf("leaderboard").centre().x, middle - 100);
+    tapAll({"daily", "ok", "message.3"});
+    game->wait(1s);
+    EXPECT_DOUBLE_EQ(boxOf("leaderboard").centre().x, middle);
+    start();
+    EXPECT_FALSE(game->canTap("daily"));
+    EXPECT_DOUBLE_EQ(boxOf("leaderboard").centre().x, middle);
+}
+
 TEST_F(Menu, BackFromTheArcadeTheChosenModeGoesOn) {
     start({.app = "YRBlia", .edition = 1});
     tapAll({"play", "mode.Yket", "back", "back", "arcade"});

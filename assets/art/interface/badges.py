@@ -1,7 +1,7 @@
 """Small marks that are laid on cards and beside titles."""
 
 from ..effects.signs import hand
-from ..kit.palette import BLUE, GOLD, GREEN, PINK, WHITE
+from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, WHITE, WOOL
 from ..kit.shapes import cloud, mass, oval
 from ..kit.svg import at
 from . import pictograms as sign
@@ -24,6 +24,11 @@ def rosette(name, tone):
     tail = mass("M-5 0H5V25L0 21L-5 25Z", tone, depth=0)
     return at(0, -3, at(-3, 2, tail, turn=20), at(3, 2, tail, turn=-20), mass(cloud(18.5, 18.5, 12), GOLD, depth=2),
               mass(oval(15, 15), tone, depth=2), at(0, 0, small_print(name, WHITE, 8.6), turn=-10))
+
+
+def edit_mark():
+    """A pencil on a small round key, at the end of a field that the player can write in."""
+    return mass(oval(13, 13), ORANGE, depth=2) + at(0, 0, sign.pencil(WOOL), scale=0.62)
 
 
 def swipe_hint():

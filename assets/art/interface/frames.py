@@ -2,8 +2,8 @@
 
 from functools import partial
 
-from ..kit.palette import GOLD, GREEN, INK, PINK, THIN, WHITE, WOOL, mix
-from ..kit.shapes import cloud, mass, oval, rounded, sparkle
+from ..kit.palette import GOLD, GREEN, INK, PINK, THIN, WHITE, WOOL, Tone, mix
+from ..kit.shapes import cloud, mass, oval, polygon, rounded, sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, clipped, linear, path, rect, stroke
 from . import pictograms as sign
@@ -60,6 +60,17 @@ def _dialog(theme, width, height):
             + at(right, bottom, _posy(), turn=180))
 
 
+def _ribbon(theme):
+    """The banner that every dialog's title stands on: a band, slightly arched, with notched tails folded behind it."""
+    behind = Tone(theme.stop.base, theme.stop.shadow, mix(theme.stop.shadow, INK, 0.4))
+    tail = mass(polygon(((-86, -8), (-118, -8), (-108, 4), (-118, 16), (-86, 16))), behind, depth=2.5)
+    fold = path(polygon(((-96, 11), (-86, 16), (-86, 9))), INK)
+    band = "M-100-16Q0-23 100-16L100 12Q0 5-100 12Z"
+    shine = path("M-92-11Q0-17 92-11", **stroke(theme.stop.light, 2.2), opacity=0.8)
+    return (tail + fold + at(0, 0, tail + fold, scale=(-1, 1))
+            + mass(band, theme.stop, shine, depth=4, line=HEAVY))
+
+
 def _bar(theme):
     """Shown at a quarter of its height, hence the thick edges."""
     return rect(-256, -7, 512, 14, INK) + rect(-256, -4, 512, 8, theme.rim.light)
@@ -82,6 +93,7 @@ def _panels(theme):
         Grid(512, 16).cells({21: _bar(theme), 22: _bar(theme)}),
         Grid(256, 32).cells({23: _slider_bar(theme.well), 24: _slider_fill(theme)}),
         Grid(32, 32).cell(193, handle),
+        Grid(256, 48).cell(19, _ribbon(theme)),
     ))
 
 

@@ -35,6 +35,7 @@ def _general():
         _BADGES.cells(dict(enumerate((badges.rosette(*edition) for edition in badges.EDITIONS), _FIRST_EDITION))),
         Grid(128, 64).cell(7, badges.swipe_hint()),
         _BADGES.cell(15, treasure.padlock()),
+        _BADGES.cell(21, badges.edit_mark()),
         _BADGES.cells({_NO_STARS + earned: badges.stars(earned) for earned in range(badges.MOST_STARS + 1)}),
         _CARDS.cells({15: cards.random_face(), 16: cards.back()}),
     ))

@@ -1,5 +1,6 @@
 #include "desktop/window/controls.hpp"
 
+#include "desktop/window/key_uses.hpp"
 #include "desktop/window/window.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/input/input.hpp"
@@ -37,7 +38,30 @@ std::optional<std::string_view> arrowOf(SDL_Scancode key) {
     }
 }
 
+/// Space taps the play field, unless a dialog lies over it.
+std::optional<Shortcut> shortcutOf(SDL_Keycode key, bool isDialogUp) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Shortcut::back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Shortcut::confirm;
+    case SDLK_SPACE: return isDialogUp ? std::optional(Shortcut::confirm) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+constexpr std::array keyList{
+    KeyUse{"Arrows, WASD", "steer, as a swipe does"},
+    KeyUse{"Space", "tap the field; under a dialog, press its main button"},
+    KeyUse{"Enter", "press the main button of a dialog"},
+    KeyUse{"Escape", "pause a game, close the top dialog, go back from a menu"},
+};
+
 } // namespace
+
+std::span<const KeyUse> keyUses() {
+    return keyList;
+}
 
 Controls::Controls(const Window& window, const Screen& screen, Input& input)
     : window_(window), screen_(screen), input_(input) {
@@ -108,7 +132,9 @@ void Controls::onKey(const SDL_KeyboardEvent& event) {
         return onEditingKey(key);
     if (event.repeat != 0 || (arrowOf(event.keysym.scancode) && !input_.arrowListeners.empty()))
         return;
-    if (const auto stroke = strokeOf(event.keysym.scancode))
+    if (const auto shortcut = shortcutOf(key, input_.isUnderModalLayer()))
+        input_.press(*shortcut);
+    else if (const auto stroke = strokeOf(event.keysym.scancode))
         input_.keyGesture(*stroke);
     if (key >= ' ' && key <= '~')
         input_.keyListeners.dispatch(static_cast<char>(key));

@@ -9,10 +9,7 @@
 namespace qdl {
 namespace {
 
-constexpr Vec2 titlePlace{0, -96};
-constexpr double titleWidth = 320;
-constexpr TextStyle titleStyle{.size = 30, .color = theme::paleYellow};
-constexpr Rect textBox{-158, -62, 158, 50};
+constexpr Rect textBox{-158, panelTopUnderTitle, 158, 82};
 constexpr TextStyle captionStyle{.size = 28, .color = theme::paleYellow};
 constexpr double buttonY = 112;
 constexpr double outerButtonX = 112;
@@ -28,14 +25,16 @@ double buttonX(std::size_t index, std::size_t count) {
 
 Handle<Group> genDialog(const Context& context, const Handle<Group>& layer, const DialogContent& content) {
     const auto frame = genPanelFrame(context, layer, context.platform.screen.centre());
-    genLine(frame, content.title, titlePlace, titleWidth, titleStyle);
+    genPanelTitle(context, frame, content.title);
     genFittedLabel(frame, content.text, textBox, {.size = content.textSize});
-    for (std::size_t index = 0; const DialogButton& button : content.buttons)
-        genCaptionButton(context, frame, theme::blank, button.caption, captionStyle,
-                         {.name = button.name,
-                          .at = {buttonX(index++, content.buttons.size()), buttonY},
+    const std::size_t count = content.buttons.size();
+    for (std::size_t index = 0; index < count; ++index)
+        genCaptionButton(context, frame, theme::blank, content.buttons[index].caption, captionStyle,
+                         {.name = content.buttons[index].name,
+                          .at = {buttonX(index, count), buttonY},
                           .scale = buttonScale,
-                          .touchEnded = button.action});
+                          .shortcuts = {.back = index + 1 == count, .confirm = index == 0},
+                          .touchEnded = content.buttons[index].action});
     return frame;
 }
 

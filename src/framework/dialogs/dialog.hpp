@@ -13,11 +13,13 @@ struct DialogButton {
     Callback action;
 };
 
+inline constexpr std::size_t mostDialogButtons = 3;
+
 struct DialogContent {
     std::string title;
     std::string text;
     double textSize = 20;
-    std::vector<DialogButton> buttons; ///< Up to three, from the right.
+    std::vector<DialogButton> buttons; ///< Up to three, from the right: Enter presses the first, Escape the last.
 };
 
 /// The look that messages and the rate request share: a frame in the middle of `layer`, with a title, a text and a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gm/run_state.hpp"
+#include "platform/device/device.hpp"
 #include "platform/display/group.hpp"
 
 namespace qdl {
@@ -27,6 +28,10 @@ struct AlertOptions {
     std::vector<Reward> rewards;       ///< one or two, shown from the left and not paid
     MessageTrigger* trigger = nullptr; ///< gets 1 from the button "ok"; must outlive `group`
 };
+
+/// The device's alert, in the frame of all dialogs and in front of every scene. Alerts with more than three buttons
+/// keep the device's plain box.
+void showDeviceAlert(const Context& context, const Alert& alert);
 
 /// A modal notice of what was won or lost.
 void showQDLAlert(const Context& context, const AlertOptions& options);

@@ -6,6 +6,7 @@
 #include "framework/ui/labels.hpp"
 #include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/ui/title_ribbon.hpp"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double sideMargin = 20;
 constexpr Vec2 plateMargin{16, 8};
-constexpr TextStyle modeTitleStyle{.size = 60, .color = theme::yellow};
+constexpr double modeTitleScale = 1.7;
 constexpr TextStyle hintStyle{.size = 24};
 
 /// The hint's box, from its top to its bottom, in points about the screen's middle line.
@@ -24,7 +25,7 @@ struct Band {
 };
 
 constexpr Vec2 backInset{58, 35};         ///< from the bottom left corner
-constexpr double landscapeTitleDrop = 80; ///< below the top edge
+constexpr double landscapeTitleDrop = 62; ///< below the top edge
 constexpr Band landscapeHint{-42, 54};
 constexpr Vec2 landscapeOkInset{64, 56}; ///< from the bottom right corner
 constexpr double portraitTitleDrop = 95; ///< below half the top edge
@@ -56,12 +57,10 @@ Layout layoutFor(const Context& context) {
 }
 
 /// The game shows through the veil, and would otherwise run into the words.
-Rect plateAround(const Text& heading, const Text& hint) {
-    const Rect above = heading.inkBounds();
-    const Rect below = hint.inkBounds();
-    const double reach = std::max(above.width(), below.width()) / 2 + plateMargin.x;
-    return {hint.x - reach, heading.y + above.top - plateMargin.y, hint.x + reach,
-            hint.y + below.bottom + plateMargin.y};
+Rect plateAround(const Text& hint) {
+    const Rect ink = hint.inkBounds();
+    const double reach = ink.width() / 2 + plateMargin.x;
+    return {hint.x - reach, hint.y + ink.top - plateMargin.y, hint.x + reach, hint.y + ink.bottom + plateMargin.y};
 }
 
 } // namespace
@@ -74,18 +73,22 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
 
     const Rect hintBox{sideMargin, layout.hintTop, screen.DCW - sideMargin, layout.hintBottom};
     const auto ground = layer->make<Group>();
-    const auto heading = genLine(layer, options.title, {screen.DCX, layout.titleY}, hintBox.width(), modeTitleStyle);
     const auto hint = genFittedLabel(layer, options.text, hintBox, hintStyle);
-    genPlate(ground, plateAround(*heading, *hint));
+    genPlate(ground, plateAround(*hint));
+    genRibbonTitle(context, layer, options.title,
+                   {.at = {screen.DCX, layout.titleY}, .scale = modeTitleScale, .widest = hintBox.width()});
 
-    genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok})->touchEnded = [layer, &GM = context.GM] {
+    genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok, .shortcuts = {.confirm = true}})
+        ->touchEnded = [layer, &GM = context.GM] {
         layer->remove();
         GM.pausing = GM.ingmtut = false;
         GM.resuming = true;
     };
     if (!options.isHideReturn)
         genButtonQDL(context, layer, theme::back,
-                     {.name = "back", .at = layout.back, .touchEnded = [&context] { goToMenu(context); }});
+                     {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [&context] {
+                          goToMenu(context);
+                      }});
     return layer;
 }
 

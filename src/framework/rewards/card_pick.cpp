@@ -12,8 +12,6 @@ namespace {
 constexpr int cardCount = 6;
 constexpr RewardGrid landscapeCards{.columns = 3, .pitch = {160, 128}, .firstRowY = 120};
 constexpr RewardGrid portraitCards{.columns = 2, .pitch = {160, 128}, .firstRowY = 120};
-constexpr double landscapeTitleSize = 38;
-constexpr double portraitTitleSize = 32;
 constexpr double titleY = 30;
 
 constexpr Vec2 iconPlace{0, -20};
@@ -84,8 +82,7 @@ private:
 
 void showRewardChoice(const Context& context) {
     context.framework.ads.cacheFullscreenAd();
-    const double titleSize = context.build.isLandscape() ? landscapeTitleSize : portraitTitleSize;
-    openRewardLayer(context, "rwdchoose", titleSize, titleY)->make<CardPick>(context);
+    openRewardLayer(context, "rwdchoose", titleY)->make<CardPick>(context);
 }
 
 } // namespace qdl

@@ -5,12 +5,14 @@
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
+#include "framework/ui/title_ribbon.hpp"
 #include "platform/widgets/text_field.hpp"
 
 namespace qdl {
 namespace {
 
 constexpr double titleMargin = 12;
+constexpr double titleScale = 1.1;
 constexpr double veilAlpha = 0.88; ///< darker than usual, as no frame hides the menu behind the rewards
 
 } // namespace
@@ -39,13 +41,13 @@ void playRewardSound(const Context& context, Reward reward) {
     context.GM.taud.playAny(reward.currency == Currency::coin ? "coin" : "gem");
 }
 
-Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleSize, double titleY) {
+Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleY) {
     const Screen& screen = context.platform.screen;
     context.GM.txtfld->isVisible = false;
     const auto layer = sceneView(context)->make<Group>();
     genLayerBlack(context, layer, veilAlpha);
-    genLine(layer, context.texts.get("System", titleKey), {screen.DCX, titleY}, screen.DDW - 2 * titleMargin,
-            {.size = titleSize, .color = theme::yellow});
+    genRibbonTitle(context, layer, context.texts.get("System", titleKey),
+                   {.at = {screen.DCX, titleY}, .scale = titleScale, .widest = screen.DDW - 2 * titleMargin});
     return layer;
 }
 

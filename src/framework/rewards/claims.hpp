@@ -16,7 +16,7 @@ void logClaim(const Context& context, std::string_view event, Reward reward);
 void playRewardSound(const Context& context, Reward reward);
 
 /// A modal layer over the scene with a title from the System texts. The name field is hidden until it is closed.
-Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleSize, double titleY);
+Handle<Group> openRewardLayer(const Context& context, std::string_view titleKey, double titleY);
 void closeRewardLayer(const Context& context, const Handle<Group>& layer);
 
 /// The centre of item `index`, from 0, of a grid that is filled row by row and centred on the screen's middle line.

@@ -11,7 +11,6 @@
 namespace qdl {
 namespace {
 
-constexpr double titleSize = 36;
 constexpr double chartTitleY = 27;
 constexpr RewardGrid landscapeChart{.columns = 7, .pitch = {64, 52}, .firstRowY = 76};
 constexpr RewardGrid portraitChart{.columns = 4, .pitch = {80, 52}, .firstRowY = 76};
@@ -102,9 +101,9 @@ void claimToday(const Context& context) {
 
 } // namespace
 
-void genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at) {
+Handle<Button> genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at) {
     if (!checkLoginReward(context) && !context.build.debug.DEBUG_DailyRewardTest)
-        return;
+        return {};
     context.framework.ads.removeHouseBanner();
     const auto button = genButtonQDL(context, parent, theme::dailyReward, {.name = "daily", .at = at});
     button->touchEnded = [&context, button] {
@@ -114,17 +113,18 @@ void genButtonDailyReward(const Context& context, const Handle<Group>& parent, V
     };
     popUp(context.platform.plain, button, buttonPop);
     context.GM.taud.play("rising2");
+    return button;
 }
 
 void showRewardChart(const Context& context) {
     const Screen& screen = context.platform.screen;
     context.GM.trgMSG_NotifON.reset();
-    const auto layer = openRewardLayer(context, "rwdchart", titleSize, chartTitleY);
+    const auto layer = openRewardLayer(context, "rwdchart", chartTitleY);
     for (int day = 1; day <= SaveBox::rewardChartDays; ++day)
         addDay(context, layer, day);
     context.GM.taud.play("get_token");
-    const auto ok =
-        genButtonQDL(context, layer, theme::back, {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset});
+    const auto ok = genButtonQDL(context, layer, theme::back,
+                                 {.name = "ok", .at = Vec2{screen.DR, screen.DB} - okInset, .shortcuts = {true, true}});
     ok->touchEnded = [&context, layer] {
         claimToday(context);
         closeRewardLayer(context, layer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/purse.hpp"
+#include "framework/ui/button.hpp"
 #include "platform/display/group.hpp"
 
 namespace qdl {
@@ -13,8 +14,9 @@ void payReward(const Context& context, Reward reward);
 /// Pays `GM.rateBonus` if it is owed.
 void payRateBonus(const Context& context);
 
-/// The button "daily", which shows while the day's reward is due and opens the chart.
-void genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at);
+/// The button "daily", which shows while the day's reward is due and opens the chart; a false handle when it is not
+/// due. It goes once it is tapped.
+Handle<Button> genButtonDailyReward(const Context& context, const Handle<Group>& parent, Vec2 at);
 /// The 28 days of rewards; its "ok" pays today's.
 void showRewardChart(const Context& context);
 

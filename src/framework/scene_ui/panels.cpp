@@ -19,9 +19,7 @@ constexpr Vec2 largeCreativePlace{0, -34};
 constexpr Vec2 bannerCreativePlace{0, 90};
 constexpr Vec2 closePlace{172, -142};
 
-constexpr Vec2 helpTitlePlace{0, -96};
-constexpr TextStyle helpTitleStyle{.size = 40, .color = theme::yellow};
-constexpr Rect helpTextBox{-156, -66, 156, 116};
+constexpr Rect helpTextBox{-156, panelTopUnderTitle, 156, 116};
 constexpr TextStyle helpTextStyle{.size = 20, .color = theme::paleYellow, .align = Align::left};
 /// A family with a fixed help text shows it under this picture of its own.
 constexpr SheetCell fixedHelpPicture{"_frm", 192, 192, 1, SheetSet::ui};
@@ -66,12 +64,13 @@ void Panels::build(const Handle<Group>& parent, UiButtons& buttons, UiMode mode)
     frame_ = genPanelFrame(context_, parent, frameCentre(context_, mode));
     for (const Panel panel : {Panel::promotion, Panel::help, Panel::settings, Panel::credits})
         panels_[panel] = frame_->make<Group>();
+    buttons.add(frame_, UiButtonId::ccl, closePlace); // Every panel closes with it.
     advertised_ = drawPromotionRows(2);
     fillSettings(panels_[Panel::settings], buttons);
     if (mode == UiMode::menu)
         fillCredits(panels_[Panel::credits], buttons);
     else
-        fillPromotion(panels_[Panel::promotion], buttons);
+        fillPromotion(panels_[Panel::promotion]);
     close();
 }
 
@@ -104,14 +103,13 @@ std::vector<PromotionRow> Panels::drawPromotionRows(int count) const {
     return rows;
 }
 
-void Panels::fillPromotion(const Handle<Group>& panel, UiButtons& buttons) {
+void Panels::fillPromotion(const Handle<Group>& panel) {
     const auto addCreative = [&](const char* name, const SheetCell& cell, Vec2 at, const PromotionRow& row) {
         const auto openLink = [&device = context_.platform.device, link = row.link] { device.openURL(link); };
         genButtonQDL(context_, panel, cell.inFile(row.creative), {.name = name, .at = at, .touchEnded = openLink});
     };
     addCreative("creative.large", creative::large, largeCreativePlace, largeRow());
     addCreative("creative.banner", creative::banner, bannerCreativePlace, bannerRow());
-    buttons.add(panel, UiButtonId::ccl, closePlace);
 }
 
 void Panels::fillHelp(const Handle<Group>& panel) {
@@ -121,7 +119,7 @@ void Panels::fillHelp(const Handle<Group>& panel) {
         genFittedLabel(panel, std::string(fixed), fixedTextBox);
         return;
     }
-    genLine(panel, context_.GM.tutmode, helpTitlePlace, helpTextBox.width(), helpTitleStyle);
+    genPanelTitle(context_, panel, context_.GM.tutmode);
     genFittedLabel(panel, context_.GM.tutdtl, helpTextBox, helpTextStyle);
 }
 

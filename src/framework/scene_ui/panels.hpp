@@ -29,7 +29,7 @@ public:
     void refreshMuteMarks();
 
 private:
-    void fillPromotion(const Handle<Group>& panel, UiButtons& buttons);
+    void fillPromotion(const Handle<Group>& panel);
     void fillHelp(const Handle<Group>& panel);
     void fillCredits(const Handle<Group>& panel, UiButtons& buttons);
 

@@ -50,6 +50,7 @@ void SceneUi::addPauseControls() {
     const Vec2 corner{screen.DL + context_.GM.uipasox, screen.DT + context_.GM.uipasoy};
     buttons_.add(self(), UiButtonId::pas, corner + pauseInset)->alpha = pauseAlpha;
     sideMenu_.build(self(), buttons_);
+    panels_.frame()->toFront(); // Escape closes an open panel before it leaves the pause.
 }
 
 void SceneUi::addDebugAids() {
@@ -63,10 +64,10 @@ void SceneUi::addDebugAids() {
     }
 }
 
-void SceneUi::setPauseState(PauseState state) {
+void SceneUi::setPauseState(PauseState state, bool isAtOnce) {
     buttons_[UiButtonId::pas]->isVisible = false;
     switch (state) {
-    case PauseState::pause: return pause();
+    case PauseState::pause: return pause(isAtOnce);
     case PauseState::resume: return resume();
     case PauseState::clear: return showLevelEnd(true);
     case PauseState::fail: return showLevelEnd(false);
@@ -77,12 +78,12 @@ void SceneUi::showPauseButton() {
     buttons_[UiButtonId::pas]->isVisible = !context_.GM.lvdone;
 }
 
-void SceneUi::pause() {
+void SceneUi::pause(bool isAtOnce) {
     countdown_.cancel();
     pauseGame(context_);
     context_.GM.taud.play("click");
     backdrop_->isVisible = true;
-    sideMenu_.slideMenuIn();
+    sideMenu_.slideMenuIn(isAtOnce);
     if (context_.platform.cosmetic.chance(context_.GM.rshwadi))
         panels_.open(Panel::promotion);
 }
@@ -99,6 +100,7 @@ void SceneUi::resume() {
 
 void SceneUi::showLevelEnd(bool hasNext) {
     panels_.showBareFrame();
+    buttons_[UiButtonId::ccl]->isVisible = false;
     Vec2 place{panels_.frame()->x - levelEndPitch, levelEndRowY};
     for (const UiButtonId id : {UiButtonId::rst, UiButtonId::rtn, UiButtonId::nxt}) {
         insert(buttons_[id]);
@@ -120,15 +122,19 @@ void SceneUi::pollUI() {
     }
 }
 
+void SceneUi::serveRequestAtOnce() {
+    serveRequest(true);
+}
+
 /// One a tick. A menu has nothing to pause or end, so it drops what the scene before it has left.
-void SceneUi::serveRequest() {
+void SceneUi::serveRequest(bool isAtOnce) {
     using Request = std::pair<bool GameFlags::*, PauseState>;
     constexpr std::array requests{Request{&GameFlags::doShowPause, PauseState::pause},
                                   Request{&GameFlags::doShowClear, PauseState::clear},
                                   Request{&GameFlags::doShowFail, PauseState::fail}};
     for (const auto& [flag, state] : requests)
         if (std::exchange(context_.GM.*flag, false) && mode_ == UiMode::play)
-            return setPauseState(state);
+            return setPauseState(state, isAtOnce);
 }
 
 Handle<SceneUi> newUI(const Context& context, const Handle<Group>& parent, UiMode mode) {

@@ -18,9 +18,13 @@ public:
 
     /// Does what a tap on that button does.
     void onUIButton(UiButtonId id);
-    void setPauseState(PauseState state);
+    /// `isAtOnce` shows the pause menu without its slide.
+    void setPauseState(PauseState state, bool isAtOnce = false);
     void showPauseButton();
     void stopPoll() { poll_.cancel(); }
+    /// Serves a request of `GM` without waiting for the poll, and shows the pause menu without its slide: the app is
+    /// being suspended, and its clock stands still until it comes back.
+    void serveRequestAtOnce();
 
 private:
     void onAdded() override;
@@ -30,16 +34,17 @@ private:
     void addDebugAids();
 
     void togglePanel(Panel panel);
+    void closePanel();
     void toggleMute(bool& isMuted);
     void abandonGame();
     void chooseLanguage();
 
-    void pause();
+    void pause(bool isAtOnce = false);
     void resume();
     void showLevelEnd(bool hasNext);
 
     void pollUI();
-    void serveRequest();
+    void serveRequest(bool isAtOnce = false);
 
     const Context& context_;
     const UiMode mode_;

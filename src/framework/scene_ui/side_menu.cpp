@@ -45,10 +45,14 @@ void SideMenu::build(const Handle<Group>& parent, UiButtons& buttons) {
     label_ = genLine(drawer_, "", labelPlace(), labelWidth, {.size = labelSize});
 }
 
-void SideMenu::slideMenuIn() {
+void SideMenu::slideMenuIn(bool isAtOnce) {
     label_->setText(context_.GM.txtpas);
     drawer_->isVisible = isOpen_ = true;
     slideTo(shownDepth());
+    if (isAtOnce) {
+        context_.platform.plain.cancelTransitions(drawer_);
+        drawer_->setPosition(place(shownDepth()));
+    }
 }
 
 void SideMenu::slideMenuOut() {

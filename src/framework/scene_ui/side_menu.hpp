@@ -12,8 +12,8 @@ public:
 
     void build(const Handle<Group>& parent, UiButtons& buttons);
 
-    /// Also brings the label up to date.
-    void slideMenuIn();
+    /// Also brings the label up to date. `isAtOnce` skips the slide, for an app whose clock stands still.
+    void slideMenuIn(bool isAtOnce = false);
     void slideMenuOut();
     /// False from the moment at which it starts to leave.
     [[nodiscard]] bool isOpen() const { return isOpen_; }

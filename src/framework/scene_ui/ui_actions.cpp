@@ -93,7 +93,7 @@ void SceneUi::onUIButton(UiButtonId id) {
     case hlp: return togglePanel(Panel::help);
     case stn: return togglePanel(Panel::settings);
     case crd: return togglePanel(Panel::credits);
-    case ccl: return panels_.close();
+    case ccl: return closePanel();
     case msc: return toggleMute(GM.mscmute);
     case sfx: return toggleMute(GM.sfxmute);
     case rat: return rateApp(context_);
@@ -119,6 +119,12 @@ void SceneUi::togglePanel(Panel panel) {
         panels_.open(panel);
     if (mode_ == UiMode::menu)
         backdrop_->isVisible = panels_.isOpen(panel);
+}
+
+void SceneUi::closePanel() {
+    panels_.close();
+    if (mode_ == UiMode::menu)
+        backdrop_->isVisible = false;
 }
 
 void SceneUi::toggleMute(bool& isMuted) {

@@ -72,6 +72,7 @@ Handle<WidgetButton> UiButtons::add(const Handle<Group>& parent, UiButtonId id, 
     const Look& look = lookOf(id);
     const auto button = parent->makeAt<WidgetButton>(at, sheetOf(context_.GM, look.cell), look.cell.frame);
     button->name = look.name;
+    button->shortcuts.back = id == pas || id == rsm || id == ccl; // Escape pauses, closes a panel, or goes on.
     button->setScale(look.scale);
     button->onEvent = [this, id](TouchPhase phase) { onEvent(id, phase); };
     return buttons_[id] = button;

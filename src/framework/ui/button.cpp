@@ -70,6 +70,7 @@ Handle<Button> genButtonQDL(const Context& context, const Handle<Group>& parent,
     const auto button =
         parent->makeAt<Button>(options.at, sheetOf(context.GM, cell), std::vector{options.animation.startingAt(cell)});
     button->name = std::move(options.name);
+    button->shortcuts = options.shortcuts;
     button->setScale(options.scale);
     button->touchBegan = std::move(options.touchBegan);
     button->touchEnded = std::move(options.touchEnded);

@@ -34,6 +34,7 @@ struct ButtonOptions {
     std::string name; ///< What the scripted player calls it.
     Vec2 at;
     double scale = 1;
+    Shortcuts shortcuts; ///< The keys that press it.
     Flipbook animation;
     bool isSilent = false;
     Callback touchBegan;

@@ -2,6 +2,7 @@
 
 #include "platform/time/timeline.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace qdl {
@@ -37,7 +38,34 @@ constexpr Vec2 both(double value) {
     return {value, value};
 }
 
+struct Wag {
+    double offset; ///< points from the resting place
+    Millis time;
+};
+constexpr std::array wags{Wag{7, 45ms}, Wag{-7, 80ms}, Wag{5, 70ms}, Wag{-3, 60ms}, Wag{0, 50ms}};
+constexpr Color refusedTint{1, 0.55, 0.55};
+constexpr Millis refusedTime = 400ms;
+
 } // namespace
+
+void breathe(Timeline& timeline, const Handle<Node>& node, double lift, Millis beat) {
+    timeline.every(node, beat / 2, [node, rest = node->y, lift, isUp = false]() mutable {
+        isUp = !isUp;
+        node->y = isUp ? rest - lift : rest;
+    });
+}
+
+void shakeNo(Timeline& timeline, const Handle<Node>& node, double restX) {
+    timeline.cancelTransitions(node);
+    node->x = restX;
+    Millis start = 0ms;
+    for (const auto& [offset, time] : wags) {
+        timeline.to(node, {.time = time, .delay = start, .x = restX + offset});
+        start += time;
+    }
+    node->fill = refusedTint;
+    timeline.after(node, refusedTime, [node] { node->fill = {}; });
+}
 
 void buttonFX(Timeline& timeline, const Handle<Node>& node, ButtonEffect effect) {
     const Vec2 scale{node->xScale, node->yScale};

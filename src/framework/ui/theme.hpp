@@ -78,6 +78,7 @@ inline constexpr SheetCell bottomBar{"_frm1", 512, 16, 22};
 inline constexpr SheetCell sliderTrack{"_frm1", 256, 32, 23};
 inline constexpr SheetCell sliderFill{"_frm1", 256, 32, 24};
 inline constexpr SheetCell sliderHandle{"_frm1", 32, 32, 193};
+inline constexpr SheetCell titleRibbon{"_frm1", 256, 48, 19};
 inline constexpr SheetCell squarePanel{"_frm2", 256, 256, 1};
 inline constexpr SheetCell cardBack{"_frm2", 128, 128, 15};
 inline constexpr SheetCell cardFace{"_frm2", 128, 128, 16};
@@ -90,6 +91,7 @@ inline constexpr Color yellow{1, 1, 0};
 inline constexpr Color paleYellow{1, 1, 0.5};
 inline constexpr Color lemon{1, 1, 0.65};
 inline constexpr Color tokenRed{1, 0.1, 0.1};
+inline constexpr Color ink = Color::hex(0x54354a); ///< the outline of all pictures
 
 } // namespace qdl::theme
 

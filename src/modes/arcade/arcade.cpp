@@ -14,13 +14,15 @@ namespace {
 constexpr Cell acdCamLock{14, 10}; ///< The cell in the middle of the screen.
 constexpr double usualBlockSize = 28;
 constexpr Vec2 bannerFromCentre{0, -68}; ///< Points.
+constexpr double bannerHeight = 1.9;     ///< Times the ribbon's own, to carry the large start text.
+constexpr double bannerBand = 200;       ///< Points of the ribbon's band at its own size.
+constexpr double bannerMargin = 70;      ///< Points of band beside the words.
 
-/// Hidden until the tutorial layer closes.
+/// The ribbon of every title, behind the incident's name. Hidden until the tutorial layer closes.
 Handle<Node> makeBanner(const Play& play) {
     const Handle<Node> banner =
-        genImageQDL(play.context, play.sceneView, theme::strip, {.at = play.screen.centre() + bannerFromCentre});
-    banner->yScale = 2;
-    banner->rotation = 90;
+        genImageQDL(play.context, play.sceneView, theme::titleRibbon, {.at = play.screen.centre() + bannerFromCentre});
+    banner->yScale = bannerHeight;
     banner->isVisible = false;
     return banner;
 }
@@ -67,12 +69,20 @@ void Arcade::onResume() {
     if (!play.isWaiting())
         return;
     frmLngStart_->isVisible = true;
+    frmLngStart_->xScale =
+        std::max(bannerHeight, (play.hudTexts.textStart->inkBounds().width() + bannerMargin) / bannerBand);
     if (const auto sound = fanfareOf(play.GM.curIncident).sound)
         play.taud.play(*sound);
 }
 
 void Arcade::onStart() {
     frmLngStart_->isVisible = false;
+}
+
+/// The room's lights go on changing while the scene waits to go back to the menu, which would otherwise look hung.
+void Arcade::onWorldUpdated() {
+    if (play.isOver())
+        neon_.neonUpdate(play.tileEngine);
 }
 
 void Arcade::rule() {

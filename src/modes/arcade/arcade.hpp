@@ -19,6 +19,7 @@ public:
     bool tap(Actor& target, const Touch& touch) override;
     void onResume() override;
     void onStart() override;
+    void onWorldUpdated() override;
 
 private:
     /// Dresses the room, once the game has put its own tiles into it.

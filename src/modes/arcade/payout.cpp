@@ -3,6 +3,7 @@
 #include "framework/dialogs/message.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/number_change.hpp"
+#include "framework/ui/plate.hpp"
 #include "framework/ui/purse_views.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/effects/caster.hpp"
@@ -20,6 +21,8 @@ constexpr int partyCoins = 100;      ///< Winnings from which there is a party.
 
 // Points.
 constexpr Vec2 coinsFromBottomRight{-96, -20};
+constexpr Vec2 counterPlateOffset{26, -2}; ///< from the icon to the middle of the plate under icon and amount
+constexpr Vec2 counterPlateSize{104, 28};
 constexpr Vec2 tokensFromBottomCentre{32, -20};
 
 CastSpec flightOf(Play& play, Currency currency) {
@@ -59,7 +62,9 @@ void Payout::arcadePayout() {
     numberChange(play_.context, ttoken_, purse.tokens, {.step = 1, .sound = "gem", .soundCount = 2, .tickInterval = 2});
 }
 
+/// On a dark plate, since the room's floor is of every colour.
 Handle<Text> Payout::addCounter(Currency currency, Vec2 at) const {
+    genPlate(play_.dispGroups.HUD, Rect::around(at + counterPlateOffset, counterPlateSize));
     const StatusInfoOptions look{.at = at, .scale = 0.66, .fontSize = 20};
     return genStatusInfo(play_.context, play_.dispGroups.HUD, currency, look).amount;
 }

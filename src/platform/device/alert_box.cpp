@@ -95,6 +95,7 @@ void addButtons(Column& column, const std::vector<std::string>& labels, const st
             isRow ? Vec2{(number - (count + 1) / 2.0) * (width + gap), rowY} : Vec2{0, column.takeRow(buttonHeight)};
         const auto button = makeButton(column.group(), position, width, labels[number - 1]);
         button->name = fmt::format("alert.{}", number);
+        button->shortcuts = {.back = number == count, .confirm = number == 1};
         listenForPress(*button, [onButton, number] { onButton(number); });
     }
 }

@@ -58,7 +58,14 @@ Device::~Device() = default;
 
 void Device::showAlert(Alert alert) {
     callListeners.dispatch("showAlert", {{"title", alert.title}, {"message", alert.message}});
-    showAlertBox(standIns_->stage, standIns_->timeline, alert);
+    drawAlert(alert);
+}
+
+void Device::drawAlert(const Alert& alert) const {
+    if (alertLook)
+        alertLook(alert);
+    else
+        showAlertBox(standIns_->stage, standIns_->timeline, alert);
 }
 
 void Device::showNotice(const std::string& text) {
@@ -99,7 +106,7 @@ void Device::showSocialPopup(const SocialPost& post) {
     callListeners.dispatch("showSocialPopup", {{"service", post.service}, {"message", post.message}, {"link", link}});
     const std::string text = link.empty() ? post.message : post.message + "\n" + link;
     host_.setClipboard(text);
-    showAlertBox(standIns_->stage, standIns_->timeline, {.title = standIns_->phrases().copied, .message = text});
+    drawAlert({.title = standIns_->phrases().copied, .message = text});
 }
 
 void Device::showRatePopup(const std::string& storeLink) {

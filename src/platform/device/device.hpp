@@ -60,6 +60,9 @@ public:
 
     /// Writes what the screen shows to a PNG file, or throws an Error. Whoever draws the stage plugs it in.
     std::function<void(const std::filesystem::path& file)> camera;
+    /// Draws an alert in the game's own style, with its buttons named "alert.1" and so on. Without it the stand-in
+    /// draws a plain box.
+    std::function<void(const Alert& alert)> alertLook;
 
     Host& host() const { return host_; }
     const DeviceInfo& info() const { return host_.info(); }
@@ -96,6 +99,8 @@ public:
 
 private:
     struct StandIns;
+
+    void drawAlert(const Alert& alert) const;
 
     Host& host_;
     std::filesystem::path dataFolder_;

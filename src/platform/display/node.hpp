@@ -33,6 +33,7 @@ public:
     Vec2 anchor{0.5, 0.5}; ///< The point of its box that lies at (x, y). Groups have no box of their own.
     Color fill;            ///< The colour of a shape or text; multiplies an image.
     std::string name;      ///< A named object that listens to touches is a button to the scripted player.
+    Shortcuts shortcuts;   ///< The keys that tap its middle, while a touch there would reach it.
 
     Vec2 position() const { return {x, y}; }
     void setPosition(Vec2 position);

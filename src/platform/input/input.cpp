@@ -33,6 +33,17 @@ Handle<TextField> focusedFieldIn(const Handle<Node>& node) {
     return {};
 }
 
+/// Back to front, as drawn.
+void collectShortcuts(const Handle<Node>& node, Shortcut shortcut, std::vector<Handle<Node>>& found) {
+    if (!node->isVisible)
+        return;
+    if (node->isListening() && node->shortcuts.has(shortcut))
+        found.push_back(node);
+    if (const Group* group = node->asGroup())
+        for (const auto& child : group->children())
+            collectShortcuts(child, shortcut, found);
+}
+
 Touch cancellationOf(Touch touch) {
     touch.phase = TouchPhase::cancelled;
     return touch;
@@ -85,6 +96,24 @@ void Input::keyGesture(Vec2 stroke) {
     if (stroke != Vec2())
         touchListeners.dispatch({TouchPhase::moved, start + stroke, start, keyboardId});
     touchListeners.dispatch({TouchPhase::ended, start + stroke, start, keyboardId});
+}
+
+bool Input::press(Shortcut shortcut) {
+    if (isBlocked())
+        return false;
+    std::vector<Handle<Node>> buttons;
+    collectShortcuts(stage_.root(), shortcut, buttons);
+    for (const auto& button : std::views::reverse(buttons)) {
+        const Vec2 middle = button->contentBounds().centre();
+        if (const auto reached = listenersAt(middle);
+            reached.empty() || reached.front() != button || !stage_.screen().visible().contains(middle))
+            continue;
+        constexpr int keyboardId = -2;
+        touch(TouchPhase::began, middle, keyboardId);
+        touch(TouchPhase::ended, middle, keyboardId);
+        return true;
+    }
+    return false;
 }
 
 void Input::wheel(Vec2 position, double distance) {

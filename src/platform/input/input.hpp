@@ -28,6 +28,9 @@ public:
     /// A whole touch from the centre by `stroke` (a tap when that is 0), made with a key. It goes to the app-wide
     /// listeners alone, and nowhere while a modal layer is up.
     void keyGesture(Vec2 stroke);
+    /// Taps the middle of the frontmost shown button that `shortcut` presses, if a touch there would reach it.
+    /// Returns whether there was one.
+    bool press(Shortcut shortcut);
     /// Points of the swipe that an arrow key stands for.
     static constexpr double keyStrokeLength = 80;
     /// Scrolls the scroll view under `position` on by `distance` points.

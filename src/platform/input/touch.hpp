@@ -6,6 +6,20 @@ namespace qdl {
 
 enum class TouchPhase { began, moved, ended, cancelled };
 
+/// A key that stands for a tap on a button of the frontmost dialog or screen.
+enum class Shortcut {
+    back,    ///< Escape: pauses a game, closes the top dialog, goes back from a menu.
+    confirm, ///< Enter, and Space under a dialog: its main button.
+};
+
+/// The shortcuts that press a button.
+struct Shortcuts {
+    bool back = false;
+    bool confirm = false;
+
+    bool has(Shortcut shortcut) const { return shortcut == Shortcut::back ? back : confirm; }
+};
+
 struct Touch {
     TouchPhase phase = TouchPhase::began;
     Vec2 position;   ///< Content points.

@@ -98,9 +98,9 @@ void GameOverScene::celebrate() {
 void GameOverScene::addButtons() const {
     const ButtonPlaces places = buttonPlaces(context_.platform.screen);
     const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action) {
-        genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
+        return genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
     };
-    add("menu", theme::back, places.menu, [this] { goToMenuWith(std::nullopt); });
+    add("menu", theme::back, places.menu, [this] { goToMenuWith(std::nullopt); })->shortcuts.back = true;
     add("retry.random", theme::randomRetry, places.randomLevel,
         [this] { retryRandom("gameStart_retryRandomTheme", context_.globals.gamemode); });
     add("retry", theme::retry, places.retry, [this] { retry(); });

@@ -1,6 +1,7 @@
 #include "screens/game_over/result_view.hpp"
 
 #include "framework/context.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/plate.hpp"
@@ -92,7 +93,7 @@ void addPickUps(const Context& context, const Handle<Group>& parent, const Purse
 
 void genResultView(const Context& context, const Handle<Group>& parent, const GameResult& result) {
     const ResultLayout layout = resultLayout(context.platform.screen);
-    genTitle(context, parent, title::gameover, layout.title);
+    breathe(context.platform.plain, genTitle(context, parent, title::gameover, layout.title));
     genFittedLabel(parent, context.texts.ofMode(context.globals.gamemode, "mode"), layout.modeName, modeNameStyle);
     genLightPlate(parent, Rect::around(layout.hero, medallion));
     genHero(context, parent, result.stars, layout.hero);

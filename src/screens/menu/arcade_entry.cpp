@@ -42,17 +42,18 @@ void chooseArcadeGame(const Context& context) {
                       .isRoom = true};
 }
 
-void enterArcade(const Context& context) {
+bool enterArcade(const Context& context) {
     GameModel& GM = context.GM;
     context.log.logEvent("tap_arcade");
     if (!buyArcadeGame(context)) {
         GM.taud.playAny("impact");
-        return;
+        return false;
     }
     GM.taud.play("acdstart");
     chooseArcadeGame(context);
     context.log.logEvent("enter_arcade", {{"tokenLeft", GM.cur_currency.tokens}});
     crossFadeTo(context, GM.scngp);
+    return true;
 }
 
 } // namespace qdl

@@ -10,7 +10,7 @@ void drawNextArcadeGame(const Context& context);
 /// Asks the play scene for that game, in the room that `arcadeNext` names.
 void chooseArcadeGame(const Context& context);
 
-/// Pays for that game and goes there. With too few tokens there is only a thud.
-void enterArcade(const Context& context);
+/// Pays for that game and goes there. With too few tokens there is only a thud, and it returns false.
+bool enterArcade(const Context& context);
 
 } // namespace qdl

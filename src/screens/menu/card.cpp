@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
@@ -56,6 +57,11 @@ void Card::addPrice(int coins) {
     priceBadge_ = makeAt<Group>(pricePlace);
     genImageQDL(context_, priceBadge_, theme::priceBadge);
     genFittedLabel(priceBadge_, std::to_string(coins), priceBox, priceStyle);
+}
+
+void Card::refuse() const {
+    if (priceBadge_)
+        shakeNo(context_.platform.plain, priceBadge_, pricePlace.x);
 }
 
 void Card::removePrice() {

@@ -26,6 +26,8 @@ public:
 
     void addPrice(int coins);
     void removePrice();
+    /// Shakes the price: the purse holds too little.
+    void refuse() const;
 
 private:
     void onAdded() override;

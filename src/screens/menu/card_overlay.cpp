@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/mode_table.hpp"
@@ -39,9 +40,13 @@ void CardOverlay::onAdded() {
         addModeTitle(*mode_);
     else
         genImageQDL(context_, page, title::logo, {.at = place::heading(screen), .scale = bannerScale});
-    genImageQDL(context_, page, picture::swipeHint, {.at = {screen.DR - swipeHintInset, screen.DCY + look.hintY}});
+    breathe(context_.platform.plain, genImageQDL(context_, page, picture::swipeHint,
+                                                 {.at = {screen.DR - swipeHintInset, screen.DCY + look.hintY}}));
     genButtonQDL(context_, page, theme::back,
-                 {.name = "back", .at = place::backButton(screen), .touchEnded = std::move(onBack_)});
+                 {.name = "back",
+                  .at = place::backButton(screen),
+                  .shortcuts = {.back = true},
+                  .touchEnded = std::move(onBack_)});
 }
 
 Handle<Card> CardOverlay::addCard(const SheetCell& face) {

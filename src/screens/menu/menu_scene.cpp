@@ -5,6 +5,7 @@
 #include "framework/maps/map_paths.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/scene_ui/scene_ui.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/number_change.hpp"
 #include "framework/ui/plate.hpp"
@@ -27,6 +28,7 @@ namespace {
 constexpr double menuIconScale = 0.66;
 constexpr double videoButtonScale = 0.85;
 constexpr double boardButtonScale = 0.8;
+constexpr Millis closingUpTime = 400ms;
 
 // Each about its own place in the layout.
 constexpr Rect bestPlate = Rect::around({}, {120, 40});
@@ -37,6 +39,13 @@ constexpr Vec2 tokenIconPlace{-28, 0};
 constexpr Rect coinPlate = Rect::around({}, {120, 36});
 constexpr Vec2 coinIconPlace{-42, 0};
 constexpr Vec2 coinCountGap{30, 9};
+
+constexpr Vec2 arcadePricePlace{87, 8}; ///< beside the button, on its right
+constexpr Rect arcadePricePlate = Rect::around({}, {42, 22});
+constexpr Vec2 arcadePriceIconPlace{-10, 0};
+constexpr double arcadePriceIconScale = 0.42;
+constexpr Rect arcadePriceBox = Rect::around({9, 0}, {18, 20});
+constexpr double arcadePriceSize = 16;
 
 constexpr double bestTextSize = 22;
 constexpr double tokenTextSize = 20;
@@ -86,14 +95,17 @@ void MenuScene::addHeading() const {
     const SheetCell title = context_.build.isMasterApp()
                                 ? picture::masterTitle
                                 : picture::modeTitle(menuMode(context_.globals.gamemode).tModeIcon);
-    genImageQDL(context_, main_, picture::logo, {.at = layout_.logo});
+    Timeline& timeline = context_.platform.plain;
+    breathe(timeline, genImageQDL(context_, main_, picture::logo, {.at = layout_.logo}));
     genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS), {.at = layout_.editionBadge});
-    genImageQDL(context_, main_, title, {.at = layout_.title});
+    breathe(timeline, genImageQDL(context_, main_, title, {.at = layout_.title}));
     main_->makeAt<NamePlate>(layout_.namePlate, context_);
 }
 
 void MenuScene::addGameButtons() {
-    genButtonQDL(context_, main_, theme::play, {.name = "play", .at = layout_.play, .touchEnded = [this] { play(); }});
+    breathe(context_.platform.plain,
+            genButtonQDL(context_, main_, theme::play,
+                         {.name = "play", .at = layout_.play, .touchEnded = [this] { play(); }}));
     bqck_ = genButtonQDL(context_, main_, theme::random,
                          {.name = "random", .at = layout_.random, .touchEnded = [this] { playRandomly(); }});
     if (!context_.build.isMasterApp())
@@ -110,10 +122,23 @@ void MenuScene::addBestScore() const {
 /// From the top: the tokens, the arcade that takes them, and the video that earns more.
 void MenuScene::addArcadeCorner() {
     addTokenCount();
-    genButtonQDL(context_, main_, theme::arcade,
-                 {.name = "arcade", .at = layout_.arcade, .touchEnded = [this] { enterArcade(context_); }});
+    const auto arcade = genButtonQDL(context_, main_, theme::arcade, {.name = "arcade", .at = layout_.arcade});
+    arcade->touchEnded = [this, arcade] {
+        if (!enterArcade(context_))
+            shakeNo(context_.platform.plain, arcade, layout_.arcade.x);
+    };
+    addArcadePrice();
     if (offersVideo_)
         genButtonVideoReward(context_, main_, sharedUi_, layout_.video, videoButtonScale);
+}
+
+/// A tag on the button's corner: what a visit costs.
+void MenuScene::addArcadePrice() const {
+    const auto tag = main_->makeAt<Group>(layout_.arcade + arcadePricePlace);
+    genPlate(tag, arcadePricePlate);
+    genImageQDL(context_, tag, theme::token, {.at = arcadePriceIconPlace, .scale = arcadePriceIconScale});
+    genFittedLabel(tag, std::to_string(ArcadeChoice::arcadePrice), arcadePriceBox,
+                   {.size = arcadePriceSize, .color = theme::paleYellow});
 }
 
 void MenuScene::addTokenCount() {
@@ -123,11 +148,22 @@ void MenuScene::addTokenCount() {
     tokenCount_ = genRedLabel(tokens, std::to_string(context_.GM.cur_currency.tokens), tokenBox, tokenTextSize);
 }
 
-void MenuScene::addBottomRow() const {
-    genButtonDailyReward(context_, main_, layout_.dailyReward);
-    const auto board = genButtonQDL(context_, main_, theme::leaderboard,
-                                    {.name = "leaderboard", .at = layout_.leaderboard, .scale = boardButtonScale});
-    board->touchEnded = [this] { showLeaderboard(); };
+/// Without the daily reward the board takes its place in the middle, so that the row has no hole.
+void MenuScene::addBottomRow() {
+    daily_ = genButtonDailyReward(context_, main_, layout_.dailyReward);
+    isBottomRowClosed_ = !daily_;
+    board_ = genButtonQDL(
+        context_, main_, theme::leaderboard,
+        {.name = "leaderboard", .at = daily_ ? layout_.leaderboard : layout_.dailyReward, .scale = boardButtonScale});
+    board_->touchEnded = [this] { showLeaderboard(); };
+}
+
+void MenuScene::closeUpBottomRow() {
+    if (daily_ || std::exchange(isBottomRowClosed_, true))
+        return;
+    const Vec2 middle = layout_.dailyReward;
+    context_.platform.plain.to(board_,
+                               {.time = closingUpTime, .easing = Easing::outQuad, .x = middle.x, .y = middle.y});
 }
 
 void MenuScene::addCoinCount() {
@@ -167,6 +203,7 @@ void MenuScene::menuFrame() {
     numberChange(context_, tokenCount_, GM.cur_currency.tokens, tokenCounting);
     muteForVideos();
     payRateBonus(context_);
+    closeUpBottomRow();
 }
 
 } // namespace qdl

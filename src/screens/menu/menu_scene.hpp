@@ -21,7 +21,9 @@ private:
     void addBestScore() const;
     void addArcadeCorner();
     void addTokenCount();
-    void addBottomRow() const;
+    void addArcadePrice() const;
+    void addBottomRow();
+    void closeUpBottomRow();
     void addCoinCount();
 
     void play();
@@ -44,6 +46,9 @@ private:
     Handle<Button> bqck_; ///< starts a random level of a random mode
     Handle<Text> coinCount_;
     Handle<Text> tokenCount_;
+    Handle<Button> daily_;
+    Handle<Button> board_;
+    bool isBottomRowClosed_ = false;
 };
 
 } // namespace qdl

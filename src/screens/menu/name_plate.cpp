@@ -5,6 +5,7 @@
 #include "framework/ui/labels.hpp"
 #include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
+#include "screens/pictures.hpp"
 
 namespace qdl {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr Vec2 plateSize{232, 32};
 constexpr Vec2 textSize{212, 28};
 constexpr TextStyle nameStyle{.size = 20, .color = theme::paleYellow};
+constexpr Vec2 editMarkPlace{plateSize.x / 2 + 2, 0}; ///< on the plate's right end
+constexpr double editMarkScale = 0.8;
 
 } // namespace
 
@@ -21,6 +24,8 @@ void NamePlate::onAdded() {
         context_.GM.usr_name = context_.GM.usr_dnm;
 
     genPlate(handleOf(*this), Rect::around({}, plateSize));
+    editMark_ =
+        genImageQDL(context_, handleOf(*this), picture::editMark, {.at = editMarkPlace, .scale = editMarkScale});
     field_ = make<TextField>(TextFieldOptions{
         .size = plateSize, .style = nameStyle, .background = std::nullopt, .longestText = saved::longestName});
     field_->name = "name";
@@ -47,6 +52,7 @@ void NamePlate::beginTyping() {
     if (field_->text() == context_.GM.usr_dnm)
         field_->setText("");
     field_->alpha = 1;
+    editMark_->isVisible = false;
     nameText_->remove();
 }
 
@@ -57,6 +63,7 @@ void NamePlate::storeName(const std::string& typed) {
 
 void NamePlate::showName(const std::string& shown) {
     field_->alpha = 0;
+    editMark_->isVisible = true;
     nameText_ = genFittedLabel(handleOf(*this), shown, Rect::around({}, textSize), nameStyle);
 }
 

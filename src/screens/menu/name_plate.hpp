@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/sprite.hpp"
 #include "platform/widgets/text_field.hpp"
 
 namespace qdl {
@@ -20,6 +21,7 @@ private:
 
     const Context& context_;
     Handle<Text> nameText_;
+    Handle<Sprite> editMark_;
     Handle<TextField> field_;
 };
 

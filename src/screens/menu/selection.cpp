@@ -52,6 +52,8 @@ void Selection::addModeCard(const MenuMode& mode) {
             openThemeSelect(mode);
         } else if (buyMode(context_, mode)) {
             card->removePrice();
+        } else {
+            card->refuse();
         }
     });
 }
@@ -111,6 +113,8 @@ void Selection::addLevelCard(const MenuMode& mode, int level) {
         } else if (buyLevel(context_, mode, level)) {
             card->removePrice();
             card->addBestScore(best);
+        } else {
+            card->refuse();
         }
     });
 }

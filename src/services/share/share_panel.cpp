@@ -27,7 +27,7 @@ constexpr auto shareButtons = std::to_array<ShareButton>({
     {ShareKind::sms, "share.sms", theme::textMessage, {45, 45}, "tap_shareSMS", Popup::sms},
 });
 
-constexpr Vec2 closeButton{0, 160};
+constexpr Vec2 closeButton{108, -108}; ///< in the frame's top right corner, clear of the screen's own buttons
 constexpr double portraitLift = 50;
 constexpr double landscapeLift = 28;
 constexpr double openingScale = 0.01;
@@ -81,7 +81,8 @@ Handle<Group> SharePanel::init(const Handle<Group>& parent, const std::string& m
 
     addButtons(box, message);
     const auto onClose = [&platform, panel, box] { close(platform.plain, panel, box); };
-    genButtonQDL(context_, box, theme::back, {.name = "share.close", .at = closeButton, .touchEnded = onClose});
+    genButtonQDL(context_, box, theme::close,
+                 {.name = "share.close", .at = closeButton, .shortcuts = {.back = true}, .touchEnded = onClose});
 
     open(platform.plain, backdrop, box);
     return panel;

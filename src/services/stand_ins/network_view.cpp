@@ -2,21 +2,20 @@
 
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/panel_frame.hpp"
 #include "framework/ui/theme.hpp"
 #include "platform/device/overlay.hpp"
 #include "platform/widgets/scroll_view.hpp"
 
-#include <cmath>
-
 namespace qdl {
 namespace {
 
-constexpr double listWidth = 268;
-constexpr double padding = 14;
-constexpr double headerHeight = 50;
-constexpr double cornerRadius = 16;
-constexpr double screenMargin = 14;
-constexpr Vec2 closeInset{-8, 8};
+// About the centre of the frame of all dialogs.
+constexpr double captionY = panelTopUnderTitle + 4;
+constexpr Vec2 closePlace{172, -142};
+constexpr double listWidth = 300;
+constexpr double listTop = captionY + 14;
+constexpr double mostRows = 4.5; ///< Half a row shows that there is more.
 
 constexpr double rowStep = 46;
 constexpr Vec2 rowSize{listWidth, 41};
@@ -29,10 +28,7 @@ constexpr double titleX = 46;
 constexpr double resultMargin = 12;
 
 constexpr Color fadedInk = Color::hex(0x937689);
-constexpr TextStyle headingStyle{.size = 21, .color = overlay::ink, .width = listWidth, .shrinksToFit = true};
-constexpr TextStyle captionStyle{.size = 11, .color = fadedInk, .width = listWidth, .shrinksToFit = true};
-constexpr double headingY = 11;
-constexpr double captionY = 33;
+constexpr TextStyle captionStyle{.size = 13, .color = theme::lemon, .width = listWidth, .shrinksToFit = true};
 constexpr TextStyle titleStyle{
     .size = 16, .color = overlay::ink, .align = Align::left, .width = 124, .shrinksToFit = true};
 constexpr TextStyle resultStyle{
@@ -62,14 +58,12 @@ void addRow(const Context& context, const Handle<Group>& line, const NetworkRow&
 }
 
 /// A list that is too long ends in the middle of a row, to show that there is more.
-double listHeight(const Screen& screen, std::size_t rowCount) {
-    const double room = screen.DCH - 2 * (screenMargin + padding) - headerHeight;
-    const double mostRows = std::floor(room / rowStep - 0.5) + 0.5;
+double listHeight(std::size_t rowCount) {
     return rowStep * std::min(static_cast<double>(rowCount), mostRows);
 }
 
 void addList(const Context& context, const Handle<Group>& box, Vec2 listSize, const std::vector<NetworkRow>& rows) {
-    const auto list = box->makeAt<ScrollView>({0, headerHeight / 2}, ScrollViewOptions{.size = listSize});
+    const auto list = box->makeAt<ScrollView>({0, listTop + listSize.y / 2}, ScrollViewOptions{.size = listSize});
     for (std::size_t index = 0; index < rows.size(); ++index)
         addRow(context, list->content()->makeAt<Group>({0, rowStep * (static_cast<double>(index) + 0.5)}), rows[index]);
 }
@@ -78,22 +72,19 @@ void addList(const Context& context, const Handle<Group>& box, Vec2 listSize, co
 
 Handle<Group> showNetworkView(const Context& context, const std::vector<NetworkRow>& rows) {
     Platform& platform = context.platform;
-    auto layer = overlay::makeModalLayer(platform.stage);
-    const auto box = layer->make<Group>();
-    const Vec2 listSize{listWidth, listHeight(platform.screen, rows.size())};
-    const Rect plate = Rect::around({}, listSize + Vec2{2 * padding, 2 * padding + headerHeight});
-
-    box->makeAt<Text>({0, plate.top + padding + headingY}, context.texts.get("Network", "heading"), headingStyle);
-    box->makeAt<Text>({0, plate.top + padding + captionY}, context.texts.get("Network", "caption"), captionStyle);
-    addList(context, box, listSize, rows);
+    auto layer = genModalLayer(context, platform.stage.root());
+    const auto box = genPanelFrame(context, layer, platform.screen.centre());
+    const double scale = box->xScale;
+    genPanelTitle(context, box, context.texts.get("Network", "heading"));
+    box->makeAt<Text>({0, captionY}, context.texts.get("Network", "caption"), captionStyle);
+    addList(context, box, {listWidth, listHeight(rows.size())}, rows);
     genButtonQDL(context, box, theme::close,
-                 {.name = "network.close", .at = Vec2{plate.right, plate.top} + closeInset, .touchEnded = [layer] {
+                 {.name = "network.close", .at = closePlace, .shortcuts = {.back = true}, .touchEnded = [layer] {
                       layer->remove();
                   }});
-    overlay::addPlate(*box, plate.size(), overlay::paper, cornerRadius);
 
-    box->setScale(openingScale);
-    platform.plain.to(box, {.time = openingTime, .easing = Easing::outQuad, .xScale = 1, .yScale = 1});
+    box->setScale(scale * openingScale);
+    platform.plain.to(box, {.time = openingTime, .easing = Easing::outQuad, .xScale = scale, .yScale = scale});
     return layer;
 }
 

@@ -24,6 +24,11 @@ public:
 
     void start(std::string_view mode) {
         app.tap("mode." + std::string(mode));
+        passIntro();
+    }
+
+    /// From a change to the play scene through its intro, into play.
+    void passIntro() {
         app.until("enter_gp", 5000ms);
         app.wait(1500ms); // the cross-fade
         app.tap("play");
@@ -148,10 +153,7 @@ TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
     game.app.until("enter_govr", 5000ms);
     game.app.wait(1500ms);
     game.app.tap("retry");
-    game.app.until("enter_gp", 5000ms);
-    game.app.wait(1500ms);
-    game.app.tap("play");
-    game.app.frames(10);
+    game.passIntro();
     game.climb({}, 5);
     game.app.wait(1000ms);
     EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
@@ -177,10 +179,7 @@ TEST_P(ClimbingInterruptions, APauseAndARetryFromItLeaveARunThatPlaysOn) {
     }
     game.app.wait(500ms);
     game.app.tap("rst");
-    game.app.until("enter_gp", 5000ms);
-    game.app.wait(1500ms);
-    game.app.tap("play");
-    game.app.frames(10);
+    game.passIntro();
     EXPECT_EQ(game.climb({}, 4), 4);
     EXPECT_TRUE(game.app.shows("4")) << "the counter";
     game.app.wait(1000ms);

@@ -39,8 +39,9 @@ int subLevelOf(const TileMap& map, const HarvestLayers& layers, Cell cell) {
 } // namespace
 
 RabbitHarvest::RabbitHarvest(Play& game)
-    : Mode(game), harvest_(rabbitHarvestProfile),
-      world_{game, harvest_.layers, [this](Actor& actor) -> HarvestRecord& { return record(actor); }} {}
+    : Mode(game), harvest_(rabbitHarvestProfile), world_{game, harvest_.layers, [this](Actor& actor) -> HarvestRecord& {
+                                                             return record(actor);
+                                                         }} {}
 
 CropWorld RabbitHarvest::cropWorld() {
     return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops};
@@ -140,9 +141,9 @@ void RabbitHarvest::runSummon(Actor& rabbit) {
     case SummonKind::smnRusher: {
         // It stands, and joins no list, so that nothing it does can harm the one who called it.
         const Cell offset{play.random.whole(1, mostSummonReach), play.random.whole(1, mostSummonReach)};
-        Actor& summoned = *genMapObject(play, ObjectKind::summon, rabbit.cell() + offset,
-                                        {.set = play.random.upTo(static_cast<int>(tHostile.size())),
-                                         .displaySize = Vec2{48, 48}});
+        Actor& summoned =
+            *genMapObject(play, ObjectKind::summon, rabbit.cell() + offset,
+                          {.set = play.random.upTo(static_cast<int>(tHostile.size())), .displaySize = Vec2{48, 48}});
         summoned.p.mvspd = 300ms;
         initStatus(record(summoned), summoned);
         break;

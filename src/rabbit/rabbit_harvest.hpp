@@ -18,12 +18,12 @@ struct TileResult {
     enum class Kind { stop, obstacle, crop, ptile, pickup, powerup };
     Kind kind = Kind::stop;
     std::string name;
-    int frame = 0;                       ///< The icon of what was taken or opened.
-    std::optional<int> group;            ///< Of a star dot or head.
-    std::optional<Direction> direction;  ///< Of a force tile; none for a random one.
-    bool isRandom = false;               ///< A force tile that pushes any way.
-    int pair = 0;                        ///< Of a warp.
-    int number = 0;                      ///< Of a warp within its pair.
+    int frame = 0;                      ///< The icon of what was taken or opened.
+    std::optional<int> group;           ///< Of a star dot or head.
+    std::optional<Direction> direction; ///< Of a force tile; none for a random one.
+    bool isRandom = false;              ///< A force tile that pushes any way.
+    int pair = 0;                       ///< Of a warp.
+    int number = 0;                     ///< Of a warp within its pair.
 };
 
 enum class CheckType { front, center };

@@ -20,8 +20,7 @@ constexpr Millis starTurn = 750ms;
 constexpr Color intruderTint{1, 0, 0};
 
 /// One sequence serves every facing: the sheets draw the characters facing right.
-void addFacings(std::vector<Sequence>& sequences, std::string_view name, int first, int count, Millis time,
-                int loops) {
+void addFacings(std::vector<Sequence>& sequences, std::string_view name, int first, int count, Millis time, int loops) {
     sequences.push_back({std::string(name), frameRun(first, count), time, loops});
 }
 
@@ -34,7 +33,8 @@ std::vector<Sequence> character(int base) {
     return sequences;
 }
 
-std::vector<Sequence> rabbit(int set, const ObjectSpec& /*spec*/, const SequenceNames& /*names*/, const ModeTuning& /*tuning*/) {
+std::vector<Sequence> rabbit(int set, const ObjectSpec& /*spec*/, const SequenceNames& /*names*/,
+                             const ModeTuning& /*tuning*/) {
     const int base = (set - 1) * framesInRow;
     auto sequences = character(base);
     addFacings(sequences, "eat", base + 5, 2, poseTime, endless);
@@ -47,7 +47,8 @@ std::vector<Sequence> intruder(int set, const ObjectSpec& spec, const SequenceNa
     return character((set - 1) * framesInRow + (spec.subSet - 1) * framesInBlock);
 }
 
-std::vector<Sequence> star(int set, const ObjectSpec& /*spec*/, const SequenceNames& /*names*/, const ModeTuning& /*tuning*/) {
+std::vector<Sequence> star(int set, const ObjectSpec& /*spec*/, const SequenceNames& /*names*/,
+                           const ModeTuning& /*tuning*/) {
     return {{"dflt", frameRun((set - 1) * framesInBlock + 1, framesInBlock), starTurn, endless}};
 }
 

@@ -18,8 +18,8 @@ constexpr ModeTuning plannedMode{.world = {.sortResolution = 4}, .TabPopCoinRate
 constexpr std::array modes{
     modeRow<RabbitHarvest>(ModeCode::Tbak),
     ModeRow{ModeCode::Yhix, plannedMode, makeMode<Mode>},
-    ModeRow{ModeCode::Ygeb, {.world = {.sortResolution = 4}, .TabPopCoinRate = 8, .TabSpeedPlayer = 250ms},
-            makeMode<Mode>},
+    ModeRow{
+        ModeCode::Ygeb, {.world = {.sortResolution = 4}, .TabPopCoinRate = 8, .TabSpeedPlayer = 250ms}, makeMode<Mode>},
     ModeRow{ModeCode::Yfum, plannedMode, makeMode<Mode>},
 };
 
@@ -29,7 +29,8 @@ void activategameover(Play& play) {
     play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, left);
     play.globals.score = left;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
-    play.timeline.after(play, overlayTime, [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+    play.timeline.after(play, overlayTime,
+                        [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
 }
 
 std::map<std::string, std::string> ownTileSets(const ImagePaths& /*paths*/, const TileThemes& /*themes*/) {

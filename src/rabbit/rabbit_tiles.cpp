@@ -8,7 +8,7 @@ namespace {
 using Kind = TileResult::Kind;
 
 constexpr Millis litTime = 3000ms;
-constexpr Millis stubAgain = 60ms; ///< After which a special crop's stub is written once more.
+constexpr Millis stubAgain = 60ms;   ///< After which a special crop's stub is written once more.
 constexpr int extraItemsStart = 432; ///< Less than the tile id of a key: the frame of its icon.
 
 TileResult stop() {
@@ -84,10 +84,8 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
     if (const auto ptile = tile.text("ptile")) {
         if (*ptile == "force" || *ptile == "rotForce") {
             const auto dir = tile.text("dir").value_or("");
-            return TileResult{.kind = Kind::ptile,
-                              .name = "force",
-                              .direction = parseDirection(dir),
-                              .isRandom = dir == "rnd"};
+            return TileResult{
+                .kind = Kind::ptile, .name = "force", .direction = parseDirection(dir), .isRandom = dir == "rnd"};
         }
         if (*ptile == "getCharge")
             lightTile(place, harvest_.tiles.chargeLit, harvest_.tiles.chargeIdle);

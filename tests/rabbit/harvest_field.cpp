@@ -22,10 +22,10 @@ struct Mark {
 
 const std::multimap<char, Mark>& legend() {
     static const std::multimap<char, Mark> marks{
-        {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}}, {'k', {2, 437}},
-        {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}}, {'2', {2, 205}}, {'2', {9, 362}}, {'>', {2, 184}},
-        {'s', {2, 187}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}}, {'x', {8, 313}},
-        {'t', {8, 316}},
+        {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}},
+        {'b', {4, 145}}, {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}},
+        {'2', {2, 205}}, {'2', {9, 362}}, {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}},
+        {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}}, {'x', {8, 313}}, {'t', {8, 316}},
     };
     return marks;
 }
@@ -93,8 +93,8 @@ std::string mapOf(const Sketch& sketch) {
         std::string data;
         for (const int id : layer)
             data += (data.empty() ? "" : ",") + std::to_string(id);
-        map += fmt::format(R"(<layer width="{}" height="{}"><data encoding="csv">{}</data></layer>)", width, height,
-                           data);
+        map +=
+            fmt::format(R"(<layer width="{}" height="{}"><data encoding="csv">{}</data></layer>)", width, height, data);
     }
     return map + "</map>";
 }

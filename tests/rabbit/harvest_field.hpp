@@ -12,8 +12,8 @@
 namespace qdl {
 
 /// A harvest level drawn in text, one string a row, in the rabbit's tile ids:
-///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus crop,
-///   `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
+///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
+///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
 ///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
 ///   `o` an intruder that walks and turns, `x` one that bounces, `t` one that stands for good.
 using Sketch = std::vector<std::string>;

@@ -3,8 +3,6 @@
 #include "platform/base/console.hpp"
 #include "platform/tilemap/tile_map.hpp"
 
-
-
 namespace qdl {
 namespace {
 

@@ -37,7 +37,7 @@ struct HarvestData {
     std::vector<Cell> tCrops;
     int nCrops = 0; ///< The crops left; below 0 once the level is cleared.
     std::vector<RotatingArrow> tRotForce;
-    int rotationCountdown = 120; ///< Playing frames until the arrows turn.
+    int rotationCountdown = 120;                           ///< Playing frames until the arrows turn.
     std::array<std::map<int, Cell>, pairCount> tWarperLoc; ///< Each pair's warps, by number from 1.
     std::array<StarGroup, pairCount> stars;
 };

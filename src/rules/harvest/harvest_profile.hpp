@@ -8,11 +8,11 @@ namespace qdl {
 
 /// The layers that a harvest map's tiles are read from, by number.
 struct HarvestLayers {
-    int walls = 0;  ///< Walls, pipes, gates, keys, power tiles, warps and power-ups.
-    int crops = 0;  ///< Crops and star dots.
-    int spawns = 0; ///< Where the player and the intruders start.
-    int steers = 0; ///< Turning marks, and the facing of a starting intruder.
-    int pairs = 0;  ///< The number of a warp in its pair, and an intruder's sub-level.
+    int walls = 0;     ///< Walls, pipes, gates, keys, power tiles, warps and power-ups.
+    int crops = 0;     ///< Crops and star dots.
+    int spawns = 0;    ///< Where the player and the intruders start.
+    int steers = 0;    ///< Turning marks, and the facing of a starting intruder.
+    int pairs = 0;     ///< The number of a warp in its pair, and an intruder's sub-level.
     int freeMarks = 0; ///< Where a "none" of "prop" keeps a cell free of planted crops.
 };
 
@@ -30,9 +30,9 @@ struct HarvestTiles {
     int stubVariants = 0; ///< None: an eaten plain crop leaves nothing.
     int planted = 0;      ///< The first id of a planted crop; one of the next `plantedVariants` is drawn.
     int plantedVariants = 1;
-    int harvested = 0;    ///< What a swept crop leaves: the first id, and how many follow it.
+    int harvested = 0; ///< What a swept crop leaves: the first id, and how many follow it.
     int harvestedVariants = 0;
-    int gateIcons = 60;   ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
+    int gateIcons = 60;      ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
     int firstItemTile = 145; ///< Of the item set, whose frames are the crops' icons.
 };
 

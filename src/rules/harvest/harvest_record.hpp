@@ -10,8 +10,20 @@
 namespace qdl {
 
 /// A movement status: what a tile, a summon or an intruder's lunge has made of a mover.
-enum class MovementStatus { none, onDash, onStuck, onCharge, onShield, onSlime, onSlip, onStop, onWebbed, onWarp, onChase,
-                      onStrike };
+enum class MovementStatus {
+    none,
+    onDash,
+    onStuck,
+    onCharge,
+    onShield,
+    onSlime,
+    onSlip,
+    onStop,
+    onWebbed,
+    onWarp,
+    onChase,
+    onStrike
+};
 enum class Equipment { none, eqpRoller, eqpPunch };
 enum class SummonKind { none, smnVine, smnRusher };
 
@@ -26,9 +38,9 @@ struct StatusTable {
     MovementStatus Movement = MovementStatus::none;
     Equipment Equip = Equipment::none;
     SummonKind Summon = SummonKind::none;
-    bool Halt = false;                   ///< It takes no step.
-    std::optional<Direction> dirSlip;    ///< It is made to face this way.
-    bool pauseAnim = false;              ///< Steps leave its animation alone.
+    bool Halt = false;                ///< It takes no step.
+    std::optional<Direction> dirSlip; ///< It is made to face this way.
+    bool pauseAnim = false;           ///< Steps leave its animation alone.
 };
 
 /// Frames left, uses left and the player's debts in taps and swipes.

@@ -12,7 +12,7 @@
 namespace qdl {
 namespace {
 
-constexpr int lungeReach = 3;       ///< Cells within which a chaser or a striker leaps.
+constexpr int lungeReach = 3;         ///< Cells within which a chaser or a striker leaps.
 constexpr double chargeSpeedUp = 0.8; ///< Of the step time.
 constexpr double restingAnimation = 0.25;
 
@@ -151,12 +151,12 @@ void strike(const IntruderWorld& world, Actor& intruder, Cell target) {
     objAnimate(intruder, play.sequences.walk(*way), Animate::setframe);
     intruder.setFrame(2);
     const int distance = std::abs(target.x - intruder.locX) + std::abs(target.y - intruder.locY);
-    intruder.moveTo(target, {.time = record.mvspd_mod * distance, .easing = Easing::inBack, .onComplete = [&record,
-                                                                                                      &intruder] {
-                                 record.mvTimer.cnt = record.mvTimer.cd;
-                                 intruder.setFrame(1);
-                                 record.tabStatus.Movement = MovementStatus::none;
-                             }});
+    intruder.moveTo(target,
+                    {.time = record.mvspd_mod * distance, .easing = Easing::inBack, .onComplete = [&record, &intruder] {
+                         record.mvTimer.cnt = record.mvTimer.cd;
+                         intruder.setFrame(1);
+                         record.tabStatus.Movement = MovementStatus::none;
+                     }});
 }
 
 void chargeWait(const IntruderWorld& world, Actor& intruder, Cell target) {
@@ -248,12 +248,10 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
              AIMoveV2(world, intruder, intruder.p.dirFacing);
              AIBounce(world, intruder, true);
          }},
-        {"ChargeWait",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             chargeWait(world, intruder, target.cell);
-         }},
-        {"Chase",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) { chase(world, intruder, target.cell); }},
+        {"ChargeWait", [](const IntruderWorld& world, Actor& intruder,
+                          const Target& target) { chargeWait(world, intruder, target.cell); }},
+        {"Chase", [](const IntruderWorld& world, Actor& intruder,
+                     const Target& target) { chase(world, intruder, target.cell); }},
         {"Dive", dive},
         {"Flee",
          [](const IntruderWorld& world, Actor& intruder, const Target& target) { flee(world, intruder, target.cell); }},
@@ -261,32 +259,22 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
          [](const IntruderWorld& world, Actor& intruder, const Target& target) {
              floatStep(world, intruder, "floatApproach", false, target.cell);
          }},
-        {"Float1D",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             floatStep(world, intruder, "", false, target.cell);
-         }},
-        {"Float1D_Rot",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             floatStep(world, intruder, "none", true, target.cell);
-         }},
-        {"FloatWander",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             floatStep(world, intruder, "floatWander", false, target.cell);
-         }},
-        {"FloatWander_Rot",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             floatStep(world, intruder, "floatWander", true, target.cell);
-         }},
+        {"Float1D", [](const IntruderWorld& world, Actor& intruder,
+                       const Target& target) { floatStep(world, intruder, "", false, target.cell); }},
+        {"Float1D_Rot", [](const IntruderWorld& world, Actor& intruder,
+                           const Target& target) { floatStep(world, intruder, "none", true, target.cell); }},
+        {"FloatWander", [](const IntruderWorld& world, Actor& intruder,
+                           const Target& target) { floatStep(world, intruder, "floatWander", false, target.cell); }},
+        {"FloatWander_Rot", [](const IntruderWorld& world, Actor& intruder,
+                               const Target& target) { floatStep(world, intruder, "floatWander", true, target.cell); }},
         {"Route",
          [](const IntruderWorld& world, Actor& intruder, const Target& /*target*/) {
              turnAside(world, intruder);
              AICommandMove(world.play, intruder, 1, world.layers.pairs);
              AIMoveV2(world, intruder, intruder.p.dirFacing);
          }},
-        {"Strike",
-         [](const IntruderWorld& world, Actor& intruder, const Target& target) {
-             strike(world, intruder, target.cell);
-         }},
+        {"Strike", [](const IntruderWorld& world, Actor& intruder,
+                      const Target& target) { strike(world, intruder, target.cell); }},
     };
     return table;
 }

@@ -34,6 +34,16 @@ struct TilePlace {
     int layer = 0;
 };
 
+/// Where a step goes and how, as the tiles that it leaves and enters decide.
+struct StepPlan {
+    Direction way;
+    Cell target;
+    Millis time;
+    bool refused = false;
+    bool eats = false; ///< Its eating shows in place of its walk.
+    std::optional<Cell> warp;
+};
+
 /// The rabbit's harvest: it walks the maze tile by tile in its facing, eats every crop and gathers stars, and the
 /// level is cleared when no crop is left. An intruder that reaches it ends the run.
 class RabbitHarvest : public Mode {
@@ -76,7 +86,14 @@ private:
                                           bool eatsCrops);
     CropWorld cropWorld();
     std::optional<TileResult> pipeRule(const Actor& mover, std::optional<std::string_view> pipe) const;
+    void leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile);
+    void leavePowerTile(Actor& mover, StepPlan& plan, const TileResult& tile);
+    void leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop);
+    void takeStep(Actor& mover, StepPlan& plan);
     void warpTo(Actor& mover, Cell cell);
+    std::optional<TileResult> powerTile(TilePlace place, const Properties& tile, std::string_view ptile);
+    std::optional<int> eatStarTile(Cell cell, bool isHead, const Properties& tile);
+    void sweepFrom(Actor& mover, Cell cell, bool plants, const Properties& tile);
     void lightTile(TilePlace place, int lit, int idle);
 
     const HarvestProfile& harvest_;

@@ -63,89 +63,97 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
     if (!direction || mover.p.isHitten || !status.isMovable)
         return;
     const HarvestLayers& layers = harvest_.layers;
-    Direction way = *direction;
     const Cell here = mover.cell();
-    Cell target = here + mvAtlas(way);
-    bool refused = false;
-    bool eats = false;
-    std::optional<Cell> warp;
-
+    StepPlan plan{.way = *direction, .target = here + mvAtlas(*direction), .time = time};
+    // What it arrives on counts as it sets off, and only if it did arrive: a refused step checks nothing twice.
     std::optional<TileResult> center;
     std::optional<TileResult> crop;
     if (status.isChkCurTileON) {
         center = checkObstacleV2(mover, here, layers.walls, CheckType::center, false);
         crop = checkObstacleV2(mover, here, layers.crops, CheckType::center, true);
     }
-    const auto front = checkObstacleV2(mover, target, layers.walls, CheckType::front, false);
-
+    const auto front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
     if (is(front, Kind::stop))
-        refused = true;
+        plan.refused = true;
     else if (is(front, Kind::obstacle))
         play.taud.play("score");
+    if (center)
+        leaveTile(mover, plan, *center);
+    if (is(crop, Kind::crop))
+        leaveCrop(mover, plan, *crop);
+    if (!plan.eats && !status.tabStatus.pauseAnim)
+        objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
+    takeStep(mover, plan);
+}
 
-    if (is(center, Kind::stop))
-        refused = true;
-    else if (is(center, Kind::ptile)) {
-        const TileResult& tile = *center;
-        if (tile.name == "force") {
-            way = tile.isRandom ? play.random.pick(tabFacing) : tile.direction.value_or(way);
-            mover.p.dirFacing = way;
-            target = here + mvAtlas(way);
-            play.taud.playAny("swipe");
-        } else if (tile.name == "getWarp") {
-            if (status.cntStatus.Warp >= 0)
-                if ((warp = nextWarp(data_, tile.pair, tile.number))) {
-                    play.taud.playAny("swipe");
-                    applyStatus(play, harvest_.words, mover, status, "getWarp");
-                }
-        } else if (tile.name == "fast" || tile.name == "slow") {
-            time *= tile.name == "fast" ? fastTile : slowTile;
-            play.taud.playAny("swipe");
-        } else if (tile.name == "getStop") {
-            if (status.cntStatus.Swipe == 0)
-                applyStatus(play, harvest_.words, mover, status, "getStop");
-        } else {
-            refused = true;
-            applyStatus(play, harvest_.words, mover, status, tile.name, way);
-        }
-    } else if (is(center, Kind::obstacle)) {
-        refused = center->name != "getMud" && center->name != "getGate";
-        applyStatus(play, harvest_.words, mover, status, center->name, way);
-        time = status.mvspd_mod;
-    } else if (is(center, Kind::pickup))
-        play.taud.play("score");
-    else if (is(center, Kind::powerup))
-        gainPowerUp(play, *powerUps_, mover, status, center->name);
-
-    if (is(crop, Kind::crop)) {
-        const TileResult& eaten = *crop;
-        if (mover.p.characterType == CharacterType::tilvane && !status.tabStatus.pauseAnim) {
-            eats = true;
-            objAnimate(mover, harvest_.sequences.eat(way), Animate::resume);
-        }
-        if (eaten.name == "fast")
-            time *= fastCrop;
-        else if (eaten.name == "slow")
-            time *= slowCrop;
-        else if (eaten.name == "dash" || eaten.name == "stuck") {
-            refused = true;
-            applyStatus(play, harvest_.words, mover, status, eaten.name == "dash" ? "getDash" : "getStuck");
-        }
-        play.taud.play("score");
+void RabbitHarvest::leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile) {
+    HarvestRecord& status = record(mover);
+    switch (tile.kind) {
+    case Kind::stop: plan.refused = true; break;
+    case Kind::ptile: leavePowerTile(mover, plan, tile); break;
+    case Kind::obstacle:
+        plan.refused = tile.name != "getMud" && tile.name != "getGate";
+        applyStatus(play, harvest_.words, mover, status, tile.name, plan.way);
+        plan.time = status.mvspd_mod;
+        break;
+    case Kind::pickup: play.taud.play("score"); break;
+    case Kind::powerup: gainPowerUp(play, *powerUps_, mover, status, tile.name); break;
+    case Kind::crop: break;
     }
+}
 
-    if (!eats && !status.tabStatus.pauseAnim)
-        objAnimate(mover, harvest_.sequences.walk(way), Animate::resume);
+void RabbitHarvest::leavePowerTile(Actor& mover, StepPlan& plan, const TileResult& tile) {
+    HarvestRecord& status = record(mover);
+    if (tile.name == "force") {
+        plan.way = tile.isRandom ? play.random.pick(tabFacing) : tile.direction.value_or(plan.way);
+        mover.p.dirFacing = plan.way;
+        plan.target = mover.cell() + mvAtlas(plan.way);
+        play.taud.playAny("swipe");
+    } else if (tile.name == "getWarp") {
+        if (status.cntStatus.Warp < 0 || !(plan.warp = nextWarp(data_, tile.pair, tile.number)))
+            return;
+        play.taud.playAny("swipe");
+        applyStatus(play, harvest_.words, mover, status, "getWarp");
+    } else if (tile.name == "fast" || tile.name == "slow") {
+        plan.time *= tile.name == "fast" ? fastTile : slowTile;
+        play.taud.playAny("swipe");
+    } else if (tile.name == "getStop") {
+        if (status.cntStatus.Swipe == 0)
+            applyStatus(play, harvest_.words, mover, status, "getStop");
+    } else {
+        plan.refused = true;
+        applyStatus(play, harvest_.words, mover, status, tile.name, plan.way);
+    }
+}
 
+void RabbitHarvest::leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop) {
+    HarvestRecord& status = record(mover);
+    if (mover.p.characterType == CharacterType::tilvane && !status.tabStatus.pauseAnim) {
+        plan.eats = true;
+        objAnimate(mover, harvest_.sequences.eat(plan.way), Animate::resume);
+    }
+    if (crop.name == "fast")
+        plan.time *= fastCrop;
+    else if (crop.name == "slow")
+        plan.time *= slowCrop;
+    else if (crop.name == "dash" || crop.name == "stuck") {
+        plan.refused = true;
+        applyStatus(play, harvest_.words, mover, status, crop.name == "dash" ? "getDash" : "getStuck");
+    }
+    play.taud.play("score");
+}
+
+void RabbitHarvest::takeStep(Actor& mover, StepPlan& plan) {
+    HarvestRecord& status = record(mover);
     if (!play.isOver()) {
-        refused = refused || status.tabStatus.Halt;
-        if (warp) {
-            warpTo(mover, *warp);
-            refused = true;
-        } else if (!refused) {
+        plan.refused = plan.refused || status.tabStatus.Halt;
+        if (plan.warp) {
+            warpTo(mover, *plan.warp);
+            plan.refused = true;
+        } else if (!plan.refused) {
             status.isChkCurTileON = true;
             mover.cancelMove();
-            mover.moveTo(target, {.time = time});
+            mover.moveTo(plan.target, {.time = plan.time});
             status.dirMoving = mover.p.dirFacing;
             ++status.cntStatus.Warp;
             --status.cntStatus.Step;
@@ -156,7 +164,7 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
             mover.pause();
         }
     }
-    if (refused) {
+    if (plan.refused) {
         status.tabStatus.dirSlip.reset();
         mover.p.isStopped = true;
         mover.pause();

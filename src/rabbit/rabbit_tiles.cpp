@@ -70,7 +70,6 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
                                                      bool eatsCrops) {
     HarvestRecord& status = record(mover);
     TileMap& map = play.tileEngine;
-    const HarvestLayers& layers = harvest_.layers;
     const auto [cell, layer] = place;
     std::optional<TileResult> answer;
     if (const auto pipe = tile.text("pipe")) {
@@ -81,28 +80,8 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
         return answer;
     if (tile.has("crop"))
         return eatsCrops ? eatCrop(mover, cell, layer, id, tile) : answer;
-    if (const auto ptile = tile.text("ptile")) {
-        if (*ptile == "force" || *ptile == "rotForce") {
-            const auto dir = tile.text("dir").value_or("");
-            return TileResult{
-                .kind = Kind::ptile, .name = "force", .direction = parseDirection(dir), .isRandom = dir == "rnd"};
-        }
-        if (*ptile == "getCharge")
-            lightTile(place, harvest_.tiles.chargeLit, harvest_.tiles.chargeIdle);
-        else if (*ptile == harvest_.words.shield)
-            lightTile(place, harvest_.tiles.shieldLit, harvest_.tiles.shieldIdle);
-        else if (*ptile == "getJump")
-            lightTile(place, harvest_.tiles.jumpLit, harvest_.tiles.jumpIdle);
-        else if (*ptile == "getWarp") {
-            const auto pair = numberIn(tile.whole("warpPair"));
-            const Properties* marker = map.propertiesAt(cell, layers.pairs);
-            const auto number = marker ? marker->whole("subPair") : std::nullopt;
-            if (!pair || !number)
-                return std::nullopt;
-            return TileResult{.kind = Kind::ptile, .name = "getWarp", .pair = *pair, .number = *number};
-        }
-        return TileResult{.kind = Kind::ptile, .name = std::string(*ptile)};
-    }
+    if (const auto ptile = tile.text("ptile"))
+        return powerTile(place, tile, *ptile);
     if (const auto obstacle = tile.text("obstacle")) {
         if (*obstacle != "getMud")
             map.setTile(cell, layer, 0);
@@ -121,8 +100,31 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
     return answer;
 }
 
+std::optional<TileResult> RabbitHarvest::powerTile(TilePlace place, const Properties& tile, std::string_view ptile) {
+    const HarvestTiles& tiles = harvest_.tiles;
+    if (ptile == "force" || ptile == "rotForce") {
+        const auto dir = tile.text("dir").value_or("");
+        return TileResult{
+            .kind = Kind::ptile, .name = "force", .direction = parseDirection(dir), .isRandom = dir == "rnd"};
+    }
+    if (ptile == "getCharge")
+        lightTile(place, tiles.chargeLit, tiles.chargeIdle);
+    else if (ptile == harvest_.words.shield)
+        lightTile(place, tiles.shieldLit, tiles.shieldIdle);
+    else if (ptile == "getJump")
+        lightTile(place, tiles.jumpLit, tiles.jumpIdle);
+    else if (ptile == "getWarp") {
+        const auto pair = numberIn(tile.whole("warpPair"));
+        const Properties* marker = play.tileEngine.propertiesAt(place.cell, harvest_.layers.pairs);
+        const auto number = marker ? marker->whole("subPair") : std::nullopt;
+        if (!pair || !number)
+            return std::nullopt;
+        return TileResult{.kind = Kind::ptile, .name = "getWarp", .pair = *pair, .number = *number};
+    }
+    return TileResult{.kind = Kind::ptile, .name = std::string(ptile)};
+}
+
 std::optional<TileResult> RabbitHarvest::eatCrop(Actor& mover, Cell cell, int layer, int id, const Properties& tile) {
-    HarvestRecord& status = record(mover);
     TileMap& map = play.tileEngine;
     const HarvestTiles& tiles = harvest_.tiles;
     const std::string kind(tile.text("crop").value_or(""));
@@ -144,28 +146,10 @@ std::optional<TileResult> RabbitHarvest::eatCrop(Actor& mover, Cell cell, int la
         result.frame -= fruits - 1;
     } else if (kind == "starDot" || kind == "starHead") {
         stub = 0;
-        const std::string_view key = kind == "starDot" ? "starDotPair" : "starHeadPair";
-        if (const auto group = numberIn(tile.whole(key))) {
-            result.group = group;
-            StarGroup& stars = data_.stars.at(static_cast<std::size_t>(*group - 1));
-            ++play.gpState.curCombo;
-            if (kind == "starDot")
-                ++stars.got;
-            else {
-                std::erase(stars.heads, cell);
-                if (stars.state == StarGroupState::inactivated)
-                    stars.state = StarGroupState::activated;
-            }
-        }
+        result.group = eatStarTile(cell, kind == "starHead", tile);
     } else if (kind == "gen" || kind == "suck") {
         stub = 0;
-        const CropPattern pattern{.name = std::string(tile.text("area").value_or("none")),
-                                  .direction = status.dirMoving.value_or(Direction::u),
-                                  .fixed = parseDirection(tile.text("dirfix").value_or("none"))};
-        if (kind == "gen")
-            genCrops(cropWorld(), cell, pattern);
-        else
-            suckCrops(cropWorld(), mover, cell, pattern);
+        sweepFrom(mover, cell, kind == "gen", tile);
     } else
         writesAgain = true;
     --data_.nCrops;
@@ -173,6 +157,33 @@ std::optional<TileResult> RabbitHarvest::eatCrop(Actor& mover, Cell cell, int la
     if (writesAgain)
         play.timeline.after(*this, stubAgain, [&map, cell, layer, stub] { map.setTile(cell, layer, stub); });
     return result;
+}
+
+std::optional<int> RabbitHarvest::eatStarTile(Cell cell, bool isHead, const Properties& tile) {
+    const auto group = numberIn(tile.whole(isHead ? "starHeadPair" : "starDotPair"));
+    if (!group)
+        return std::nullopt;
+    StarGroup& stars = data_.stars.at(static_cast<std::size_t>(*group - 1));
+    ++play.gpState.curCombo;
+    if (!isHead)
+        ++stars.got;
+    else {
+        std::erase(stars.heads, cell);
+        if (stars.state == StarGroupState::inactivated)
+            stars.state = StarGroupState::activated;
+    }
+    return group;
+}
+
+/// The crop's tile is still on its cell, so that a square never plants on its own centre.
+void RabbitHarvest::sweepFrom(Actor& mover, Cell cell, bool plants, const Properties& tile) {
+    const CropPattern pattern{.name = std::string(tile.text("area").value_or("none")),
+                              .direction = record(mover).dirMoving.value_or(Direction::u),
+                              .fixed = parseDirection(tile.text("dirfix").value_or("none"))};
+    if (plants)
+        genCrops(cropWorld(), cell, pattern);
+    else
+        suckCrops(cropWorld(), mover, cell, pattern);
 }
 
 void RabbitHarvest::lightTile(TilePlace place, int lit, int idle) {

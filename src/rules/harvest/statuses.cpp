@@ -13,7 +13,7 @@ struct Effect {
     double SpdModf = 1;
 };
 
-namespace statusValues {
+namespace status_values {
 constexpr Effect Dash{120, 0.15};
 constexpr Millis Dash_Decay = 2ms; ///< Added to the step time in each frame of a dash.
 constexpr Effect Stuck{90, 50};
@@ -23,7 +23,7 @@ constexpr Effect Slime{180, 1.5};
 constexpr Effect Slip{90, 0.8};
 constexpr Effect Webbed{300, 100};
 constexpr int TapCount = 10;
-} // namespace statusValues
+} // namespace status_values
 
 constexpr double dashAnimation = 1.5;
 constexpr double stuckAnimation = 0.25;
@@ -51,18 +51,18 @@ void holdForSwipe(Actor& mover, HarvestRecord& record) {
 }
 
 void dash(Actor& mover, HarvestRecord& record) {
-    start(mover, record, MovementStatus::onDash, statusValues::Dash);
+    start(mover, record, MovementStatus::onDash, status_values::Dash);
     mover.timeScale = dashAnimation;
 }
 
 void slime(Actor& mover, HarvestRecord& record) {
-    start(mover, record, MovementStatus::onSlime, statusValues::Slime);
+    start(mover, record, MovementStatus::onSlime, status_values::Slime);
     mover.timeScale = slimeAnimation;
     mover.pause();
 }
 
 void stuck(Actor& mover, HarvestRecord& record) {
-    start(mover, record, MovementStatus::onStuck, statusValues::Stuck);
+    start(mover, record, MovementStatus::onStuck, status_values::Stuck);
     mover.timeScale = stuckAnimation;
     mover.pause();
 }
@@ -72,7 +72,7 @@ bool stop(Actor& mover, HarvestRecord& record) {
     if (record.cntStatus.Step > 0)
         return false;
     record.tabStatus.Movement = MovementStatus::onStop;
-    record.cntStatus.Movement = statusValues::Charge.LastTime;
+    record.cntStatus.Movement = status_values::Charge.LastTime;
     record.cntStatus.Step = 2;
     holdForSwipe(mover, record);
     return true;
@@ -209,15 +209,15 @@ bool applyStatus(Play& play, const HarvestWords& words, Actor& mover, HarvestRec
     else if (name == "getSlime" || name == "getBlock" || name == "getGate" || name == "getMud" || name == "getRock")
         slime(mover, record);
     else if (name == "getSlip") {
-        start(mover, record, MovementStatus::onSlip, statusValues::Slip);
+        start(mover, record, MovementStatus::onSlip, status_values::Slip);
         record.tabStatus.dirSlip = direction ? direction : mover.p.dirFacing;
         record.tabStatus.pauseAnim = true;
         mover.pause();
     } else if (name == "getCharge") {
-        start(mover, record, MovementStatus::onCharge, statusValues::Charge);
+        start(mover, record, MovementStatus::onCharge, status_values::Charge);
         holdForSwipe(mover, record);
     } else if (name == words.shield || name == "getPoison") {
-        start(mover, record, MovementStatus::onShield, statusValues::Shield);
+        start(mover, record, MovementStatus::onShield, status_values::Shield);
         holdForSwipe(mover, record);
         if (name == "getPoison")
             mover.p.isHitten = true;
@@ -226,9 +226,9 @@ bool applyStatus(Play& play, const HarvestWords& words, Actor& mover, HarvestRec
     } else if (name == "getStop")
         sounds = stop(mover, record);
     else if (name == words.web) {
-        start(mover, record, MovementStatus::onWebbed, statusValues::Webbed);
+        start(mover, record, MovementStatus::onWebbed, status_values::Webbed);
         halt(mover, record);
-        record.cntStatus.Tap = statusValues::TapCount;
+        record.cntStatus.Tap = status_values::TapCount;
     } else if (name == "getWarp") {
         warp(mover, record);
         sounds = false;
@@ -272,7 +272,7 @@ void checkStatus(Actor& mover, HarvestRecord& record) {
     if (counts.Movement > 0) {
         --counts.Movement;
         if (record.tabStatus.Movement == MovementStatus::onDash)
-            record.mvspd_mod += statusValues::Dash_Decay;
+            record.mvspd_mod += status_values::Dash_Decay;
     } else if (counts.Movement == 0)
         endMovement(mover, record);
 

@@ -5,6 +5,7 @@
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/mode_table.hpp"
 #include "modes/sheep_profile.hpp"
+#include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
@@ -42,10 +43,11 @@ void addSheepScenes(Modules& app) {
 }
 
 void addClimbingScenes(Modules& app) {
+    auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
-    addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
-    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
+    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ClimbScene>(app, app.GM.scngp, app.services, run);
+    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 

@@ -67,9 +67,11 @@ struct Pool {
     Actors sheep;  ///< Loose sheep.
     Actors flwr;   ///< The sheep that follow the player, in joining order.
     Actors wolf;
-    Actors addon; ///< Riders and rockets, kept on their hosts.
-    Actors rest;  ///< Moles that are not in play.
-    Actors fgfx;  ///< Clouds.
+    Actors addon;   ///< Riders and rockets, kept on their hosts.
+    Actors rest;    ///< Moles that are not in play.
+    Actors fgfx;    ///< Clouds.
+    Actors hostile; ///< Intruders, summoned ones too.
+    Actors stars;   ///< Star items that lie or move on the map.
     std::vector<Explosion> expld;
 };
 

@@ -41,6 +41,8 @@ struct GpState : SwipeState, ComboState {
     double curTime = 0; ///< The clock, in seconds.
 
     int curScore = 0;
+    int curStar = 0;      ///< Stars won in this game.
+    int curStarShard = 0; ///< Towards the next star.
     int curFail = 0;
     int curWave = 0;
 

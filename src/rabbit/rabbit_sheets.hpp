@@ -1,31 +1,13 @@
 #pragma once
 
 #include "framework/ui/sheet_cell.hpp"
-#include "platform/display/sprite.hpp"
 
 #include <string_view>
-#include <vector>
 
 namespace qdl::rabbit {
 
-/// How the characters and items lie on the rabbit family's game-play sheets. A set is counted from 1, and every
-/// frame is 42 points, twelve to a row.
-enum class SheetKind {
-    tilvane,   ///< The rabbit: a row for each set. It is drawn facing right, and mirrored to face left.
-    hostileS,  ///< Intruders: a row for each kind, and in it a group of four frames for each sub-level.
-    item_star, ///< Star items: four frames for each set.
-    gadget,    ///< A still picture; the set is its frame.
-};
-
-struct SetOptions {
-    Millis animSpeed = 350ms; ///< One pass of the walk, or of a star's turn.
-    int subSet = 1;           ///< Which of a set's groups of frames.
-};
-
-/// The sequences of one set of a sheet, by their three-letter names. A sprite starts on the first.
-std::vector<Sequence> genSpriteSet(SheetKind kind, int set, SetOptions options = {});
-
-// The sheets' suffixes.
+// The game-play sheets, by the suffixes of their files. Frames are 42 points, twelve to a row: the rabbit has a row
+// for each look, an intruder a row for each kind with four frames for each sub-level, a star four frames.
 inline constexpr std::string_view characterSheet = "_Tbak_chr"; ///< Numbered: 1 for the free edition, 2 for the paid.
 inline constexpr std::string_view intruderSheet = "_Tbak_enmS1";
 inline constexpr std::string_view starSheet = "_Tbak_itm2";

@@ -84,17 +84,12 @@ void RabbitHarvest::placeIntruders() {
             entry.traits.abilityTrait = kind->abilityTrait;
             entry.mvTimer = {.cnt = kind->mvCD.at(index) - 1, .cntRng = 1, .cd = kind->mvCD.at(index)};
             entry.actTimer = {.cnt = 0, .cntRng = 1, .cd = kind->actCD};
-            const Properties* steer = map.propertiesAt(cell, layers.pairs);
-            if (const auto facing = steer ? steer->text("dlfFacing") : std::nullopt)
-                intruder.p.dirFacing = parseDirection(*facing).value_or(*intruder.p.dirFacing);
-            else if (const auto command = steer ? steer->text("cmdmv") : std::nullopt)
-                intruder.p.dirFacing = parseDirection(*command).value_or(*intruder.p.dirFacing);
         }
 }
 
 void RabbitHarvest::placePlayer() {
     Actor& rabbit = *genMapObject(play, ObjectKind::player, data_.tPlayerRP.front(), mainCharacter(play));
-    rabbit.setSequence(harvest_.sequences.walk(Direction::d));
+    objAnimate(rabbit, harvest_.standing(Direction::d), Animate::setframe);
     initStatus(record(rabbit), rabbit);
 }
 

@@ -1,4 +1,4 @@
-#include "rabbit/harvest_field.hpp"
+#include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
 

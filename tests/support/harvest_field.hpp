@@ -23,6 +23,8 @@ using Sketch = std::vector<std::string>;
 class HarvestField {
 public:
     explicit HarvestField(const Sketch& sketch);
+    /// On one of the rabbit's own levels.
+    explicit HarvestField(int level);
 
     /// Swipes, and lets the frames of one step pass.
     void swipe(drive::Swipe direction);
@@ -40,6 +42,7 @@ private:
 
     Sketch sketch_;
     test::TemporaryFolder assets_;
+    std::string map_ = "_imgTVNxor/mapTbak1.tmx";
 
 public:
     drive::Driver driver;

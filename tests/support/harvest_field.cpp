@@ -1,4 +1,4 @@
-#include "rabbit/harvest_field.hpp"
+#include "support/harvest_field.hpp"
 
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
@@ -120,6 +120,9 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
 
 HarvestField::HarvestField(const Sketch& sketch) : sketch_(sketch), driver(withLevel(assets_, sketch)) {}
 
+HarvestField::HarvestField(int level)
+    : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
+
 Play& HarvestField::start() {
     const Context& context = driver.context();
     driver.platform().scenes.add(context.GM.scngp, [this](const SceneEntry& entry) {
@@ -128,7 +131,7 @@ Play& HarvestField::start() {
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
     context.globals.gamemode = ModeCode::Tbak;
-    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = "_imgTVNxor/mapTbak1.tmx"};
+    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = map_};
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

@@ -15,7 +15,7 @@ constexpr Millis handOverTime = 2500ms;
 
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
-    play.context.saveBox.progress().tlvscore.raise(play.globals.gamemode, play.request.level, score);
+    play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
 }

@@ -16,12 +16,9 @@ struct Phase {
 };
 
 const std::array phases{
-    Phase{"exec to `main`", &StartPhases::toMain},
-    Phase{"own work before the driver", &StartPhases::toDriver},
-    Phase{"driver and renderer", &StartPhases::renderer},
-    Phase{"textures and first drawing", &StartPhases::drawing},
-    Phase{"first present", &StartPhases::presenting},
-    Phase{"start to first picture", &StartPhases::total},
+    Phase{"exec to `main`", &StartPhases::toMain},        Phase{"own work before the driver", &StartPhases::toDriver},
+    Phase{"driver and renderer", &StartPhases::renderer}, Phase{"textures and first drawing", &StartPhases::drawing},
+    Phase{"first present", &StartPhases::presenting},     Phase{"start to first picture", &StartPhases::total},
 };
 
 double medianOf(const std::vector<StartPhases>& starts, const Phase& phase) {

@@ -13,11 +13,11 @@ using Command = std::vector<std::string>;
 
 /// How long each stretch of a start took, up to the first picture.
 struct StartPhases {
-    Millis toMain;      ///< From exec: loading and setting up the libraries.
-    Millis toDriver;    ///< From `main` until the OpenGL driver begins to load: the program's own work, and SDL's.
-    Millis renderer;    ///< Until the renderer has been made: mostly the driver's load.
-    Millis drawing;     ///< Until the first present: textures made and uploaded, the first picture drawn.
-    Millis presenting;  ///< The first present, in which the driver compiles what the picture needs.
+    Millis toMain;     ///< From exec: loading and setting up the libraries.
+    Millis toDriver;   ///< From `main` until the OpenGL driver begins to load: the program's own work, and SDL's.
+    Millis renderer;   ///< Until the renderer has been made: mostly the driver's load.
+    Millis drawing;    ///< Until the first present: textures made and uploaded, the first picture drawn.
+    Millis presenting; ///< The first present, in which the driver compiles what the picture needs.
 
     Millis total() const { return toMain + toDriver + renderer + drawing + presenting; }
 };

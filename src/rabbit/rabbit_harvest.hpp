@@ -105,8 +105,8 @@ private:
     std::optional<PowerUps> powerUps_;
     IntruderWorld world_;
     RabbitStars stars_;
-    int curComboBuffer = 0; ///< Plain steps that a run of star dots may still take.
-    Actors summoned_;       ///< They stand, and join no list that the rule walks.
+    int comboBuffer_ = 0; ///< Plain steps that a run of star dots may still take.
+    Actors summoned_;     ///< They stand, and join no list that the rule walks.
 };
 
 } // namespace qdl

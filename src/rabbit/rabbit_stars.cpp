@@ -252,8 +252,8 @@ void RabbitStars::onDotEaten(int group) {
     // Eaten out of turn: the group is spent, and so is any run that was going on.
     stars.state = StarGroupState::finished;
     TileMap& map = play_.tileEngine;
-    for (auto head = stars.heads.rbegin(); head != stars.heads.rend(); ++head)
-        map.setTile(*head, layers_.crops, map.tileAt(*head, layers_.crops) + 2);
+    for (const Cell head : stars.heads)
+        map.setTile(head, layers_.crops, map.tileAt(head, layers_.crops) + 2);
     play_.gpState.curCombo = 0;
 }
 

@@ -82,7 +82,7 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
     if (is(crop, Kind::crop)) {
         leaveCrop(mover, plan, *crop);
         if (front || center)
-            curComboBuffer = 2;
+            comboBuffer_ = 2;
     }
     plan.isPlain = !front && !center && !crop;
     if (!plan.eats && !status.tabStatus.pauseAnim)
@@ -159,7 +159,7 @@ void RabbitHarvest::takeStep(Actor& mover, StepPlan& plan) {
             warpTo(mover, *plan.warp);
             plan.refused = true;
         } else if (!plan.refused) {
-            if (plan.isPlain && curComboBuffer-- <= 0)
+            if (plan.isPlain && comboBuffer_-- <= 0)
                 play.gpState.curCombo = 0;
             status.isChkCurTileON = true;
             mover.cancelMove();

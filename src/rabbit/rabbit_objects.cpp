@@ -1,6 +1,7 @@
 #include "rabbit/rabbit_objects.hpp"
 
 #include "gameplay/play.hpp"
+#include "rabbit/rabbit_sheets.hpp"
 
 namespace qdl::rabbit {
 namespace {
@@ -62,9 +63,25 @@ void walksAtPlayerSpeed(Play& play, Actor& actor, int /*set*/, const ObjectSpec&
     actor.p.isFollowing = false;
 }
 
+/// A facing that the map sets on the intruder's cell wins over a random one.
+std::optional<Direction> facingOnMap(const Play& play, Cell cell) {
+    for (const std::string_view key : {"dlfFacing", "cmdmv"}) {
+        if (const auto facing =
+                parseDirection(play.tileEngine.property(cell, play.layers.checkpoints, key).value_or("")))
+            return facing;
+    }
+    return std::nullopt;
+}
+
 void shapeIntruder(Play& play, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
     actor.p.dirFacing = play.random.pick(tabFacing);
     actor.fill = intruderTint;
+}
+
+void shapeMapIntruder(Play& play, Actor& actor, int set, const ObjectSpec& spec) {
+    shapeIntruder(play, actor, set, spec);
+    if (const auto facing = facingOnMap(play, actor.cell()))
+        actor.p.dirFacing = facing;
 }
 
 void turns(Play& /*play*/, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
@@ -82,28 +99,28 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .shape = walksAtPlayerSpeed},
     {.kind = hostile,
      .name = "intruder",
-     .sheet = "_Tbak_enmS1",
+     .sheet = intruderSheet,
      .frameSize = small,
      .sequences = intruder,
      .characterType = Type::intruder,
      .list = inPool<&Pool::hostile>,
-     .shape = shapeIntruder},
+     .shape = shapeMapIntruder},
     {.kind = summon,
      .name = "intruder",
-     .sheet = "_Tbak_enmS1",
+     .sheet = intruderSheet,
      .frameSize = small,
      .sequences = intruder,
      .characterType = Type::intruder,
      .shape = shapeIntruder},
     {.kind = item_star,
      .name = "item_star",
-     .sheet = "_Tbak_itm2",
+     .sheet = starSheet,
      .frameSize = small,
      .sequences = star,
      .characterType = Type::item_star,
      .list = inPool<&Pool::stars>,
      .shape = turns},
-    {.kind = custom, .name = "custom", .sheet = "_Tbak_itm2", .frameSize = small},
+    {.kind = custom, .name = "custom", .sheet = starSheet, .frameSize = small},
 });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
 #include "rabbit/rabbit_objects.hpp"
+#include "rabbit/rabbit_tile_sets.hpp"
 
 #include <array>
 
@@ -31,10 +32,6 @@ void activategameover(Play& play) {
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
     play.timeline.after(play, overlayTime,
                         [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
-}
-
-std::map<std::string, std::string> ownTileSets(const ImagePaths& /*paths*/, const TileThemes& /*themes*/) {
-    return {};
 }
 
 void refundNothing(const Context& /*context*/) {}
@@ -77,7 +74,7 @@ const PlayProfile rabbitProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = rabbitHarvestProfile.sequences,
-    .tileSetImages = ownTileSets,
+    .tileSetImages = rabbit::themedTileSets,
     .activategameover = activategameover,
     .refund = refundNothing,
 };

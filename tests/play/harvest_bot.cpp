@@ -47,6 +47,7 @@ HarvestBot::Sight HarvestBot::look() const {
     for (const auto& crop : driver_.cells(cropsLayer, "crop").entries)
         sight.crops.insert(crop.cell);
     for (const auto& intruder : driver_.sprites("intruder")) {
+        sight.intruders.insert(intruder.cell);
         sight.danger.insert(intruder.cell);
         for (const Turn& way : turns)
             sight.danger.insert(intruder.cell + way.step);
@@ -54,8 +55,14 @@ HarvestBot::Sight HarvestBot::look() const {
     return sight;
 }
 
-/// The first step of the shortest safe way to a crop.
+/// The first step of the shortest safe way to a crop; with none, of the shortest that passes no intruder.
 std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight) const {
+    if (const auto safe = wayAvoiding(sight, sight.danger))
+        return safe;
+    return wayAvoiding(sight, sight.intruders);
+}
+
+std::optional<drive::Swipe> HarvestBot::wayAvoiding(const Sight& sight, const std::set<Cell>& avoided) const {
     std::map<Cell, drive::Swipe> firstStep;
     std::deque<Cell> open{sight.rabbit};
     std::set<Cell> seen{sight.rabbit};
@@ -63,7 +70,7 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight) const {
         const Cell from = open.front();
         for (const Turn& way : turns) {
             const Cell next = from + way.step;
-            if (isWall(next) || sight.danger.contains(next) || !seen.insert(next).second)
+            if (isWall(next) || avoided.contains(next) || !seen.insert(next).second)
                 continue;
             firstStep[next] = from == sight.rabbit ? way.swipe : firstStep.at(from);
             if (sight.crops.contains(next))

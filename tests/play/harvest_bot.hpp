@@ -23,11 +23,13 @@ private:
         Cell rabbit;
         bool isMoving = false;
         std::set<Cell> crops;
+        std::set<Cell> intruders;
         std::set<Cell> danger; ///< Intruders and the cells next to them.
     };
 
     Sight look() const;
     std::optional<drive::Swipe> chooseWay(const Sight& sight) const;
+    std::optional<drive::Swipe> wayAvoiding(const Sight& sight, const std::set<Cell>& avoided) const;
     bool isWall(Cell cell) const;
 
     drive::Driver& driver_;

@@ -136,7 +136,10 @@ void HarvestGame::sweepFrom(Actor& mover, Cell cell, bool plants, const Properti
         suckCrops(cropWorld(), mover, cell, pattern);
 }
 
+/// A family without a lit look for the tile leaves it as it is.
 void HarvestGame::lightTile(TilePlace place, int lit, int idle) {
+    if (lit == 0)
+        return;
     TileMap& map = play.tileEngine;
     const auto [cell, layer] = place;
     map.setTile(cell, layer, lit);

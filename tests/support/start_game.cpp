@@ -4,6 +4,7 @@
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
 #include "screens/menu/arcade_entry.hpp"
+#include "screens/level_choice.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"
 

@@ -3,14 +3,14 @@
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
+#include "modes/mode_table.hpp"
 #include "modes/sheep_profile.hpp"
+#include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
 #include "platform/base/error.hpp"
-#include "rabbit/rabbit_data.hpp"
-#include "rabbit/rabbit_menu.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/leaderboard_scene.hpp"
@@ -42,25 +42,17 @@ void addSheepScenes(Modules& app) {
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
-void addRabbitScenes(Modules& app) {
-    addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<PlayScene>(app, app.GM.scngp, sheepProfile, app.services.ads);
-    addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
-    addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
-}
-
 void addClimbingScenes(Modules& app) {
+    auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
-    addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
-    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
+    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ClimbScene>(app, app.GM.scngp, app.services, run);
+    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
 constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
-    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, sheepModeTable},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
 };
 
@@ -70,7 +62,18 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
+    checkRules(familyOf(app.master), found->rules ? found->rules() : std::span<const ModeRow>{});
     return *found;
+}
+
+void checkRules(const Family& family, std::span<const ModeRow> rules) {
+    const auto hasRules = [&](ModeCode mode) {
+        const auto row = std::ranges::find(rules, mode, &ModeRow::code);
+        return row != rules.end() && row->make != &makeMode<Mode>;
+    };
+    if (const auto lacking = std::ranges::find_if_not(family.modes, hasRules); lacking != family.modes.end())
+        throw Error(fmt::format("the family {} offers the mode {}, which has no rules", spelling(family.master),
+                                spelling(*lacking)));
 }
 
 } // namespace qdl

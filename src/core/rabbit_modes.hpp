@@ -26,9 +26,6 @@ inline constexpr auto modeList = std::to_array<MenuMode>({
 
 } // namespace rabbit
 
-static_assert(hasDistinctIcons(rabbit::modeList));
-static_assert(offersFirst(rabbit::modeList));
-
 /// In the order of the cards and the local boards.
 inline constexpr auto rabbitModes = offeredModes<rabbit::modeList>();
 

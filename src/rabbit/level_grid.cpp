@@ -14,7 +14,7 @@
 namespace qdl {
 namespace {
 
-constexpr double gridTop = -20; ///< of the first row's centres, less one row
+constexpr double gridTop = -20;    ///< of the first row's centres, less one row
 constexpr Vec2 numberPlace{0, 12}; ///< from the card's centre
 constexpr Vec2 numberSize{40, 24};
 constexpr TextStyle openNumber{.size = 18, .emboss = theme::ink};

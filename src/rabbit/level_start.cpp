@@ -3,9 +3,8 @@
 #include "core/family.hpp"
 #include "framework/context.hpp"
 #include "screens/level_choice.hpp"
+#include "screens/mode_table.hpp"
 #include "screens/shop.hpp"
-
-#include <stdexcept>
 
 namespace qdl {
 namespace {
@@ -28,13 +27,6 @@ ModeCode modeOfVisit(const Context& context) {
 
 } // namespace
 
-const MenuMode& rabbitMode(const Context& context, ModeCode code) {
-    const MenuMode* row = context.build.family().findMode(code);
-    if (!row)
-        throw std::out_of_range("the rabbit has no mode " + std::string(spelling(code)));
-    return *row;
-}
-
 void prepareMenuVisit(const Context& context) {
     GameModel& GM = context.GM;
     Globals& globals = context.globals;
@@ -47,7 +39,7 @@ void prepareMenuVisit(const Context& context) {
     GM.cur_currency = context.saveBox.purse();
     context.saveBox.save();
 
-    const MenuMode& mode = rabbitMode(context, modeOfVisit(context));
+    const MenuMode& mode = menuMode(context.build.family(), modeOfVisit(context));
     chooseRabbitMode(context, mode);
     globals.Ads_VideoCompleted = false;
     globals.score = 0;
@@ -71,7 +63,7 @@ bool quickStart(const Context& context, const QuickStart& wish) {
             return false;
         code = context.platform.random.pick(unlocked);
     }
-    const MenuMode& mode = rabbitMode(context, *code);
+    const MenuMode& mode = menuMode(context.build.family(), *code);
     chooseRabbitMode(context, mode);
     context.GM.LevelGot = openLevels(context, mode);
     if (!wish.AQStartLevel && context.GM.LevelGot.empty())

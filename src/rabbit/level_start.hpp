@@ -9,9 +9,6 @@ namespace qdl {
 struct Context;
 struct MenuMode;
 
-/// The row of a mode of the rabbit family. Throws std::out_of_range for another code.
-const MenuMode& rabbitMode(const Context& context, ModeCode code);
-
 /// The hand-over that every visit to the rabbit menu starts from: the purse, the mode and its best, and a clean
 /// slate of the last game.
 void prepareMenuVisit(const Context& context);

@@ -16,6 +16,7 @@
 #include "screens/backdrop.hpp"
 #include "screens/menu_events.hpp"
 #include "screens/menu_music.hpp"
+#include "screens/mode_table.hpp"
 #include "screens/name_plate.hpp"
 #include "screens/pictures.hpp"
 #include "services/services.hpp"
@@ -79,7 +80,7 @@ void RabbitMenuScene::create() {
     const ModeCode mode = context_.globals.gamemode;
     enterScene(context_, SceneKind::menu);
     context_.clock.initFPS();
-    setMap(context_, context_.build.APP_MASTER, mode, rabbitMode(context_, mode).tModeMapType);
+    setMap(context_, context_.build.APP_MASTER, mode, menuMode(context_.build.family(), mode).tModeMapType);
     genLevelBackdrop(context_, backdrop_, mode);
     playMenuMusic(context_);
 
@@ -110,9 +111,10 @@ void RabbitMenuScene::destroy() {
 
 void RabbitMenuScene::addHeading() const {
     const RabbitMenuLayout layout = menuLayout(context_.platform.screen);
-    const SheetCell title = context_.build.isMasterApp()
-                                ? picture::masterTitle
-                                : picture::modeTitle(rabbitMode(context_, context_.globals.gamemode).tModeIcon);
+    const SheetCell title =
+        context_.build.isMasterApp()
+            ? picture::masterTitle
+            : picture::modeTitle(menuMode(context_.build.family(), context_.globals.gamemode).tModeIcon);
     Timeline& timeline = context_.platform.plain;
     breathe(timeline, genImageQDL(context_, main_, picture::logo, {.at = layout.logo}));
     genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS),
@@ -126,16 +128,13 @@ void RabbitMenuScene::addButtons() {
     breathe(context_.platform.plain,
             genButtonQDL(context_, main_, theme::play,
                          {.name = "play", .at = layout.play, .touchEnded = [this] { play(); }}));
-    bqck_ = genButtonQDL(context_, main_, theme::random,
-                         {.name = "random",
-                          .at = layout.random,
-                          .scale = randomScale,
-                          .touchEnded = [this] { playRandomly(); }});
+    bqck_ = genButtonQDL(
+        context_, main_, theme::random,
+        {.name = "random", .at = layout.random, .scale = randomScale, .touchEnded = [this] { playRandomly(); }});
     genButtonQDL(context_, main_, theme::leaderboard,
-                 {.name = "leaderboard",
-                  .at = layout.leaderboard,
-                  .scale = boardScale,
-                  .touchEnded = [this] { showLeaderboard(); }});
+                 {.name = "leaderboard", .at = layout.leaderboard, .scale = boardScale, .touchEnded = [this] {
+                      showLeaderboard();
+                  }});
     if (!context_.build.isPaid())
         genButtonVideoReward(context_, main_, sharedUi_, layout.video, videoScale);
     genButtonDailyReward(context_, main_, layout.dailyReward);
@@ -190,8 +189,8 @@ void RabbitMenuScene::menuFrame() {
 
 /// As soon as a mode is unlocked there is something to draw from.
 void RabbitMenuScene::showRandomButton() const {
-    bqck_->isVisible = context_.build.isMasterApp() &&
-                       (context_.build.isPaid() || !context_.saveBox.progress().tmdulk.empty());
+    bqck_->isVisible =
+        context_.build.isMasterApp() && (context_.build.isPaid() || !context_.saveBox.progress().tmdulk.empty());
 }
 
 } // namespace qdl

@@ -5,6 +5,7 @@
 #include "rabbit/level_start.hpp"
 #include "screens/level_choice.hpp"
 #include "screens/menu_events.hpp"
+#include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
 #include "screens/shop.hpp"
 
@@ -22,7 +23,7 @@ void RabbitSelection::open() {
     if (context_.build.isMasterApp())
         openModeSelect();
     else
-        openThemeSelect(rabbitMode(context_, context_.globals.gamemode));
+        openThemeSelect(menuMode(context_.build.family(), context_.globals.gamemode));
 }
 
 void RabbitSelection::openModeSelect() {
@@ -39,7 +40,7 @@ void RabbitSelection::buildModeOverlay() {
         onClose_();
     });
     for (const ModeCode code : std::span(context_.build.family().modes).first(context_.GM.ldb_lldbs))
-        addModeCard(rabbitMode(context_, code));
+        addModeCard(menuMode(context_.build.family(), code));
     for (int count = 0; count < modesToCome; ++count)
         modeOverlay_->addCard(picture::unknownModeCard)->addLock();
 }
@@ -70,12 +71,11 @@ void RabbitSelection::openThemeSelect(const MenuMode& mode) {
 
     themeOverlay_ = layer_->make<CardOverlay>(context_, &mode, [this] { leaveThemeSelect(); });
     for (int theme = 1; theme <= GM.Theme_Available; ++theme)
-        themeOverlay_->addCard(picture::themeCard(theme))
-            ->onTap(fmt::format("theme.{}", theme), [this, &mode, theme] {
-                context_.GM.indexTheme = theme;
-                themeOverlay_->remove();
-                openLevelSelect(mode, theme);
-            });
+        themeOverlay_->addCard(picture::themeCard(theme))->onTap(fmt::format("theme.{}", theme), [this, &mode, theme] {
+            context_.GM.indexTheme = theme;
+            themeOverlay_->remove();
+            openLevelSelect(mode, theme);
+        });
     for (int theme = 1; theme <= themesToCome; ++theme)
         themeOverlay_->addCard(picture::themeCard(GM.Theme_Available + theme))->addLock();
 }

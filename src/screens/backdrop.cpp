@@ -1,11 +1,11 @@
 #include "screens/backdrop.hpp"
 
-#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/maps/cell_rect.hpp"
 #include "framework/maps/level_map.hpp"
 #include "framework/maps/map_paths.hpp"
 #include "framework/ui/images.hpp"
+#include "screens/mode_table.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -79,8 +79,7 @@ void lookAnywhere(TileMap& map, Random& random) {
 
 void genLevelBackdrop(const Context& context, const Handle<Group>& parent, ModeCode mode) {
     const GameModel& GM = context.GM;
-    const MenuMode* found = context.build.family().findMode(mode);
-    const MenuMode row = found ? *found : MenuMode{.code = mode};
+    const MenuMode& row = menuMode(context.build.family(), mode);
     const int number = row.tModeMapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap;
     const std::array files{GM.pthim + mapFileName(mode, number), GM.pthim + mapFileName(mode, 1), GM.pthim + boardMap};
     const TileMapOptions options{.tileSetImages = themedTileSets(GM, context.globals.tileSet)};

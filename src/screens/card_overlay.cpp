@@ -1,11 +1,11 @@
 #include "screens/card_overlay.hpp"
 
+#include "core/mode_table.hpp"
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
-#include "core/mode_table.hpp"
 #include "screens/pictures.hpp"
 #include "screens/places.hpp"
 

@@ -6,9 +6,9 @@ namespace qdl {
 
 void logMainMenu(const Context& context) {
     const Purse& purse = context.GM.cur_currency;
-    context.log.logEvent("enter_menuMain", {{"coins", purse.coins},
-                                            {"tokens", purse.tokens},
-                                            {"lvUnlocks", context.saveBox.progress().nlvulk}});
+    context.log.logEvent(
+        "enter_menuMain",
+        {{"coins", purse.coins}, {"tokens", purse.tokens}, {"lvUnlocks", context.saveBox.progress().nlvulk}});
 }
 
 } // namespace qdl

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/family.hpp"
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
-#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "support/printers.hpp"
 

@@ -3,8 +3,8 @@
 #include "framework/maps/map_paths.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
-#include "screens/menu/arcade_entry.hpp"
 #include "screens/level_choice.hpp"
+#include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"
 
@@ -25,7 +25,7 @@ void askForRoom(const Context& context, const GameChoice& choice) {
 }
 
 void askForLevel(const Context& context, const GameChoice& choice) {
-    const MenuMode& mode = menuMode(choice.mode);
+    const MenuMode& mode = menuMode(context.build.family(), choice.mode);
     chooseMode(context, mode);
     chooseLevel(context, (choice.theme - 1) * mode.tLevelLayout.perTheme + choice.level, mode);
 }

@@ -2,8 +2,8 @@
 
 #include "core/gm/run_state.hpp"
 #include "platform/particles/particle_system.hpp"
-#include "screens/game_over/game_result.hpp"
 #include "screens/family_screen.hpp"
+#include "screens/game_over/game_result.hpp"
 
 namespace qdl {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/ui/button.hpp"
+#include "screens/family_screen.hpp"
 #include "screens/menu/menu_layout.hpp"
 #include "screens/menu/selection.hpp"
-#include "screens/family_screen.hpp"
 
 namespace qdl {
 

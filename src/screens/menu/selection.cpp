@@ -4,9 +4,9 @@
 #include "screens/level_choice.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/menu_events.hpp"
-#include "screens/shop.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
+#include "screens/shop.hpp"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void Selection::open() {
     if (context_.build.isMasterApp())
         openModeSelect();
     else
-        openThemeSelect(menuMode(context_.globals.gamemode));
+        openThemeSelect(menuMode(context_.build.family(), context_.globals.gamemode));
 }
 
 void Selection::openModeSelect() {
@@ -37,7 +37,7 @@ void Selection::buildModeOverlay() {
         modeOverlay_->isVisible = false;
         onClose_();
     });
-    for (const MenuMode& mode : tModeList().first(context_.GM.ldb_lldbs))
+    for (const MenuMode& mode : tModeList(context_.build.family()).first(context_.GM.ldb_lldbs))
         addModeCard(mode);
     for (int count = 0; count < modesToCome; ++count)
         modeOverlay_->addCard(picture::unknownModeCard)->addLock();
@@ -96,7 +96,7 @@ void Selection::openLevelSelect(const MenuMode& mode, int theme) {
 }
 
 void Selection::addLevelCard(const MenuMode& mode, int level) {
-    const FamilyProgress& progress = context_.saveBox.ybd;
+    const FamilyProgress& progress = context_.saveBox.progress();
     const int number = mode.tLevelLayout.placeInTheme(level);
     const int best = progress.tlvscore.get(mode.code, level);
 

@@ -63,7 +63,7 @@ constexpr auto families = std::to_array<Family>({
          {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode, .postsModeBoards = true},
      .rateBonus = true},
     {.master = TVNxor,
-     .uitheme = UiTheme::YRB, // until the rabbit's own theme is drawn
+     .uitheme = UiTheme::TVN,
      .textGroup = "TVNxor",
      .imageFolder = "_imgTVNxor/",
      .soundFolder = "_audYRBlia/",

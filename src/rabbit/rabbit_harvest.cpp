@@ -33,20 +33,21 @@ void RabbitHarvest::setUp() {
     aimCamera();
 }
 
+/// The camera keeps the map in view: a map that says nothing is held within its edges, as one with "consCam" is.
 void RabbitHarvest::aimCamera() {
     TileMap& map = play.tileEngine;
     const Properties& properties = map.properties();
-    const double block = properties.whole("ts").value_or(usualBlockSize);
     Camera& camera = map.camera();
-    camera.setBlockSize(block);
-    const CellSpan columns{4, map.width() - 3};
+    camera.setBlockSize(properties.whole("ts").value_or(usualBlockSize));
+    const CellSpan allColumns{1, map.width()};
     const CellSpan rows{1, map.height()};
-    if (properties.has("consCam"))
-        camera.constrain({.columns = columns, .rows = rows});
-    else if (properties.has("consCamX"))
-        camera.constrain({.columns = columns});
+    if (properties.has("consCamX"))
+        camera.constrain({.columns = CellSpan{4, map.width() - 3}, .rows = rows});
     else if (properties.has("consCamY"))
-        camera.constrain({.rows = rows});
+        camera.constrain({.columns = allColumns, .rows = rows});
+    else
+        camera.constrain(
+            {.columns = properties.has("consCam") ? CellSpan{4, map.width() - 3} : allColumns, .rows = rows});
     camera.follow(handleOf(play.player()));
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 #include <deque>
+#include <limits>
 #include <map>
 
 namespace qdl {

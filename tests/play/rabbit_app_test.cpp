@@ -20,8 +20,7 @@ protected:
     }
 
     void arrive(std::string_view scene) {
-        ASSERT_TRUE(app->runUntil(
-            [&] { return app->scene() == scene && !app->platform().scenes.isChanging(); }, 10s))
+        ASSERT_TRUE(app->runUntil([&] { return app->scene() == scene && !app->platform().scenes.isChanging(); }, 10s))
             << "still in " << app->scene();
     }
 

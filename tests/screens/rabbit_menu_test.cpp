@@ -163,7 +163,8 @@ TEST_F(RabbitMenu, NextWalksThroughTwentyMapsOfAThemeAndThenThroughItsLastTen) {
         bool goesOn;
     };
     startRabbit({.app = "Tbak"});
-    for (const auto& [map, goesOn] : {Case{1, true}, Case{19, true}, Case{20, false}, Case{29, true}, Case{30, false}}) {
+    for (const auto& [map, goesOn] :
+         {Case{1, true}, Case{19, true}, Case{20, false}, Case{29, true}, Case{30, false}}) {
         SCOPED_TRACE(map);
         chooseLevel(context(), 30 + map, harvest());
         genClearMenu(context(), game->platform().scenes.current()->view());

@@ -60,8 +60,7 @@ ButtonPlaces uprightButtonPlaces(const Screen& screen) {
 
 } // namespace
 
-GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services,
-                             HeroPainter paintHero)
+GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services, HeroPainter paintHero)
     : FamilyScreen(entry, context, services), paintHero_(paintHero), result_(payOutGame(context)),
       particles_(context.platform.cosmetic) {}
 

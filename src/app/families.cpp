@@ -3,7 +3,6 @@
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
-#include "modes/mode_table.hpp"
 #include "modes/sheep_profile.hpp"
 #include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
@@ -11,6 +10,9 @@
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
 #include "platform/base/error.hpp"
+#include "rabbit/rabbit_data.hpp"
+#include "rabbit/rabbit_menu.hpp"
+#include "rabbit/rabbit_profile.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/leaderboard_scene.hpp"
@@ -42,6 +44,14 @@ void addSheepScenes(Modules& app) {
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
+void addRabbitScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<PlayScene>(app, app.GM.scngp, rabbitProfile, app.services.ads);
+    addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
+}
+
 void addClimbingScenes(Modules& app) {
     auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
@@ -52,7 +62,8 @@ void addClimbingScenes(Modules& app) {
 }
 
 constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, sheepModeTable},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
+    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
 };
 
@@ -62,7 +73,7 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
-    checkRules(familyOf(app.master), found->rules ? found->rules() : std::span<const ModeRow>{});
+    checkRules(familyOf(app.master), found->playProfile ? found->playProfile->modes : std::span<const ModeRow>{});
     return *found;
 }
 

@@ -1,6 +1,7 @@
 #include "core/family.hpp"
 
 #include "core/gm/sharing.hpp"
+#include "core/rabbit_modes.hpp"
 #include "core/sheep_modes.hpp"
 
 #include <algorithm>
@@ -21,9 +22,7 @@ constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
 
-constexpr std::array rabbitModeList{MenuMode{.code = ModeCode::Tbak, .keepsPowerUps = true}};
-constexpr auto rabbitModes = offeredModes<rabbitModeList>();
-/// The sheep master app keeps lists for the rabbit modes that it announces.
+/// The sheep master app keeps lists for the rabbit modes that it announces, and so do the rabbit and their own apps.
 constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
 
 constexpr std::array flyingRequirements{50, 2000, 200, 100, 10000, 200};
@@ -69,11 +68,13 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgTVNxor/",
      .soundFolder = "_audYRBlia/",
      .scenes = rabbitScenes,
-     .modeTable = rabbitModeList,
+     .modeTable = rabbit::modeList,
      .modes = rabbitModes,
+     .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
+     .ldb_lldbs = int(rabbitModes.size()),
      .network = {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode}},
     {.master = KY,
      .version = "1.1.3",

@@ -11,6 +11,7 @@
 #include "monkey/climbing/climbing_data.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_data.hpp"
+#include "rabbit/rabbit_hero.hpp"
 #include "rabbit/rabbit_menu.hpp"
 #include "rabbit/rabbit_profile.hpp"
 #include "screens/game_over/game_over_scene.hpp"
@@ -27,6 +28,9 @@
 namespace qdl {
 namespace {
 
+const HeroPainter sheepHero = genHero;
+const HeroPainter rabbitHero = genRabbitHero;
+
 /// Has every visit to `name` make a `SceneType(entry, context, extras...)`. The extras must outlive the scenes.
 template <class SceneType, class... Extras>
 void addScene(Modules& app, const std::string& name, Extras&... extras) {
@@ -40,7 +44,7 @@ void addSheepScenes(Modules& app) {
     addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<PlayScene>(app, app.GM.scngp, sheepProfile, app.services.ads);
     addScene<MenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, sheepHero);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
@@ -48,7 +52,7 @@ void addRabbitScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<PlayScene>(app, app.GM.scngp, rabbitProfile, app.services.ads);
     addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, rabbitHero);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 

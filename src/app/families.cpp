@@ -8,6 +8,9 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/platformer/platformer_data.hpp"
+#include "monkey/platformer/platformer_scene.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "platform/base/error.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
@@ -48,9 +51,19 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
+/// The language choice is the sheep's: the settings panel offers it.
+void addPlatformerScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<platformer::PlatformerMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<platformer::PlatformerScene>(app, app.GM.scngp, app.services);
+    addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
 };
 
 } // namespace

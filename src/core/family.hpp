@@ -80,7 +80,7 @@ struct Family {
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
-    bool hasAccounts = true; ///< false: its builds take the stand-in's account row on the phones too
+    bool hasAccounts = true;           ///< false: its builds take the stand-in's account row on the phones too
 
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;

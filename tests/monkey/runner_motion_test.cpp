@@ -76,9 +76,7 @@ TEST(RunnerMotion, TheZoomWidensAtOnceAndClosesInSteps) {
 
 TEST(RunnerSheet, LeftSequencesPlayTheirRowsMirrorImagesBackwards) {
     const auto all = runnerSequences();
-    const auto frames = [&all](std::string_view name) {
-        return std::ranges::find(all, name, &Sequence::name)->frames;
-    };
+    const auto frames = [&all](std::string_view name) { return std::ranges::find(all, name, &Sequence::name)->frames; };
     EXPECT_EQ(all.front().name, sequences::standRight);
     EXPECT_THAT(frames(sequences::standLeft), testing::ElementsAre(16, 15, 14, 13, 12));
     EXPECT_THAT(frames(sequences::walkLeft), testing::ElementsAre(32, 31, 30, 29, 28, 27, 26, 25));

@@ -66,13 +66,13 @@ TEST(Surfaces, ATileWithoutWellFormedListsHasNone) {
     for (const auto& [surfaces, data, count] : std::initializer_list<Case>{
              {"[[1,4]]", "[[6,6,6,6,6]]", 1},
              {"[[1,2],[3,4]]", "[[6,6,6],[20,20,20]]", 2},
-             {"[[1,4]]", "[[6,6,6,6]]", 0},             // one height short
-             {"[[1,2],[3,4]]", "[[6,6,6],[20]]", 1},    // the short one alone is dropped
-             {"[[1,4]", "[[6,6,6,6,6]]", 0},            // not JSON
-             {"[[1,4]]", "{\"a\":1}", 0},               // not a list
-             {"[[4,1]]", "[[6,6,6,6,6]]", 0},           // backwards
-             {"[[1,4]]", "[[6,6,\"x\",6,6]]", 0},       // not a number
-             {"[[0,3]]", "[[6,6,6,6,6]]", 0},           // segments count from 1
+             {"[[1,4]]", "[[6,6,6,6]]", 0},          // one height short
+             {"[[1,2],[3,4]]", "[[6,6,6],[20]]", 1}, // the short one alone is dropped
+             {"[[1,4]", "[[6,6,6,6,6]]", 0},         // not JSON
+             {"[[1,4]]", "{\"a\":1}", 0},            // not a list
+             {"[[4,1]]", "[[6,6,6,6,6]]", 0},        // backwards
+             {"[[1,4]]", "[[6,6,\"x\",6,6]]", 0},    // not a number
+             {"[[0,3]]", "[[6,6,6,6,6]]", 0},        // segments count from 1
          })
         EXPECT_EQ(readSurfaces(surfaces, data).size(), count) << surfaces << " " << data;
     EXPECT_THAT(readSurfaces(std::nullopt, "[[6,6,6,6,6]]"), testing::IsEmpty());
@@ -142,8 +142,8 @@ TEST(SurfaceProbe, ARunnerOnASlopeLeansWithIt) {
         const char* data;
         double slope;
     };
-    for (const auto& [data, slope] : std::initializer_list<Case>{
-             {"[[6,14,14,14,14]]", 45}, {"[[14,6,6,6,6]]", -45}, {"[[10,10,10,10,10]]", 0}}) {
+    for (const auto& [data, slope] :
+         std::initializer_list<Case>{{"[[6,14,14,14,14]]", 45}, {"[[14,6,6,6,6]]", -45}, {"[[10,10,10,10,10]]", 0}}) {
         Tiles tiles;
         tiles.put({1, 2}, "[[1,4]]", data);
         auto probe = tiles.probe();

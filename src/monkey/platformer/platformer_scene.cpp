@@ -83,8 +83,8 @@ void PlatformerScene::buildMap() {
 void PlatformerScene::buildControls() {
     const Screen& screen = context_.platform.screen;
     const std::string folder(context_.build.family().actorFolder);
-    jumpButton_ = genImageQDL(controls_, folder + "jump.png", static_cast<int>(jumpSize.x),
-                              static_cast<int>(jumpSize.y));
+    jumpButton_ =
+        genImageQDL(controls_, folder + "jump.png", static_cast<int>(jumpSize.x), static_cast<int>(jumpSize.y));
     jumpButton_->setPosition({screen.DDW - controlInset, screen.DDH - controlInset});
     jumpButton_->alpha = jumpAlpha;
     jumpButton_->name = "jump";

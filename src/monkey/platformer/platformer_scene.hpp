@@ -58,9 +58,9 @@ private:
     Vec2 footOffset_{0, 22};
     int animTick_ = 1;
     double camZoom_ = 0.6;
-    int heldArrow_ = 0;        ///< -1 left, 1 right, 0 none
-    double travelled_ = 0;     ///< level points to the right of the start, laps of the map included
-    double farthest_ = 0;      ///< of those
+    int heldArrow_ = 0;          ///< -1 left, 1 right, 0 none
+    double travelled_ = 0;       ///< level points to the right of the start, laps of the map included
+    double farthest_ = 0;        ///< of those
     double dropSinceGround_ = 0; ///< level points fallen since the runner last stood on a surface
     bool hasEnded_ = false;
 };

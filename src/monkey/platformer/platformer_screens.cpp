@@ -87,9 +87,9 @@ void PlatformerOverScene::create() {
             180 + 25 * std::cos(context_.platform.now().count() / 300);
         particles_.update();
     });
-    const std::string shareText = replaceText(context_.GM.monkeyShareTexts.empty() ? ""
-                                                                                     : context_.GM.monkeyShareTexts[0],
-                                              "SCORE", fmt::format("{}", globals.score));
+    const std::string shareText =
+        replaceText(context_.GM.monkeyShareTexts.empty() ? "" : context_.GM.monkeyShareTexts[0], "SCORE",
+                    fmt::format("{}", globals.score));
     addTexts();
     addResultRow(context_, group_,
                  {.y = screen.DB - 36,

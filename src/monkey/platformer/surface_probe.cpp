@@ -142,8 +142,8 @@ bool SurfaceProbe::lands(const Nearest& nearest, Vec2 point, Cell cell, const Ru
     const Vec2 previous = point - Vec2{runner.velX, runner.velY};
     const Vec2 before = localIn(previous, cell);
     const int segment = static_cast<int>(std::ceil(before.x / segmentWidth));
-    const bool isSameCell = before.x > 0 && before.x <= grid_.tileSize.x && before.y > 0 &&
-                            before.y <= grid_.tileSize.y;
+    const bool isSameCell =
+        before.x > 0 && before.x <= grid_.tileSize.x && before.y > 0 && before.y <= grid_.tileSize.y;
     if (isSameCell && nearest.surface->spans(segment)) {
         const double offset = before.x - segmentWidth * (segment - 1);
         return nearest.surface->heightAt(segment, offset) >= before.y;

@@ -11,7 +11,7 @@ struct Context;
 /// Where the three buttons under a monkey game's result stand, and what they do.
 struct ResultRow {
     double y = 0;
-    double left = 0;  ///< x of Menu
+    double left = 0; ///< x of Menu
     double middle = 0;
     double right = 0; ///< x of Share
     double scale = 1;

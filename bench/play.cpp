@@ -137,7 +137,7 @@ Costs runThePlatformer() {
     };
     startRun();
     return watch(
-        driver, [&driver] { return driver.context().GM.playing; }, "Kmur2",
+        driver, [&driver] { return driver.scene() == driver.context().GM.scngp; }, "Kmur2",
         [&] {
             for (int run = 0; run < runs; ++run) {
                 driver.down(pad, 1);
@@ -154,6 +154,9 @@ Costs runThePlatformer() {
                     throw Error("the runner never fell");
                 driver.up(pad, 1);
                 driver.wait(1500ms);
+                for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+                    if (driver.canTap(offer))
+                        driver.tap(offer);
                 driver.tap("retry");
                 startRun();
             }

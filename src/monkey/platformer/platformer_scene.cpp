@@ -54,7 +54,6 @@ void PlatformerScene::create() {
     listenToKeys();
     context_.platform.enterFrame.add(*this, [this] { platformerLoop(); });
     ui->toFront();
-    context_.GM.playing = true;
 }
 
 void PlatformerScene::buildMap() {
@@ -220,8 +219,7 @@ void PlatformerScene::endRun() {
 }
 
 void PlatformerScene::destroy() {
-    context_.GM.playing = false;
-    if (context_.GM.pausing) {
+    if (context_.GM.pausing) { // left paused: the next visit must not start held
         context_.GM.pausing = false;
         context_.platform.managed.resume();
     }

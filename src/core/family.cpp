@@ -146,6 +146,17 @@ const MenuMode* Family::findMode(ModeCode code) const {
     return found == modeTable.end() ? nullptr : &*found;
 }
 
+std::vector<int> Family::boardNumbers() const {
+    std::vector<int> boards;
+    for (const MenuMode& mode : modeTable)
+        if (mode.isOffered)
+            boards.push_back(mode.tModeIcon);
+    if (modeTable.empty())
+        for (int board = 1; board <= ldb_lldbs; ++board)
+            boards.push_back(board);
+    return boards;
+}
+
 std::span<const Family> familyTable() {
     return families;
 }

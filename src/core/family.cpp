@@ -40,6 +40,15 @@ std::vector<double> climbingStatistics(const SaveData& box) {
     return {box.hscr_cls, double(box.hscr_acd), double(box.hscr_zen), double(box.hscr_rly)};
 }
 
+/// The sheep's lists on the game network, which the rabbit shares: board i is that of local board number i, and the
+/// network's settings give 16 of them.
+constexpr NetworkShape sheepLists{.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode};
+
+constexpr NetworkShape postingModeBoards(NetworkShape shape) {
+    shape.postsModeBoards = true;
+    return shape;
+}
+
 constexpr auto families = std::to_array<Family>({
     {.master = YRBlia,
      .version = "1.9.19",
@@ -59,8 +68,7 @@ constexpr auto families = std::to_array<Family>({
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
      .ldb_lldbs = int(sheepModes.size()),
-     .network =
-         {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode, .postsModeBoards = true},
+     .network = postingModeBoards(sheepLists),
      .rateBonus = true},
     {.master = TVNxor,
      .uitheme = UiTheme::TVN,
@@ -75,7 +83,7 @@ constexpr auto families = std::to_array<Family>({
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
      .ldb_lldbs = int(rabbitModes.size()),
-     .network = {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode}},
+     .network = sheepLists},
     {.master = KY,
      .version = "1.1.3",
      .textGroup = "KY",

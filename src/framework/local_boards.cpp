@@ -56,8 +56,8 @@ void LocalBoards::initLocalLeaderboard(int count, AppCode prefix, std::span<cons
 void LocalBoards::initLocalLeaderboard(std::span<const int> ids, AppCode prefix, std::span<const std::string> names,
                                        std::span<const std::vector<double>> scores) {
     for (const int id : ids)
-        if (const auto key = keyOf(prefix, id); id >= 1 && std::cmp_less_equal(id, scores.size()) &&
-                                                !isBoard(saveFile_.getSaveValue(key)))
+        if (const auto key = keyOf(prefix, id);
+            id >= 1 && std::cmp_less_equal(id, scores.size()) && !isBoard(saveFile_.getSaveValue(key)))
             saveFile_.setSaveValue(key, toJson(seedBoard(names, scores[static_cast<std::size_t>(id - 1)])));
 }
 

@@ -37,7 +37,7 @@ constexpr auto apps = std::to_array<AppRow>({
     {Yfum, TVNxor, "Yorbel Areana"},
     {KY, KY, "Kadrip Drevno"},
     {Kfar, Kfar, "Kadrip Pascet", true},
-    {Kmur2, Kmur2, "Kadrip Quest 2"},
+    {Kmur2, Kmur2, "Kadrip Quest 2", playable},
     {Kbis, Kbis, "Kadrip Vemmo"},
     {KV, KV, "Kadrip Lurrak"},
 });

@@ -9,6 +9,9 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/platformer/platformer_data.hpp"
+#include "monkey/platformer/platformer_scene.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_data.hpp"
 #include "rabbit/rabbit_hero.hpp"
@@ -65,10 +68,20 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
+/// The language choice is the sheep's: the settings panel offers it.
+void addPlatformerScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<platformer::PlatformerMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<platformer::PlatformerScene>(app, app.GM.scngp, app.services);
+    addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
     FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
 };
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/swipe/swipe_data.hpp"
+#include "monkey/swipe/swipe_scene.hpp"
+#include "monkey/swipe/swipe_screens.hpp"
 #include "platform/base/error.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
@@ -48,9 +51,19 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
+void addSwipeScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<SwipeScene>(app, app.GM.scngp);
+    addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };
 
 } // namespace

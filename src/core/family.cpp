@@ -19,6 +19,7 @@ constexpr std::array rabbitScenes{menu, gp, govr, ldb};
 constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
+constexpr std::array swipeScenes{menu, gp, govr, ldb};
 
 constexpr std::array rabbitModeList{MenuMode{.code = ModeCode::Tbak, .keepsPowerUps = true}};
 constexpr auto rabbitModes = offeredModes<rabbitModeList>();
@@ -117,8 +118,10 @@ constexpr auto families = std::to_array<Family>({
      .textGroup = "Kbis",
      .imageFolder = "_imgKbis/",
      .soundFolder = "_audKY/",
-     .scenes = prototypeScenes,
-     .network = {.owner = Kbis}},
+     .scenes = swipeScenes,
+     .network = {.owner = Kbis},
+     .hasAccounts = false,
+     .shareTexts = swipeGameTexts},
     {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
 });
 

@@ -66,6 +66,7 @@ struct Family {
 
     int ldb_lldbs = 0; ///< local boards
     NetworkShape network;
+    bool hasAccounts = true; ///< has service accounts of its own; else every platform takes the stand-in's row
 
     int uipasoy = 0;                ///< the pause button lies this much lower, in points
     int rat_req = 2;                ///< rate requests that the run starts with

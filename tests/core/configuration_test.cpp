@@ -59,6 +59,12 @@ TEST_F(Configuration, LinksAndAccountsFollowPlatformAndLanguage) {
                 ElementsAre(EndsWith("better? https://ios-store.example/app/id100000020")));
 }
 
+TEST_F(Configuration, AnAppWithoutAccountsOfItsOwnTakesTheStandInsRowOnEveryPlatform) {
+    for (const std::string platformName : {"iPhone OS", "Linux"})
+        EXPECT_EQ(configure({Kbis, Kbis}, platformName).ana_gaid, "tracking-desktop") << platformName;
+    EXPECT_THAT(configure({Kbis, Kbis}, "Linux").monkeyShareTexts, ElementsAre(HasSubstr("SCORE points")));
+}
+
 TEST_F(Configuration, AnAppLeavesItselfOutOfTheWidePromotions) {
     const auto snake = makePromotion(Ydov, {});
     EXPECT_THAT(appsOf(snake.lnk_adV2), ElementsAre(KV, KY, Kfar, YRBlia, Yzam, Ypol, Ydov, Ylaq));

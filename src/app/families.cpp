@@ -3,7 +3,9 @@
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
+#include "modes/mode_table.hpp"
 #include "modes/sheep_profile.hpp"
+#include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
@@ -44,10 +46,11 @@ void addSheepScenes(Modules& app) {
 }
 
 void addClimbingScenes(Modules& app) {
+    auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
-    addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
-    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
+    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ClimbScene>(app, app.GM.scngp, app.services, run);
+    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
@@ -61,7 +64,7 @@ void addSwipeScenes(Modules& app) {
 }
 
 constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, sheepModeTable},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };
@@ -72,7 +75,18 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
+    checkRules(familyOf(app.master), found->rules ? found->rules() : std::span<const ModeRow>{});
     return *found;
+}
+
+void checkRules(const Family& family, std::span<const ModeRow> rules) {
+    const auto hasRules = [&](ModeCode mode) {
+        const auto row = std::ranges::find(rules, mode, &ModeRow::code);
+        return row != rules.end() && row->make != &makeMode<Mode>;
+    };
+    if (const auto lacking = std::ranges::find_if_not(family.modes, hasRules); lacking != family.modes.end())
+        throw Error(fmt::format("the family {} offers the mode {}, which has no rules", spelling(family.master),
+                                spelling(*lacking)));
 }
 
 } // namespace qdl

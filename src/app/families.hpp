@@ -2,6 +2,10 @@
 
 #include "core/build_switches.hpp"
 #include "core/data_module.hpp"
+#include "core/family.hpp"
+#include "gameplay/mode.hpp"
+
+#include <span>
 
 namespace qdl {
 
@@ -12,9 +16,15 @@ struct FamilyCode {
     AppCode master;
     DataModule (*loadData)(Platform& platform);
     void (*addScenes)(Modules& app); ///< those that its row names
+    /// The rules of its modes in the play scene; none where its own scenes play its modes.
+    std::span<const ModeRow> (*rules)() = nullptr;
 };
 
-/// Throws an Error if the app's family has no scenes yet.
+/// Throws an Error if the app's family has no scenes yet, or no rules for one of the modes it offers.
 const FamilyCode& findFamilyCode(const AppIdentity& app);
+
+/// Throws an Error naming the first mode that `family` offers and `rules` leave without rules. A mode that the
+/// family's table declares but does not offer may wait for its rules.
+void checkRules(const Family& family, std::span<const ModeRow> rules);
 
 } // namespace qdl

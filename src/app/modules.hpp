@@ -2,8 +2,8 @@
 
 #include "app/app.hpp"
 #include "app/families.hpp"
+#include "app/family_state.hpp"
 #include "framework/context.hpp"
-#include "monkey/climbing/climb_run.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "services/services.hpp"
 
@@ -31,7 +31,7 @@ struct Modules {
 
     Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
     Services services{context};
-    ClimbRun climbRun; ///< what the climbing game's scenes hand each other
+    FamilyState familyState; ///< what the family's scenes hand each other; outlives them, as ~Modules ends them first
 
     Owner owner; ///< of the app-wide listeners
 };

@@ -1,4 +1,5 @@
 #include "core/codes.hpp"
+#include "core/sheep_modes.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
 

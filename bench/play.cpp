@@ -124,7 +124,6 @@ Costs climbEveryMode() {
 /// A visit ends when the enemy strikes, or, after a cut, which leaves no way out, when the time is up.
 Costs swingEverySeed() {
     constexpr Millis visit = 20s;
-    constexpr Vec2 thumb{160, 420};
     constexpr int strokes = 3; ///< points a move
     Costs all{"Kbis"};
     for (const std::uint64_t seed : {1, 2, 3}) {
@@ -135,7 +134,7 @@ Costs swingEverySeed() {
         driver.wait(1200ms);
         const auto isPlaying = [&driver] { return driver.scene() == "_cls.Kbis_gp"; };
         Costs costs = watch(driver, isPlaying, fmt::format("Kbis seed {}", seed), [&] {
-            Vec2 at = thumb;
+            Vec2 at{160, 420}; // where a thumb rests, below the fighter
             driver.down(at);
             for (int move = 0; move < visit / frameTime / 2 && isPlaying(); ++move) {
                 at.x += (move / 20 % 2 == 0 ? strokes : -strokes);

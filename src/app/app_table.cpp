@@ -38,7 +38,7 @@ constexpr auto apps = std::to_array<AppRow>({
     {KY, KY, "Kadrip Drevno"},
     {Kfar, Kfar, "Kadrip Pascet", true},
     {Kmur2, Kmur2, "Kadrip Quest 2"},
-    {Kbis, Kbis, "Kadrip Vemmo", playable},
+    {Kbis, Kbis, "Kadrip Vemmo"},
     {KV, KV, "Kadrip Lurrak"},
 });
 

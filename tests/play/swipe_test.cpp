@@ -1,6 +1,6 @@
 #include "drive/driver.hpp"
-#include "fakes/fake_platform.hpp"
 #include "drive/protocol.hpp"
+#include "fakes/fake_platform.hpp"
 #include "platform/display/group.hpp"
 
 #include <gmock/gmock.h>
@@ -95,7 +95,8 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     std::istringstream played(game.app.script());
     played.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); // the options, which the driver has
     drive::Driver replay({.app = "Kbis"}, {.seed = 1});
-    ASSERT_TRUE(drive::runCommands(replay, played, [](std::string_view) {}, drive::OnFailure::stop));
+    ASSERT_TRUE(drive::runCommands(
+        replay, played, [](std::string_view) {}, drive::OnFailure::stop));
     EXPECT_EQ(replay.timesLogged("game_cut"), 1);
     const auto replayed = findNamed(*replay.platform().stage.root(), "sword");
     ASSERT_TRUE(replayed);

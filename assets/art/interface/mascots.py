@@ -6,6 +6,7 @@ from ..characters.sheep import PINK_BREED, PLAIN, YELLOW, fleece, head, sheep
 from ..kit.palette import RED
 from ..kit.shapes import cord
 from ..kit.svg import at
+from ..swipe.sword import sword
 from . import props, vignettes
 from .vignettes import CHEER
 
@@ -56,3 +57,8 @@ def boxer():
 
 def ape(who):
     return at(0, 3, monkey.head(who, "open", "laugh"), turn=-5, scale=1.25)
+
+
+def swordsman():
+    """The guard with the sword raised behind it."""
+    return at(12, -4, sword(), turn=35, scale=0.5) + ape(monkey.GUARD)

@@ -31,7 +31,8 @@ Sharing flyingGameTexts() {
 
 Sharing swipeGameTexts() {
     return {
-        .monkeyShareTexts = {R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )"},
+        .monkeyShareTexts =
+            {R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )"},
         .fbpw = {.description = "Swing the sword and cut down the foe before it reaches you!",
                  .name = "Kadrip Vemmo",
                  .caption = "A sword on a spring, and one foe that never gives up."},

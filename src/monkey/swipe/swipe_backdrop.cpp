@@ -14,8 +14,7 @@ constexpr Color veil = Color::hex(0x2f2446);
 
 Handle<Sprite> newKbisBG(const Context& context, const Handle<Group>& parent, std::optional<double> dimming) {
     const Screen& screen = context.platform.screen;
-    const auto arena =
-        genImageQDL(parent, std::string(swipe::arena), int(swipe::arenaSize.x), int(swipe::arenaSize.y));
+    const auto arena = genImageQDL(parent, std::string(swipe::arena), int(swipe::arenaSize.x), int(swipe::arenaSize.y));
     arena->setPosition(screen.centre());
     if (dimming) {
         auto shade = parent->makeAt<Shape>(screen.centre(), rectOutline(swipe::arenaSize), veil);

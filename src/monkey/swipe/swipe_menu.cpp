@@ -37,10 +37,11 @@ void SwipeMenuScene::create() {
     sword->rotation = swordTurn;
     fighter->toFront();
 
-    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DCX + 80, screen.DCY}, .touchEnded = [this] {
-                     context_.log.logEvent("gameStart_Kbis");
-                     crossFadeTo(context_, context_.GM.scngp, leavingTime);
-                 }});
+    genButtonQDL(context_, view(), theme::play,
+                 {.name = "play", .at = {screen.DCX + 80, screen.DCY}, .touchEnded = [this] {
+                      context_.log.logEvent("gameStart_Kbis");
+                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
+                  }});
     genButtonQDL(context_, view(), theme::leaderboard,
                  {.name = "leaderboard", .at = {screen.DL + 42, screen.DB - 42}, .scale = 0.8, .touchEnded = [this] {
                       context_.GM.ldb_menutype = BoardKind::local;

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view heading = "Template";
 constexpr std::string_view best = "Best: 999"; ///< the template keeps no best of its own
-constexpr double titleDrop = 80;                ///< below half the visible top
-constexpr double resultDrop = 40;               ///< of the result below the centre
-constexpr double bestGap = 40;                  ///< of the best line below the result
+constexpr double titleDrop = 80;               ///< below half the visible top
+constexpr double resultDrop = 40;              ///< of the result below the centre
+constexpr double bestGap = 40;                 ///< of the best line below the result
 constexpr double backdropDimming = 0.6;
-constexpr int board = 1;                        ///< the one board, and its share text
+constexpr int board = 1; ///< the one board, and its share text
 
 const TextStyle titleStyle{.size = 64, .color = {1, 1, 0.5}, .emboss = Color::black()};
 const TextStyle resultStyle{.size = 48, .color = Color::white(), .emboss = Color::black()};

@@ -17,7 +17,7 @@ using swipe::tuning;
 
 constexpr Vec2 scoreAt{30, 30};
 const TextStyle scoreStyle{.size = 28, .color = Color::hex(0xfff3c4), .emboss = Color::hex(0x2f2446)};
-constexpr Color handColour = Color::hex(0xf2c28e);
+constexpr Color handColour = Color::hex(0x80769c); ///< the fighter's fur, so that the fist reads on the sand
 constexpr Color anchorColour = Color::hex(0x6b4a8a);
 constexpr Color rimColour = Color::hex(0x54354a);
 constexpr double rimWidth = 2;
@@ -55,8 +55,8 @@ void SwipeScene::buildArena() {
 
 void SwipeScene::buildPlayer() {
     const Vec2 centre = context_.platform.screen.centre();
-    const auto fighter = genImageQDL(arena_, std::string(swipe::fighter), int(tuning.fighterSize.x),
-                                     int(tuning.fighterSize.y));
+    const auto fighter =
+        genImageQDL(arena_, std::string(swipe::fighter), int(tuning.fighterSize.x), int(tuning.fighterSize.y));
     fighter->name = "fighter";
     fighter->setPosition(centre + tuning.fighterAt);
     fighterNode_ = fighter;
@@ -81,8 +81,8 @@ void SwipeScene::buildPlayer() {
     sword_ = world_.addBody(sword, {.shape = Box{tuning.swordBox}, .density = tuning.swordDensity});
     swordWeld_ = world_.addWeldJoint(hand_, sword_, centre + tuning.swordHilt);
 
-    const auto anchor = arena_->makeAt<Shape>(centre + tuning.anchorAt, circleOutline(tuning.anchorRadius),
-                                              anchorColour);
+    const auto anchor =
+        arena_->makeAt<Shape>(centre + tuning.anchorAt, circleOutline(tuning.anchorRadius), anchorColour);
     anchor->strokeWidth = rimWidth;
     anchor->strokeColor = rimColour;
     anchor_ = world_.addBody(anchor, {.kind = BodyKind::fixed, .shape = Circle{tuning.anchorRadius}, .isSensor = true});
@@ -129,10 +129,10 @@ void SwipeScene::newEnemy(Vec2 at) {
 void SwipeScene::homeEnemy(const Handle<Sprite>& enemy) {
     if (!inPlay_ || !enemy || !fighterNode_)
         return;
-    context_.platform.managed.to(enemy, {.time = tuning.homingLeg,
-                                         .x = fighterNode_->x,
-                                         .y = fighterNode_->y,
-                                         .onComplete = [this, enemy] { homeEnemy(enemy); }});
+    context_.platform.managed.to(
+        enemy, {.time = tuning.homingLeg, .x = fighterNode_->x, .y = fighterNode_->y, .onComplete = [this, enemy] {
+                    homeEnemy(enemy);
+                }});
 }
 
 void SwipeScene::onEnemyHit(const Handle<Sprite>& enemy, const Collision& collision) {

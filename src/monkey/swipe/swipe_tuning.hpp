@@ -21,7 +21,7 @@ struct Tuning {
     Vec2 handAt{60, 100};
     double handShownRadius = 15;
     double handRadius = 10;
-    double handDensity = 12;          ///< the weld's stiffness grows with its weight: a swing of about 0.6 Hz
+    double handDensity = 12;         ///< the weld's stiffness grows with its weight: a swing of about 0.6 Hz
     double handAngularDamping = 1.5; ///< so that a swing dies down in a few seconds
     Spring handWeld{1, 0};
 

@@ -3,7 +3,6 @@
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
-#include "modes/mode_table.hpp"
 #include "modes/sheep_profile.hpp"
 #include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
@@ -64,7 +63,7 @@ void addSwipeScenes(Modules& app) {
 }
 
 constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, sheepModeTable},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };
@@ -75,7 +74,7 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
-    checkRules(familyOf(app.master), found->rules ? found->rules() : std::span<const ModeRow>{});
+    checkRules(familyOf(app.master), found->playProfile ? found->playProfile->modes : std::span<const ModeRow>{});
     return *found;
 }
 

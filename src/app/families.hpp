@@ -4,6 +4,7 @@
 #include "core/data_module.hpp"
 #include "core/family.hpp"
 #include "gameplay/mode.hpp"
+#include "gameplay/profile.hpp"
 
 #include <span>
 
@@ -16,8 +17,8 @@ struct FamilyCode {
     AppCode master;
     DataModule (*loadData)(Platform& platform);
     void (*addScenes)(Modules& app); ///< those that its row names
-    /// The rules of its modes in the play scene; none where its own scenes play its modes.
-    std::span<const ModeRow> (*rules)() = nullptr;
+    /// What it brings to the shared play scene, with the rules of its modes; none where its own scenes play its games.
+    const PlayProfile* playProfile = nullptr;
 };
 
 /// Throws an Error if the app's family has no scenes yet, or no rules for one of the modes it offers.

@@ -39,9 +39,10 @@ int subLevelOf(const TileMap& map, const HarvestLayers& layers, Cell cell) {
 } // namespace
 
 RabbitHarvest::RabbitHarvest(Play& game)
-    : Mode(game), harvest_(rabbitHarvestProfile), world_{game, harvest_.layers, [this](Actor& actor) -> HarvestRecord& {
-                                                             return record(actor);
-                                                         }} {}
+    : Mode(game),
+      harvest_(rabbitHarvestProfile), world_{game, harvest_.layers,
+                                             [this](Actor& actor) -> HarvestRecord& { return record(actor); }},
+      stars_(game, *this, data_, harvest_.layers) {}
 
 CropWorld RabbitHarvest::cropWorld() {
     return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops};
@@ -56,6 +57,8 @@ void RabbitHarvest::setUp() {
         throw Error("the map has no start for the rabbit");
     placeIntruders();
     placePlayer();
+    stars_.placeItems();
+    stars_.addIcons();
     aimCamera();
     play.gpState.curScore = data_.nCrops;
     play.showScore();
@@ -81,17 +84,12 @@ void RabbitHarvest::placeIntruders() {
             entry.traits.abilityTrait = kind->abilityTrait;
             entry.mvTimer = {.cnt = kind->mvCD.at(index) - 1, .cntRng = 1, .cd = kind->mvCD.at(index)};
             entry.actTimer = {.cnt = 0, .cntRng = 1, .cd = kind->actCD};
-            const Properties* steer = map.propertiesAt(cell, layers.pairs);
-            if (const auto facing = steer ? steer->text("dlfFacing") : std::nullopt)
-                intruder.p.dirFacing = parseDirection(*facing).value_or(*intruder.p.dirFacing);
-            else if (const auto command = steer ? steer->text("cmdmv") : std::nullopt)
-                intruder.p.dirFacing = parseDirection(*command).value_or(*intruder.p.dirFacing);
         }
 }
 
 void RabbitHarvest::placePlayer() {
     Actor& rabbit = *genMapObject(play, ObjectKind::player, data_.tPlayerRP.front(), mainCharacter(play));
-    rabbit.setSequence(harvest_.sequences.walk(Direction::d));
+    objAnimate(rabbit, harvest_.standing(Direction::d), Animate::setframe);
     initStatus(record(rabbit), rabbit);
 }
 
@@ -115,6 +113,10 @@ void RabbitHarvest::aimCamera() {
 void RabbitHarvest::rule() {
     Actor& rabbit = play.player();
     turnArrows(data_, play.tileEngine, harvest_.layers, harvest_.tiles);
+    stars_.moveItems();
+    stars_.getStar(rabbit, rabbit.cell());
+    for (int group = 1; group <= pairCount; ++group)
+        stars_.checkStarDots(group);
     stepPlayer(rabbit);
     runSummon(rabbit);
     runIntruders(rabbit);
@@ -141,9 +143,10 @@ void RabbitHarvest::runSummon(Actor& rabbit) {
     case SummonKind::smnRusher: {
         // It stands, and joins no list, so that nothing it does can harm the one who called it.
         const Cell offset{play.random.whole(1, mostSummonReach), play.random.whole(1, mostSummonReach)};
-        Actor& summoned =
-            *genMapObject(play, ObjectKind::summon, rabbit.cell() + offset,
-                          {.set = play.random.upTo(static_cast<int>(tHostile.size())), .displaySize = Vec2{48, 48}});
+        Actor& summoned = *genMapObject(play, ObjectKind::summon, rabbit.cell() + offset,
+                                        {.set = play.random.upTo(static_cast<int>(tHostile.size())),
+                                         .displaySize = Vec2{48, 48},
+                                         .list = &summoned_});
         summoned.p.mvspd = 300ms;
         initStatus(record(summoned), summoned);
         break;

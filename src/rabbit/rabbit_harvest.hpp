@@ -2,7 +2,9 @@
 
 #include "gameplay/actors/actor_table.hpp"
 #include "gameplay/mode.hpp"
+#include "gameplay/state.hpp"
 #include "platform/tilemap/map_data.hpp"
+#include "rabbit/rabbit_stars.hpp"
 #include "rules/harvest/crops.hpp"
 #include "rules/harvest/harvest_map.hpp"
 #include "rules/harvest/intruders.hpp"
@@ -40,7 +42,8 @@ struct StepPlan {
     Cell target;
     Millis time;
     bool refused = false;
-    bool eats = false; ///< Its eating shows in place of its walk.
+    bool eats = false;    ///< Its eating shows in place of its walk.
+    bool isPlain = false; ///< No tile had anything to say: a run of star dots ends.
     std::optional<Cell> warp;
 };
 
@@ -101,6 +104,9 @@ private:
     HarvestData data_;
     std::optional<PowerUps> powerUps_;
     IntruderWorld world_;
+    RabbitStars stars_;
+    int comboBuffer_ = 0; ///< Plain steps that a run of star dots may still take.
+    Actors summoned_;     ///< They stand, and join no list that the rule walks.
 };
 
 } // namespace qdl

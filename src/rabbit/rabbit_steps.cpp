@@ -79,8 +79,12 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
         play.taud.play("score");
     if (center)
         leaveTile(mover, plan, *center);
-    if (is(crop, Kind::crop))
+    if (is(crop, Kind::crop)) {
         leaveCrop(mover, plan, *crop);
+        if (front || center)
+            comboBuffer_ = 2;
+    }
+    plan.isPlain = !front && !center && !crop;
     if (!plan.eats && !status.tabStatus.pauseAnim)
         objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
     takeStep(mover, plan);
@@ -140,6 +144,10 @@ void RabbitHarvest::leaveCrop(Actor& mover, StepPlan& plan, const TileResult& cr
         plan.refused = true;
         applyStatus(play, harvest_.words, mover, status, crop.name == "dash" ? "getDash" : "getStuck");
     }
+    if (crop.group && crop.name == "starDot")
+        stars_.onDotEaten(*crop.group);
+    else if (crop.group)
+        stars_.onHeadEaten(*crop.group);
     play.taud.play("score");
 }
 
@@ -151,6 +159,8 @@ void RabbitHarvest::takeStep(Actor& mover, StepPlan& plan) {
             warpTo(mover, *plan.warp);
             plan.refused = true;
         } else if (!plan.refused) {
+            if (plan.isPlain && comboBuffer_-- <= 0)
+                play.gpState.curCombo = 0;
             status.isChkCurTileON = true;
             mover.cancelMove();
             mover.moveTo(plan.target, {.time = plan.time});

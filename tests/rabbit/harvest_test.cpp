@@ -1,4 +1,4 @@
-#include "rabbit/harvest_field.hpp"
+#include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +114,36 @@ TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     ASSERT_TRUE(field.runUntil([&] { return field.play.pool.hostile.front()->p.isHitten; }, 5s));
     EXPECT_FALSE(field.rabbit().p.isHitten);
     EXPECT_EQ(field.record(field.rabbit()).cntStatus.EquipNum, 1);
+}
+
+TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
+    HarvestField field({
+        "##########",
+        "#R*+++++c#",
+        "##########",
+    });
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
+    EXPECT_EQ(field.play.gpState.curStar, 2);
+    EXPECT_EQ(field.play.gpState.curStarShard, 0);
+    EXPECT_THAT(field.play.pool.stars, testing::IsEmpty());
+    const FamilyProgress& saved = field.play.context.saveBox.progress();
+    EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+}
+
+TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
+    struct Case {
+        std::string row;
+        bool isWon;
+    };
+    // The run starts at a head; a dot eaten first spends the group.
+    for (const auto& [row, isWon] : {Case{"#RHddH.#", true}, {"#RddHH.#", false}}) {
+        HarvestField field({"########", row, "########"});
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 4s)) << row;
+        EXPECT_EQ(field.play.gpState.curStar, isWon ? 1 : 0) << row;
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@ The themes are the sheep's four lands, so that both families' maps of one land l
 
 from functools import partial
 
-from levels.joins import ALL_ROUND, DOWN, LEFT, RIGHT, UP
+from levels.joins import DOWN, LEFT, RIGHT, UP
 from levels.rabbit import tiles
 from levels.tmx import TILE
 
@@ -62,7 +62,8 @@ def _bridge(theme, rule):
     deck = at(0, 0, rails, planks, turn=0 if upright else 90)
     arrow = {"u": 0, "r": 90, "d": 180, "l": 270}.get(rule)
     sign = at(0, 0, path("M0-8L7-1H3V8H-3V-1H-7Z", WHITE, **THIN), turn=arrow) if arrow is not None else ""
-    return ground.water(theme.ground, ALL_ROUND) + deck + sign
+    banks = frozenset((LEFT, RIGHT)) if upright else frozenset((UP, DOWN))  # A river runs across the way through.
+    return ground.water(theme.ground, banks) + deck + sign
 
 
 def _one_sided(theme, side):

@@ -7,7 +7,7 @@ from functools import partial
 
 from baker.job import Refused
 
-from ..joins import SIDES, area_join, neighbours, step
+from ..joins import SIDES, area_join, step
 from ..tmx import MapObject, TileMap, map_job
 from . import sketch, tiles
 from .sketch import CROP, GROUND, HEDGE, LUSH, START, WATER
@@ -83,9 +83,11 @@ def _put_meaning(tile_map, cell, meaning):
         tile_map.put(Layer.COLLECTABLE, cell, tiles.STAR_HEADS[int(argument)])
     elif word == "power":
         tile_map.put(Layer.COLLISION, cell, tiles.POWER_UPS[argument])
-    elif word in tiles.INTRUDERS:  # "SlimeS 2", and a third word to face: "SlimeS 2 l"
+    elif word in tiles.INTRUDERS:  # "SlimeS 2"; facing left, "SlimeS 2 l"; and sent right, "RobotS 1 steer r".
         tile_map.put(Layer.ASSIGN_U, cell, tiles.INTRUDER_STARTS[word, int(argument or 1)])
-        if len(rest) > 1:
+        if rest[1:2] == ["steer"]:
+            tile_map.put(Layer.ASSIGN_S, cell, tiles.COMMANDS[rest[2]])
+        elif len(rest) > 1:
             tile_map.put(Layer.ASSIGN_S, cell, tiles.FACINGS[rest[1]])
     elif word == "steer":  # A turn written on the map for intruders that follow commands: "steer l", "steer turn".
         tile_map.put(Layer.ASSIGN_S, cell, tiles.COMMANDS[argument])
@@ -213,8 +215,15 @@ def _check_stars(tile_map):
         _require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
 
 
+def _lets_through(tile_map, cell, way):
+    """Whether the pipe rule of the cell, if it has one, lets a mover pass it going `way`."""
+    rule = _prop(tile_map, Layer.COLLISION, cell, "pipe")
+    letter = {(0, -1): "u", (0, 1): "d", (-1, 0): "l", (1, 0): "r"}[way]
+    return rule is None or rule == letter or (rule == "v" and letter in "ud") or (rule == "h" and letter in "lr")
+
+
 def _reachable(tile_map, start):
-    """Cells that the rabbit can step to, through gates (their keys are checked apart) and warps."""
+    """Cells that the rabbit can step to, through gates (their keys are checked apart), bridges and warps."""
     warps = {}
     for cell in _cells_with(tile_map, Layer.COLLISION, "warpPair"):
         warps.setdefault(_prop(tile_map, Layer.COLLISION, cell, "warpPair"), set()).add(cell)
@@ -224,10 +233,12 @@ def _reachable(tile_map, start):
         reached |= frontier
         found = set()
         for cell in frontier:
-            for near in neighbours(cell):
-                x = (near[0] - 1) % tile_map.width + 1 if wraps[0] else near[0]
-                y = (near[1] - 1) % tile_map.height + 1 if wraps[1] else near[1]
-                if (x, y) in tile_map and not _blocks(tile_map, (x, y)):
+            for way in SIDES:
+                x, y = step(cell, way)
+                x = (x - 1) % tile_map.width + 1 if wraps[0] else x
+                y = (y - 1) % tile_map.height + 1 if wraps[1] else y
+                if ((x, y) in tile_map and not _blocks(tile_map, (x, y)) and _lets_through(tile_map, cell, way)
+                        and _lets_through(tile_map, (x, y), way)):
                     found.add((x, y))
             pair = _prop(tile_map, Layer.COLLISION, cell, "warpPair")
             if pair:

@@ -15,6 +15,7 @@ namespace qdl {
 ///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
 ///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
 ///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
+///   `H` a head and `d` a dot of star group 1, `*` a star and `+` a shard on the ground,
 ///   `o` an intruder that walks and turns, `x` one that bounces, `t` one that stands for good.
 using Sketch = std::vector<std::string>;
 
@@ -22,6 +23,8 @@ using Sketch = std::vector<std::string>;
 class HarvestField {
 public:
     explicit HarvestField(const Sketch& sketch);
+    /// On one of the rabbit's own levels.
+    explicit HarvestField(int level);
 
     /// Swipes, and lets the frames of one step pass.
     void swipe(drive::Swipe direction);
@@ -39,6 +42,7 @@ private:
 
     Sketch sketch_;
     test::TemporaryFolder assets_;
+    std::string map_ = "_imgTVNxor/mapTbak1.tmx";
 
 public:
     drive::Driver driver;

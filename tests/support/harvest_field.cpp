@@ -1,4 +1,4 @@
-#include "rabbit/harvest_field.hpp"
+#include "support/harvest_field.hpp"
 
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
@@ -22,10 +22,10 @@ struct Mark {
 
 const std::multimap<char, Mark>& legend() {
     static const std::multimap<char, Mark> marks{
-        {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}},
-        {'b', {4, 145}}, {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}},
-        {'2', {2, 205}}, {'2', {9, 362}}, {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}},
-        {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}}, {'x', {8, 313}}, {'t', {8, 316}},
+        {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}},
+        {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}}, {'2', {2, 205}}, {'2', {9, 362}},
+        {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}},
+        {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}},
     };
     return marks;
 }
@@ -38,12 +38,15 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {145, {{"crop", "bonus"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
+        {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
         {181, {{"ptile", "getCharge"}}},
         {182, {{"ptile", "getCharge"}}},
         {184, {{"ptile", "force"}, {"dir", "r"}}},
         {187, {{"ptile", "getStop"}}},
         {205, {{"ptile", "getWarp"}, {"warpPair", "1"}}},
         {218, {{"powerup", "Punch"}}},
+        {229, {{"crop", "starHead"}, {"starHeadPair", "1"}}},
+        {231, {{"crop", "normal"}}},
         {219, {{"powerup", "Vine"}}},
         {301, {{"respawn", "rabbit"}}},
         {313, {{"hostile", "CactusS"}, {"diversity", "1"}}},
@@ -73,6 +76,7 @@ std::string tileSet(int firstId, std::string_view name, std::string_view image) 
 }
 
 std::string mapOf(const Sketch& sketch) {
+    static const std::map<char, std::string_view> stars{{'*', "starPerfect"}, {'+', "starShard"}};
     const auto height = static_cast<int>(sketch.size());
     const auto width = static_cast<int>(sketch.front().size());
     std::vector<std::vector<int>> layers(layerCount, std::vector<int>(static_cast<std::size_t>(width * height)));
@@ -96,7 +100,13 @@ std::string mapOf(const Sketch& sketch) {
         map +=
             fmt::format(R"(<layer width="{}" height="{}"><data encoding="csv">{}</data></layer>)", width, height, data);
     }
-    return map + "</map>";
+    // Star items are objects, placed by the cell below their corner.
+    map += "<objectgroup>";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const auto star = stars.find(sketch[y][x]); star != stars.end())
+                map += fmt::format(R"(<object name="{}" x="{}" y="{}"/>)", star->second, x * 42 + 1, (y + 1) * 42);
+    return map + "</objectgroup></map>";
 }
 
 /// An app that finds the level among its assets.
@@ -110,6 +120,9 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
 
 HarvestField::HarvestField(const Sketch& sketch) : sketch_(sketch), driver(withLevel(assets_, sketch)) {}
 
+HarvestField::HarvestField(int level)
+    : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
+
 Play& HarvestField::start() {
     const Context& context = driver.context();
     driver.platform().scenes.add(context.GM.scngp, [this](const SceneEntry& entry) {
@@ -118,7 +131,7 @@ Play& HarvestField::start() {
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
     context.globals.gamemode = ModeCode::Tbak;
-    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = "_imgTVNxor/mapTbak1.tmx"};
+    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = map_};
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

@@ -135,6 +135,18 @@ TEST(SwipeGameTest, TheBoardListsNoOneAndLeadsBackToTheMenu) {
     game.app.until("enter_menu", 5000ms);
 }
 
+TEST(SwipeGameTest, TheSettingsOfferTheLanguageChoiceWhichLeadsBackToTheMenuInQuiet) {
+    SwipeGame game;
+    game.app.tap("stn");
+    game.app.tap("language");
+    ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.SysStn_scn"; }, 5000ms));
+    game.app.wait(1500ms);
+    game.app.tap("language.ja");
+    game.app.until("enter_menu", 5000ms);
+    EXPECT_EQ(game.app.context().globals.lng, Language::ja);
+    EXPECT_THAT(game.app.state().missing, testing::Not(testing::Contains("sound menu"))) << "it has no menu music";
+}
+
 TEST(SwipeGameTest, AStrikeWhileTheSwordIsHeldEndsTheRunAndTheLiftIsHarmless) {
     SwipeGame game;
     game.play();

@@ -13,6 +13,9 @@
 #include "monkey/swipe/swipe_scene.hpp"
 #include "monkey/swipe/swipe_screens.hpp"
 #include "platform/base/error.hpp"
+#include "rabbit/rabbit_data.hpp"
+#include "rabbit/rabbit_menu.hpp"
+#include "rabbit/rabbit_profile.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/leaderboard_scene.hpp"
@@ -44,6 +47,14 @@ void addSheepScenes(Modules& app) {
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
+void addRabbitScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<PlayScene>(app, app.GM.scngp, rabbitProfile, app.services.ads);
+    addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
+}
+
 void addClimbingScenes(Modules& app) {
     auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
@@ -64,6 +75,7 @@ void addSwipeScenes(Modules& app) {
 
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
+    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };

@@ -47,7 +47,7 @@ ButtonPlaces buttonPlaces(const Screen& screen) {
 } // namespace
 
 GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services)
-    : SheepScreen(entry, context, services), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
+    : FamilyScreen(entry, context, services), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
 
 void GameOverScene::create() {
     enterScene(context_, SceneKind::govr);

@@ -2,13 +2,13 @@
 
 #include "core/gm/run_state.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "screens/family_screen.hpp"
 #include "screens/game_over/game_result.hpp"
-#include "screens/sheep_screen.hpp"
 
 namespace qdl {
 
 /// `YRBlia_govr`: pays and records a finished game, shows the result and offers the ways on.
-class GameOverScene : public SheepScreen {
+class GameOverScene : public FamilyScreen {
 public:
     GameOverScene(const SceneEntry& entry, const Context& context, Services& services);
 

@@ -4,11 +4,13 @@
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
 #include "play/climb_bot.hpp"
+#include "play/harvest_bot.hpp"
 #include "play/snake_bot.hpp"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -120,6 +122,67 @@ Costs climbEveryMode() {
         });
 }
 
+/// The rabbit's harvest: a bot clears the first levels of its first land, one after another, from the menu on.
+Costs harvestLevels() {
+    constexpr int levels = 5;
+    drive::Driver driver({.app = "TVNxor"});
+    return watch(
+        driver, [&driver] { return driver.context().GM.playing; }, "Tbak",
+        [&] {
+            for (const char* button : {"play", "mode.Tbak", "theme.1", "level.1"})
+                driver.tap(button);
+            for (int level = 1; level <= levels; ++level) {
+                driver.tap("ok");
+                driver.tap(driver.platform().screen.centre());
+                driver.frames(2);
+                HarvestBot(driver).harvest();
+                driver.tap("next");
+            }
+        });
+}
+
+/// The platformer: three runs of a runner that holds right and jumps as soon as it lands, over the islands of the
+/// wrapping level until a jump ends in a gap with nothing under it.
+Costs runThePlatformer() {
+    constexpr Vec2 pad{100, 416};
+    constexpr Vec2 jumpKey{256, 416};
+    constexpr int runs = 3;
+    constexpr Millis longestRun = 60s;
+    drive::Driver driver({.app = "Kmur2"});
+    const auto startRun = [&driver] {
+        driver.until("enter_gp");
+        if (driver.runUntil([&driver] { return driver.canTap("ad.close"); }, 3s))
+            driver.tap("ad.close");
+        driver.wait(1s);
+    };
+    startRun();
+    return watch(
+        driver, [&driver] { return driver.scene() == driver.context().GM.scngp; }, "Kmur2",
+        [&] {
+            for (int run = 0; run < runs; ++run) {
+                driver.down(pad, 1);
+                const bool hasEnded = driver.runUntil(
+                    [&driver, jumpKey] {
+                        if (driver.frame() % framesBetweenCounts == 0) {
+                            driver.down(jumpKey, 2);
+                            driver.up(jumpKey, 2);
+                        }
+                        return driver.scene() == driver.context().GM.scngov;
+                    },
+                    longestRun);
+                if (!hasEnded)
+                    throw Error("the runner never fell");
+                driver.up(pad, 1);
+                driver.wait(1500ms);
+                for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+                    if (driver.canTap(offer))
+                        driver.tap(offer);
+                driver.tap("retry");
+                startRun();
+            }
+        });
+}
+
 /// The sword-swipe game: a finger that swings the sword from side to side without rest, in visits of three seeds.
 /// A visit ends when the enemy strikes, or, after a cut, which leaves no way out, when the time is up.
 Costs swingEverySeed() {
@@ -155,6 +218,8 @@ Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(harvestLevels());
+    all.push_back(runThePlatformer());
     all.push_back(swingEverySeed());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());

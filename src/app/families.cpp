@@ -9,11 +9,15 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/platformer/platformer_data.hpp"
+#include "monkey/platformer/platformer_scene.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "monkey/swipe/swipe_data.hpp"
 #include "monkey/swipe/swipe_scene.hpp"
 #include "monkey/swipe/swipe_screens.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_data.hpp"
+#include "rabbit/rabbit_hero.hpp"
 #include "rabbit/rabbit_menu.hpp"
 #include "rabbit/rabbit_profile.hpp"
 #include "screens/game_over/game_over_scene.hpp"
@@ -30,6 +34,9 @@
 namespace qdl {
 namespace {
 
+const HeroPainter sheepHero = genHero;
+const HeroPainter rabbitHero = genRabbitHero;
+
 /// Has every visit to `name` make a `SceneType(entry, context, extras...)`. The extras must outlive the scenes.
 template <class SceneType, class... Extras>
 void addScene(Modules& app, const std::string& name, Extras&... extras) {
@@ -43,7 +50,7 @@ void addSheepScenes(Modules& app) {
     addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<PlayScene>(app, app.GM.scngp, sheepProfile, app.services.ads);
     addScene<MenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, sheepHero);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
@@ -51,7 +58,7 @@ void addRabbitScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<PlayScene>(app, app.GM.scngp, rabbitProfile, app.services.ads);
     addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, rabbitHero);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
@@ -64,21 +71,29 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
-void addSwipeScenes(Modules& app) {
+/// The language choice is the sheep's: the settings panel offers it.
+void addPlatformerScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
     addScene<LanguageScene>(app, app.GM.scnstn);
-    addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<SwipeScene>(app, app.GM.scngp);
-    addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
-    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
-}
+    addScene<platformer::PlatformerMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<platformer::PlatformerScene>(app, app.GM.scngp, app.services);
+    addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
+    void addSwipeScenes(Modules & app) {
+        addScene<LoaderScene>(app, LoaderScene::sceneName);
+        addScene<LanguageScene>(app, app.GM.scnstn);
+        addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
+        addScene<SwipeScene>(app, app.GM.scngp);
+        addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
+        addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
+    }
 
-constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
-    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
-    FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
-    FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
-};
+    constexpr std::array families{
+        FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
+        FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
+        FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+        FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
+        FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
+    };
 
 } // namespace
 

@@ -48,6 +48,8 @@ struct Family {
     std::string_view textGroup;   ///< of its own texts, beside the shared groups
     std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
     std::string_view soundFolder; ///< the rabbit shares the sheep's
+    std::string_view mapFolder;   ///< of its level maps, where another product's folder holds them
+    std::string_view actorFolder; ///< of its actors' sheets and controls, the same
 
     std::span<const SceneKind> scenes; ///< its own, beside the shared loader and language choice
     SceneKind firstScene = SceneKind::menu;
@@ -66,7 +68,6 @@ struct Family {
 
     int ldb_lldbs = 0; ///< local boards
     NetworkShape network;
-    bool hasAccounts = true; ///< has service accounts of its own; else every platform takes the stand-in's row
 
     int uipasoy = 0;                ///< the pause button lies this much lower, in points
     int rat_req = 2;                ///< rate requests that the run starts with
@@ -79,10 +80,13 @@ struct Family {
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
+    bool hasAccounts = true;           ///< false: its builds take the stand-in's account row on the phones too
 
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;
     [[nodiscard]] bool hasProgress() const { return !progressTable.empty(); }
+    /// Of its local boards, from 1: the icons of the offered modes, in their order, or else 1 to `ldb_lldbs`.
+    [[nodiscard]] std::vector<int> boardNumbers() const;
 };
 
 /// A row for every master app.

@@ -1,4 +1,5 @@
 #include "core/family.hpp"
+#include "framework/dialogs/clear_menu.hpp"
 #include "rabbit/level_grid.hpp"
 #include "rabbit/level_start.hpp"
 #include "screens/level_choice.hpp"
@@ -154,6 +155,25 @@ TEST_F(RabbitMenu, AThemePastTheEndOfAModesListShowsNoCards) {
     tapAll({"back", "theme.3"});
     EXPECT_EQ(cardCount(), 0);
     EXPECT_TRUE(game->canTap("back"));
+}
+
+TEST_F(RabbitMenu, NextWalksThroughTwentyMapsOfAThemeAndThenThroughItsLastTen) {
+    struct Case {
+        int map;
+        bool goesOn;
+    };
+    startRabbit({.app = "Tbak"});
+    for (const auto& [map, goesOn] :
+         {Case{1, true}, Case{19, true}, Case{20, false}, Case{29, true}, Case{30, false}}) {
+        SCOPED_TRACE(map);
+        chooseLevel(context(), 30 + map, harvest());
+        genClearMenu(context(), game->platform().scenes.current()->view());
+        game->tap("next");
+        EXPECT_EQ(GM().indexMap, goesOn ? map + 1 : map);
+        EXPECT_EQ(GM().indexLevel, 30 + GM().indexMap) << "the level follows the map";
+        EXPECT_EQ(GM().playRequest.map, fmt::format("_imgTVNxor/mapTbak{}.tmx", GM().indexMap));
+        EXPECT_TRUE(game->runUntil([&] { return !game->platform().scenes.isChanging(); }, 5s));
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@ struct Sharing {
 /// The fixed English texts of the monkey games.
 Sharing climbingGameTexts();
 Sharing flyingGameTexts();
+Sharing platformerTexts();
 Sharing swipeGameTexts();
 
 /// The texts of `app`'s own share posts, if its family has them. `shrmsg` is left to `udtLocaleData`.

@@ -78,22 +78,24 @@ void addPlatformerScenes(Modules& app) {
     addScene<platformer::PlatformerMenuScene>(app, app.GM.scnmnu, app.services);
     addScene<platformer::PlatformerScene>(app, app.GM.scngp, app.services);
     addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
-    void addSwipeScenes(Modules & app) {
-        addScene<LoaderScene>(app, LoaderScene::sceneName);
-        addScene<LanguageScene>(app, app.GM.scnstn);
-        addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
-        addScene<SwipeScene>(app, app.GM.scngp);
-        addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
-        addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
-    }
+}
 
-    constexpr std::array families{
-        FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
-        FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
-        FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
-        FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
-        FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
-    };
+void addSwipeScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<SwipeScene>(app, app.GM.scngp);
+    addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
+}
+
+constexpr std::array families{
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
+    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
+    FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
+    FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
+};
 
 } // namespace
 

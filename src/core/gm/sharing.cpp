@@ -35,26 +35,30 @@ Sharing platformerTexts() {
         .fbpw = {.description = "Run and jump from island to island! Can you get further than me!?",
                  .name = "Kadrip Quest 2",
                  .caption = "Run, jump and land on every ledge of the floating islands!"},
-        .fbrqmsg = R"("Kadrip Quest 2"! fetch it and challenge me!)", Sharing swipeGameTexts() {
-            return {
-                .monkeyShareTexts =
-                    {R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )"},
-                .fbpw = {.description = "Swing the sword and cut down the foe before it reaches you!",
-                         .name = "Kadrip Vemmo",
-                         .caption = "A sword on a spring, and one foe that never gives up."},
-                .fbrqmsg = R"("Kadrip Vemmo"! fetch it and challenge me!)",
-            };
-        }
+        .fbrqmsg = R"("Kadrip Quest 2"! fetch it and challenge me!)",
+    };
+}
 
-        Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links) {
-            if (!family.shareTexts)
-                return {.fbpw = {.message = "Test Message"}};
-            auto sharing = family.shareTexts();
-            for (auto& text : sharing.monkeyShareTexts)
-                text += links.storeLink(app);
-            sharing.fbpw.picture = settings.product(app).wallPostPicture;
-            sharing.fbpw.link = links.lnk_hp;
-            return sharing;
-        }
+Sharing swipeGameTexts() {
+    return {
+        .monkeyShareTexts =
+            {R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )"},
+        .fbpw = {.description = "Swing the sword and cut down the foe before it reaches you!",
+                 .name = "Kadrip Vemmo",
+                 .caption = "A sword on a spring, and one foe that never gives up."},
+        .fbrqmsg = R"("Kadrip Vemmo"! fetch it and challenge me!)",
+    };
+}
 
-    } // namespace qdl
+Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links) {
+    if (!family.shareTexts)
+        return {.fbpw = {.message = "Test Message"}};
+    auto sharing = family.shareTexts();
+    for (auto& text : sharing.monkeyShareTexts)
+        text += links.storeLink(app);
+    sharing.fbpw.picture = settings.product(app).wallPostPicture;
+    sharing.fbpw.link = links.lnk_hp;
+    return sharing;
+}
+
+} // namespace qdl

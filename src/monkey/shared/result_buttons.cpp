@@ -10,8 +10,8 @@
 namespace qdl {
 namespace {
 
-constexpr int rateOdds = 7;
-constexpr double scale = 0.9; // three buttons in a row of 320 points, with room between them
+constexpr int rateOffer = 7;     ///< one visit in so many
+constexpr double rowScale = 0.9; // three buttons in a row of 320 points, with room between them
 
 } // namespace
 
@@ -21,21 +21,21 @@ void addResultButtons(const Context& context, Services& services, const Handle<G
     const double row = screen.DB - (context.build.APP_PLUS == 1 ? 30 : 96);
     const Vec2 left{screen.DL + 48, row};
     const Vec2 middle{screen.DCX - 18, row};
-    const bool offersRate = context.platform.random.oneIn(rateOdds);
+    const bool offersRate = context.platform.random.oneIn(rateOffer);
     genButtonQDL(context, view, theme::retry,
-                 {.name = "retry", .at = offersRate ? left : middle, .scale = scale, .touchEnded = [&context] {
+                 {.name = "retry", .at = offersRate ? left : middle, .scale = rowScale, .touchEnded = [&context] {
                       crossFadeTo(context, context.GM.scngp, leavingTime);
                   }});
     if (offersRate)
         genButtonQDL(context, view, theme::rate,
-                     {.name = "rate", .at = middle, .scale = scale, .touchEnded = [&context] { rateApp(context); }});
+                     {.name = "rate", .at = middle, .scale = rowScale, .touchEnded = [&context] { rateApp(context); }});
     else
         genButtonQDL(context, view, theme::back,
-                     {.name = "menu", .at = left, .scale = scale, .touchEnded = [&context] { goToMenu(context); }});
+                     {.name = "menu", .at = left, .scale = rowScale, .touchEnded = [&context] { goToMenu(context); }});
     genButtonQDL(context, view, theme::share,
                  {.name = "share",
                   .at = {screen.DR - 63, row},
-                  .scale = scale,
+                  .scale = rowScale,
                   .touchEnded = [&services, view = Handle<Group>(view), shareText = std::move(shareText)] {
                       services.share.init(view, shareText());
                   }});

@@ -12,7 +12,7 @@ namespace {
 /// For 0 to 3 stars, two frames of the rabbit's row that show how it takes that: dazed or standing, standing or
 /// hopping, eating, cheering.
 constexpr std::array<std::array<int, 2>, 4> moods{{{4, 3}, {3, 1}, {5, 6}, {11, 12}}};
-constexpr int paidCoatsFile = 2;     ///< the paid editions' rabbits, a row of frames each
+constexpr int paidCoatsFile = 2; ///< the paid editions' rabbits, a row of frames each
 constexpr int framesPerCoat = 12;
 constexpr double heroScale = 1.15; ///< at which it fills the medallion
 

@@ -139,8 +139,10 @@ HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family)
       map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
       driver(withLevel(assets_, sketch, family)) {}
 
-HarvestField::HarvestField(int level)
-    : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
+HarvestField::HarvestField(int level, HarvestFamily family)
+    : family_(family), map_(family == HarvestFamily::sheep ? fmt::format("_imgYRBlia/mapYsol{}.tmx", level)
+                                                           : fmt::format("_imgTVNxor/mapTbak{}.tmx", level)),
+      driver(LaunchOptions{.app = "Ydov"}) {}
 
 Play& HarvestField::start() {
     const Context& context = driver.context();

@@ -27,8 +27,8 @@ enum class HarvestFamily { rabbit, sheep };
 class HarvestField {
 public:
     explicit HarvestField(const Sketch& sketch, HarvestFamily family = HarvestFamily::rabbit);
-    /// On one of the rabbit's own levels.
-    explicit HarvestField(int level);
+    /// On one of the family's own levels.
+    explicit HarvestField(int level, HarvestFamily family = HarvestFamily::rabbit);
 
     /// Swipes, and lets the frames of one step pass.
     void swipe(drive::Swipe direction);

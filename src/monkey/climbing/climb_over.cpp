@@ -2,7 +2,6 @@
 #include "framework/dialogs/rate_request.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/labels.hpp"
-#include "framework/util/text_format.hpp"
 #include "monkey/climbing/backdrop.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
@@ -84,11 +83,8 @@ bool ClimbOverScene::recordBest() {
 }
 
 std::string ClimbOverScene::shareText() const {
-    const auto& texts = context_.GM.monkeyShareTexts;
-    const auto board = static_cast<std::size_t>(context_.globals.lldbid - 1);
-    std::string text = board < texts.size() ? texts[board] : "";
     const double shown = run_.finalScore.value_or(rulesOf(run_.activeMode).isRace ? failedClassic : 0);
-    return replaceText(text, "SCORE", shortest(shown));
+    return resultShareText(context_, shortest(shown));
 }
 
 void ClimbOverScene::celebrate() {

@@ -14,6 +14,8 @@ inline constexpr SheetCell backdrop{"_bg", 384, 512, 1, SheetSet::world, 1};
 inline constexpr SheetCell logo{"_ttl", 512, 128, 1, SheetSet::ui};
 /// The runner cheering, on a grid of 42 points; the paid edition's picture is the same cell 36 on, in file 2.
 inline constexpr SheetCell portrait{"_chr", 42, 42, 16, SheetSet::gameplay, 1};
+/// Frames from one paid edition's portrait to the next one's.
+inline constexpr int portraitEditionStep = 36;
 
 /// The sky and floating islands behind the menu and the game-over screen, covering the visible area.
 void addBackdrop(const Context& context, const Handle<Group>& parent);

@@ -4,7 +4,6 @@
 #include "framework/game_flow.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
-#include "framework/util/text_format.hpp"
 #include "monkey/platformer/platformer_pictures.hpp"
 #include "monkey/shared/result_buttons.hpp"
 #include "services/particles/particle_kinds.hpp"
@@ -20,6 +19,17 @@ namespace {
 
 constexpr std::string_view confetti = "E1";
 constexpr int board = 1; ///< the game's one local board
+
+// The result screen's column, in points below the centre unless said otherwise.
+constexpr double landscapeDrop = 25;      ///< of the column, where the screen is landscape
+constexpr double landscapeTitleDrop = 50; ///< of the title, the same
+constexpr double portraitDrop = -46;      ///< of the runner's portrait
+constexpr double titleDrop = 90;          ///< below half the visible top, under the banner there
+constexpr double scoreDrop = 20;
+constexpr double bestDrop = 60; ///< and half the visible top's margin higher
+constexpr double titleSize = 48;
+constexpr double lineSize = 32;
+constexpr double buttonsLift = 36; ///< of the result buttons above the visible bottom, beneath the column
 
 int savedBest(const Context& context) {
     const auto& stored = context.saveFile.getSaveValue(PlatformerOverScene::bestKey(context));
@@ -89,11 +99,9 @@ void PlatformerOverScene::create() {
         particles_.update();
     });
     addTexts();
-    const std::string shareText =
-        replaceText(context_.GM.monkeyShareTexts.empty() ? "" : context_.GM.monkeyShareTexts[0], "SCORE",
-                    fmt::format("{}", globals.score));
+    const std::string shareText = resultShareText(context_, fmt::format("{}", globals.score));
     addResultButtons(
-        context_, services_, group_, [shareText] { return shareText; }, screen.DB - 36);
+        context_, services_, group_, [shareText] { return shareText; }, screen.DB - buttonsLift);
 }
 
 /// With the order "small" lower is better, and any score beats a best of 0.
@@ -128,18 +136,17 @@ void PlatformerOverScene::celebrate() {
 void PlatformerOverScene::addTexts() {
     const Screen& screen = context_.platform.screen;
     const Globals& globals = context_.globals;
-    const double lower = context_.build.isLandscape() ? 25 : 0;
-    const double titleLower = context_.build.isLandscape() ? 50 : 0;
+    const double lower = context_.build.isLandscape() ? landscapeDrop : 0;
+    const double titleLower = context_.build.isLandscape() ? landscapeTitleDrop : 0;
     const SheetCell face = context_.build.isPaid() ? portrait.inFile(2) : portrait;
-    genImageQDL(context_, group_, face.plus((std::max(1, context_.build.APP_PLUS) - 1) * 36),
-                {.at = {screen.DCX, screen.DCY - 46 + lower}});
-    // Below the banner at the top of the screen.
-    genLabel(group_, context_.GM.tutmode, {screen.DCX, screen.DT - screen.OY / 2 + 90 + titleLower},
-             embossed(48, Color{1, 1, 0.65}));
-    genLabel(group_, fmt::format("Score: {}", globals.score), {screen.DCX, screen.DCY + 20},
-             embossed(32, Color{1, 1, 0}));
-    genLabel(group_, fmt::format("Best: {}", globals.hscore), {screen.DCX, screen.DCY + 60 - screen.OY / 2},
-             embossed(32, Color{1, 0, 0}));
+    genImageQDL(context_, group_, face.plus((std::max(1, context_.build.APP_PLUS) - 1) * portraitEditionStep),
+                {.at = {screen.DCX, screen.DCY + portraitDrop + lower}});
+    genLabel(group_, context_.GM.tutmode, {screen.DCX, screen.DT - screen.OY / 2 + titleDrop + titleLower},
+             embossed(titleSize, Color{1, 1, 0.65}));
+    genLabel(group_, fmt::format("Score: {}", globals.score), {screen.DCX, screen.DCY + scoreDrop},
+             embossed(lineSize, Color{1, 1, 0}));
+    genLabel(group_, fmt::format("Best: {}", globals.hscore), {screen.DCX, screen.DCY + bestDrop - screen.OY / 2},
+             embossed(lineSize, Color{1, 0, 0}));
 }
 
 void PlatformerOverScene::destroy() {

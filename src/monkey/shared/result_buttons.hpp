@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qdl {
 
@@ -16,5 +17,9 @@ struct Context;
 /// edition; `rowY` places it elsewhere.
 void addResultButtons(const Context& context, Services& services, const Handle<Group>& view,
                       std::function<std::string()> shareText, std::optional<double> rowY = {});
+
+/// The share post of the current local board (`lldbid`, from 1) with `score` in place of its "SCORE"; empty where
+/// the game has no post for that board.
+std::string resultShareText(const Context& context, std::string_view score);
 
 } // namespace qdl

@@ -1,7 +1,6 @@
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/labels.hpp"
-#include "framework/util/text_format.hpp"
 #include "monkey/shared/result_buttons.hpp"
 #include "monkey/swipe/swipe_backdrop.hpp"
 #include "monkey/swipe/swipe_screens.hpp"
@@ -38,10 +37,7 @@ void SwipeOverScene::create() {
 }
 
 std::string SwipeOverScene::shareText() const {
-    const auto& texts = context_.GM.monkeyShareTexts;
-    const auto index = static_cast<std::size_t>(context_.globals.lldbid - 1);
-    // The run hands over no score.
-    return replaceText(index < texts.size() ? texts[index] : "", "SCORE", "0");
+    return resultShareText(context_, "0"); // The run hands over no score.
 }
 
 void SwipeOverScene::show(ScenePhase phase) {

@@ -145,7 +145,7 @@ void SwipeScene::onEnemyHit(const Handle<Sprite>& enemy, const Collision& collis
     if (collision.other == sword_) {
         removeLater();
         context_.log.logEvent("game_cut");
-        scoreText_->setText(fmt::format("{}", std::stoi(scoreText_->text()) + 1));
+        scoreText_->setText(fmt::format("{}", ++cuts_));
         Random& chance = context_.platform.cosmetic;
         if (chance.upTo(tuning.cutOdds) > tuning.cutGruntsAbove)
             playSound(fmt::format("sword{}", chance.upTo(swipe::swordSounds)));

@@ -33,6 +33,7 @@ private:
     const Context& context_;
     World world_;
     bool inPlay_ = true;
+    int cuts_ = 0; ///< the score shown
 
     Handle<Group> arena_;
     Handle<Node> background_;

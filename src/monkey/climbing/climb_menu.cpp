@@ -6,6 +6,7 @@
 #include "monkey/climbing/backdrop.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
+#include "monkey/shared/menu_ads.hpp"
 #include "services/services.hpp"
 
 #include <array>
@@ -147,12 +148,7 @@ void ClimbMenuScene::startGame(ClimbMode mode) {
 void ClimbMenuScene::show(ScenePhase phase) {
     if (phase != ScenePhase::will)
         return;
-    if (context_.GM.ads_pmtapp) {
-        services_.ads.showFullscreenAd(AdProvider::qdlcp);
-    } else {
-        services_.ads.showRandomFullscreenAd(AdMode::show);
-        services_.ads.showRandomPopupAd(AdMode::cache);
-    }
+    showMenuAds(context_, services_);
 }
 
 void ClimbMenuScene::destroy() {

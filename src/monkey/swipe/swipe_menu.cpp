@@ -3,6 +3,7 @@
 #include "framework/scene_ui/scene_ui.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
+#include "monkey/shared/menu_ads.hpp"
 #include "monkey/swipe/swipe_backdrop.hpp"
 #include "monkey/swipe/swipe_pictures.hpp"
 #include "monkey/swipe/swipe_screens.hpp"
@@ -54,12 +55,7 @@ void SwipeMenuScene::create() {
 void SwipeMenuScene::show(ScenePhase phase) {
     if (phase != ScenePhase::will)
         return;
-    if (context_.GM.ads_pmtapp) {
-        services_.ads.showFullscreenAd(AdProvider::qdlcp);
-    } else {
-        services_.ads.showRandomFullscreenAd(AdMode::show);
-        services_.ads.showRandomPopupAd(AdMode::cache);
-    }
+    showMenuAds(context_, services_);
 }
 
 void SwipeMenuScene::destroy() {

@@ -8,6 +8,11 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/flying/flight_scene.hpp"
+#include "monkey/flying/flying_board.hpp"
+#include "monkey/flying/flying_data.hpp"
+#include "monkey/flying/flying_screens.hpp"
+#include "monkey/flying/wardrobe.hpp"
 #include "platform/base/error.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
@@ -48,9 +53,22 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
+void addFlyingScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, app.flyingRun);
+    addScene<ShopScene>(app, app.GM.scnstt, app.services, app.flyingRun);
+    addScene<FlightScene>(app, app.GM.scngp, app.services, app.flyingRun);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, flyingBoard());
+}
+
+void restoreFlyingWardrobe(Modules& app) {
+    restoreWardrobe(app.context, app.flyingRun);
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::KY, data_KY, addFlyingScenes, restoreFlyingWardrobe},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/families.hpp"
 #include "framework/context.hpp"
 #include "monkey/climbing/climb_run.hpp"
+#include "monkey/flying/flying_run.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "services/services.hpp"
 
@@ -31,7 +32,8 @@ struct Modules {
 
     Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
     Services services{context};
-    ClimbRun climbRun; ///< what the climbing game's scenes hand each other
+    ClimbRun climbRun;   ///< what the climbing game's scenes hand each other
+    FlyingRun flyingRun; ///< the flying game's wardrobe
 
     Owner owner; ///< of the app-wide listeners
 };

@@ -50,7 +50,7 @@ std::vector<std::vector<double>> seedBoards() {
 
 } // namespace
 
-DataModule data_YRBlia(Platform& platform) {
+DataModule data_YRBlia(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
     const std::string folder(familyOf(AppCode::YRBlia).soundFolder);
     data.taud.add(folder + "bgm_", music);

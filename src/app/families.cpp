@@ -62,7 +62,8 @@ void addFlyingScenes(Modules& app) {
 }
 
 void restoreFlyingWardrobe(Modules& app) {
-    restoreWardrobe(app.context, app.flyingRun);
+    restoreWardrobe(app.flyingRun, app.saveBox, app.build.APP_PLUS == 1);
+    app.GM.bgwld = app.flyingRun.world();
 }
 
 constexpr std::array families{

@@ -34,6 +34,17 @@ std::vector<SeenText> Sight::texts() const {
     return texts;
 }
 
+std::vector<SeenButton> Sight::objects() const {
+    std::vector<SeenButton> objects;
+    visitShown(platform_.stage.root(), [&](const Handle<Node>& node) {
+        if (node->name.empty() || node->isListening())
+            return;
+        if (const Rect box = node->contentBounds(); isInView(node, box))
+            objects.push_back({node->name, box});
+    });
+    return objects;
+}
+
 std::vector<Handle<Node>> Sight::shownButtons() const {
     std::vector<Handle<Node>> buttons;
     visitShown(platform_.stage.root(), [&](const Handle<Node>& node) {

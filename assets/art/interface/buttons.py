@@ -27,9 +27,9 @@ def _small(theme):
         9: disc(48, theme.treat, sign.five_star(GOLD)),
         10: mute_mark,
         11: _bonus(GOLD, RED, treasure.coin()),
-        12: _bonus(RED, WOOL, treasure.token()),
+        12: _bonus(RED, WOOL, getattr(treasure, theme.second)()),
         15: disc(48, theme.back, sign.gamepad(ink)),
-        16: treasure.token(),
+        16: getattr(treasure, theme.second)(),
         17: treasure.coin(),
         18: treasure.gem(),
         19: treasure.price_lock(theme.well),
@@ -144,8 +144,9 @@ def _tiny(theme):
     arrows = {frame: tiny(theme.plain, sign.arrow(ink, turn))
               for frame, turn in ((243, 180), (244, 0), (245, 90), (246, 270))}
     tick = silhouette("M-9 0L-3 7L9-7", WHITE, 11.5) + sign.check(GREEN)
+    lock = at(0, 0, treasure.padlock(), scale=0.62)
     return Grid(32, 32).cells({241: tiny(theme.plain, sign.pause(ink)), 242: tiny(theme.stop, sign.cross(ink)),
-                               **arrows, 256: tick})
+                               **arrows, 255: lock, 256: tick})
 
 
 def _sheet(theme):

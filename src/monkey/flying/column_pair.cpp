@@ -15,6 +15,8 @@ ColumnPair::ColumnPair(const Context& context, const Handle<Group>& layer, World
     : upper_(genImageQDL(context, layer, fly::column.inFile(worldNumber))),
       lower_(genImageQDL(context, layer, fly::column.inFile(worldNumber))), gapSize_(gapSize), pool_(pool) {
     upper_->yScale = -1;
+    upper_->name = "column.upper";
+    lower_->name = "column.lower";
     const BodyOptions options{.kind = BodyKind::fixed, .shape = Box{columnSize}, .bounce = 0};
     upperBody_ = world.addBody(upper_, options);
     lowerBody_ = world.addBody(lower_, options);

@@ -47,13 +47,18 @@ constexpr std::array<FlightRules, 4> difficulties{{
     {60, 150, 95, 2},
 }};
 
-const TextStyle scoreStyle{.font = Font::game, .size = 20};
+const TextStyle scoreStyle{.font = Font::game, .size = 30};
 
 } // namespace
 
 const FlightRules& flightRules(int difficulty) {
     return difficulty >= 1 && difficulty <= std::ssize(difficulties) ? difficulties[std::size_t(difficulty - 1)]
                                                                       : difficulties[0];
+}
+
+double nextGapCentre(double last, int shift, double gapSize, double screenTop, double groundY) {
+    const double centre = std::max(last + shift, gapSize - screenTop);
+    return std::min(centre, groundY - gapSize);
 }
 
 FlightScene::FlightScene(const SceneEntry& entry, const Context& context, Services& services, FlyingRun& run)
@@ -100,6 +105,7 @@ void FlightScene::makePairs() {
 void FlightScene::makeMonkey() {
     const Screen& screen = context_.platform.screen;
     monkey_ = newKYChr(context_, playLayer_, run_, [this] { return monkeyBody_.velocity(); });
+    monkey_->name = "monkey";
     monkey_->setPosition({screen.DL + startLead, screen.DCY - startRise});
     monkeyBody_ =
         world_->addBody(monkey_, {.shape = Circle{bodyRadius}, .bounce = 0, .isSensor = true, .gravityScale = 0});
@@ -203,10 +209,8 @@ void FlightScene::placePair() {
     if (lastPair_->x() >= monkey_->x + screen.DR - startLead || columnPool_.isEmpty())
         return;
     ColumnPair* next = *columnPool_.take();
-    double centre = lastPair_->currPosY + context_.platform.random.whole(-gapShift, gapShift);
-    // First up from under the top, then down from over the ground: on a very tall screen the ground wins.
-    centre = std::max(centre, rules_.gapSize - screen.OY);
-    centre = std::min(centre, groundY_ - rules_.gapSize);
+    const int shift = context_.platform.random.whole(-gapShift, gapShift);
+    const double centre = nextGapCentre(lastPair_->currPosY, shift, rules_.gapSize, screen.OY, groundY_);
     next->activate(lastPair_->x() + rules_.pairSpacing, centre);
     lastPair_->nextPair = next;
     lastPair_ = next;

@@ -28,6 +28,11 @@ struct FlightRules {
 /// Difficulty 1 to 4; any other gives 1.
 const FlightRules& flightRules(int difficulty);
 
+/// The centre of the next pair's opening: the last one's moved by `shift`, then raised to a gap's height below the
+/// screen's top `screenTop`, then lowered to a gap's height above the ground, in that order: on a screen so tall
+/// that the two bounds cross, the ground wins.
+double nextGapCentre(double last, int shift, double gapSize, double screenTop, double groundY);
+
 /// `KY_gp`: every tap throws the monkey up, and gravity pulls it down through the pairs of columns, to the crash.
 class FlightScene : public Scene {
 public:

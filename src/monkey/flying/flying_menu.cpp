@@ -35,38 +35,42 @@ void FlyingMenuScene::create() {
     enterScene(context_, SceneKind::menu);
     context_.log.logEvent("enter_menu");
     newKYBG(context_, view(), context_.GM.bgwld, menuSpeed);
+    genTitle(context_, view(), title::logo, {screen.DCX, screen.DT + 62})->setScale(0.55);
     addNameField();
-    genTitle(context_, view(), title::logo, {screen.DCX, screen.DT + 92})->setScale(0.6);
 
-    const double row = screen.DCY + 40;
-    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DCX, row - 24}, .touchEnded = [this] {
-                                                      crossFadeTo(context_, context_.GM.scnstt, leavingTime);
-                                                  }});
+    const double row = screen.DT + 200;
+    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DCX, row}, .scale = 0.85,
+                                                 .touchEnded = [this] {
+                                                     crossFadeTo(context_, context_.GM.scnstt, leavingTime);
+                                                 }});
     genButtonQDL(context_, view(), theme::random,
                  {.name = "random",
-                  .at = {screen.DCX - 90, row + 64},
-                  .scale = 0.7,
+                  .at = {screen.DCX - 100, row + 8},
+                  .scale = 0.6,
                   .touchBegan = [this] { context_.GM.taud.play("dice"); },
                   .touchEnded = [this] {
-                      randomSetting(context_, run_);
+                      dressAtRandom(context_, run_);
                       crossFadeTo(context_, context_.GM.scngp, leavingTime);
                   }});
     genButtonQDL(context_, view(), theme::leaderboard,
-                 {.name = "leaderboard", .at = {screen.DCX + 90, row + 64}, .scale = 0.7, .touchEnded = [this] {
+                 {.name = "leaderboard", .at = {screen.DCX + 100, row + 8}, .scale = 0.6, .touchEnded = [this] {
                       context_.GM.ldb_menutype = BoardKind::local;
                       crossFadeTo(context_, context_.GM.scnldb, leavingTime);
                   }});
-    addDifficulty({screen.DCX, row + 64});
-    addRateOffer({screen.DCX, screen.DCY - 70});
+    addDifficulty({screen.DCX, row + 70});
+    addRateOffer({screen.DCX, row + 138});
+    // The reward pops up to its full size, so it is made smaller by a group of its own.
+    const auto dailyCorner = view()->makeAt<Group>({screen.DL + 56, row + 138});
+    dailyCorner->setScale(0.7);
+    genButtonDailyReward(context_, dailyCorner, {});
+    genButtonVideoReward(context_, view(), view(), {screen.DR - 56, row + 138}, 0.65);
     addEditionPieces();
-    genButtonVideoReward(context_, view(), view(), {screen.DR - 40, screen.DB - 100});
-    genButtonDailyReward(context_, view(), {screen.DL + 70, screen.DB - 100});
     newUI(context_, view(), UiMode::menu)->toFront();
 }
 
 void FlyingMenuScene::addNameField() {
     const Screen& screen = context_.platform.screen;
-    const Vec2 at{screen.DCX, screen.DT + 160};
+    const Vec2 at{screen.DCX, screen.DT + 122};
     nameLabel_ = genLine(view(), context_.GM.usr_name, at, nameSize.x, nameStyle);
     nameField_ = view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle, .background = {}});
     nameField_->name = "name";
@@ -94,15 +98,16 @@ void FlyingMenuScene::onNameInput(EditPhase phase) {
 
 void FlyingMenuScene::addRateOffer(Vec2 at) {
     if (!context_.GM.showrate || context_.saveBox.ratedone) {
-        services_.ads.showIconAds(view(), at, 0.7);
+        services_.ads.showIconAds(view(), at, 0.55);
         return;
     }
     context_.GM.showrate = false;
     const Reward reward = context_.GM.rwd_rate;
-    const auto offer = genLabel(view(), "Rate us!", at + Vec2{0, -34}, rateStyle);
-    const auto amount = genLabel(view(), std::to_string(reward.amount), at + Vec2{44, 0}, amountStyle);
-    const auto icon = genImageQDL(context_, view(), theme::iconOf(reward.currency), {.at = at + Vec2{70, 0}, .scale = 0.5});
-    auto button = genButtonQDL(context_, view(), theme::rate, {.name = "rate", .at = at});
+    const auto offer = genLabel(view(), "Rate us!", at + Vec2{0, -30}, rateStyle);
+    const auto amount = genLabel(view(), std::to_string(reward.amount), at + Vec2{-6, 24}, amountStyle);
+    const auto icon =
+        genImageQDL(context_, view(), theme::iconOf(reward.currency), {.at = at + Vec2{14, 24}, .scale = 0.5});
+    auto button = genButtonQDL(context_, view(), theme::rate, {.name = "rate", .at = at, .scale = 0.8});
     button->touchEnded = [this, offer, amount, icon, button = Handle<Button>(button), reward] {
         context_.saveBox.ratedone = true;
         rateApp(context_);
@@ -133,13 +138,14 @@ void FlyingMenuScene::addDifficulty(Vec2 at) {
 void FlyingMenuScene::addEditionPieces() {
     const Screen& screen = context_.platform.screen;
     if (context_.build.APP_PLUS == 1) {
-        genImageQDL(context_, view(), fly::badge, {.at = {screen.DCX + 90, screen.DT + 128}})->xScale = 0.9;
+        genImageQDL(context_, view(), fly::badge, {.at = {screen.DCX + 96, screen.DT + 92}})->xScale = 0.9;
         return;
     }
     if (context_.GM.devplf == androidPlatformName)
         return;
-    genImageQDL(context_, view(), fly::upsellPicture, {.at = {screen.DCX, screen.DB - 110}, .scale = 0.75});
-    genButtonQDL(context_, view(), fly::upsell, {.name = "upsell", .at = {screen.DCX, screen.DB - 50}, .touchEnded = [this] {
+    genImageQDL(context_, view(), fly::upsellPicture, {.at = {screen.DL + 90, screen.DB - 92}, .scale = 0.75});
+    genButtonQDL(context_, view(), fly::upsell, {.name = "upsell", .at = {screen.DL + 90, screen.DB - 30}, .scale = 0.75,
+                                                 .touchEnded = [this] {
                                                      context_.platform.device.openURL(context_.GM.lnk_plus[0]);
                                                  }});
 }

@@ -29,7 +29,11 @@ Parallax newKYBG(const Context& context, const Handle<Group>& parent, int world,
     const Screen& screen = context.platform.screen;
     const WorldLook& look = worldLook(world);
     auto drift = std::make_shared<Drift>(Drift{.gameSpeed = gameSpeed});
-    genImageQDL(context, parent, fly::base.inFile(context.GM.bgwld), {.at = {screen.DCX, screen.DCY - baseRise}});
+    const SheetCell base = fly::base.inFile(context.GM.bgwld);
+    genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise}});
+    // Tall screens see above the picture: the sky goes on there as the picture's mirror image, which meets it
+    // without a seam.
+    genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise - base.height}})->yScale = -1;
 
     std::vector<Strip> strips;
     const auto addStrip = [&](const WorldLayer& layer) {

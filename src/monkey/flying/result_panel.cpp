@@ -22,8 +22,10 @@ namespace qdl {
 namespace {
 
 constexpr int countEvery = 4; ///< frames a point
-constexpr double panelDrop = 10;
-constexpr double titleRise = 150;  ///< of the title above the centre
+constexpr double panelRise = 20;   ///< of the panel's centre above the screen's
+constexpr double panelScale = 0.9;
+constexpr double titleRise = 160;  ///< of the title above the centre
+constexpr double buttonScale = 0.8;
 constexpr Millis titleEntrance = 600ms;
 constexpr Millis panelEntrance = 200ms;
 constexpr double titleDrift = 120; ///< it comes down by this much
@@ -107,8 +109,10 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
 
     const auto title = genTitle(context, view, title::gameover, {screen.DCX, screen.DCY - titleRise});
     title->setScale(0.6);
-    const Vec2 centre{screen.DCX, screen.DCY - panelDrop};
-    const auto panel = view->make<Group>();
+    const Vec2 panelAt{screen.DCX, screen.DCY - panelRise};
+    const auto panel = view->makeAt<Group>(panelAt);
+    panel->setScale(panelScale);
+    const Vec2 centre; // the panel's pieces lie about its middle
     const auto frame = genImageQDL(context, panel, fly::panel, {.at = centre});
     auto count = std::make_shared<Count>(Count{.score = flyScore});
     count->countText = genLabel(panel, "0", centre + Vec2{52, -52}, countStyle);
@@ -134,25 +138,26 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
     pay(context, flyScore + reward.bonus, reward.gems);
     genBottonBonusReward(context, panel, centre + Vec2{-48, 88});
 
-    const double row = centre.y + 160;
+    const double row = panelAt.y + 140;
     auto& buttons = count->buttons;
     buttons[0] = genButtonQDL(context, view, theme::retry,
-                              {.name = "retry", .at = {screen.DCX - 56, row}, .touchEnded = [&context] {
+                              {.name = "retry", .at = {screen.DCX - 56, row}, .scale = buttonScale, .touchEnded = [&context] {
                                    restartGame(context);
                                }});
     buttons[1] = genButtonQDL(context, view, theme::randomRetry,
                               {.name = "random",
                                .at = {screen.DCX + 56, row},
+                               .scale = buttonScale,
                                .touchBegan = [&context] { context.GM.taud.play("dice"); },
                                .touchEnded = [&context, &run] {
-                                   randomSetting(context, run);
+                                   dressAtRandom(context, run);
                                    restartGame(context);
                                }});
     buttons[2] = genButtonQDL(context, view, theme::back,
-                              {.name = "menu", .at = {screen.DCX - 72, row + 56}, .scale = 0.85,
+                              {.name = "menu", .at = {screen.DCX - 56, row + 44}, .scale = buttonScale,
                                .touchEnded = [&context] { goToMenu(context); }});
     buttons[3] = genButtonQDL(context, view, theme::share,
-                              {.name = "share", .at = {screen.DCX + 56, row + 56}, .scale = 0.85,
+                              {.name = "share", .at = {screen.DCX + 56, row + 44}, .scale = buttonScale,
                                .touchEnded = [&context, &services, view, flyScore] {
                                    const auto& texts = context.GM.monkeyShareTexts;
                                    const std::string text = texts.empty() ? "" : texts.front();
@@ -167,7 +172,7 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
     timeline.to(title, {.time = titleEntrance, .y = title->y + titleDrift, .alpha = 1});
     panel->alpha = 0;
     panel->y += panelDrift;
-    timeline.to(panel, {.time = panelEntrance, .delay = panelEntrance, .y = 0, .alpha = 1,
+    timeline.to(panel, {.time = panelEntrance, .delay = panelEntrance, .y = panelAt.y, .alpha = 1,
                         .onComplete = [count] { count->isCounting = true; }});
     context.platform.enterFrame.add(frame, [&context, count] { countUp(context, *count); });
 }

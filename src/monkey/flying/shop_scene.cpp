@@ -19,7 +19,7 @@ namespace {
 constexpr double pitch = 64;       ///< points from one item of a row to the next
 constexpr Vec2 rowSize{176, 64};
 constexpr double rowWidth = 2000;  ///< of the content, so that the last item can stand in the middle
-constexpr double rowGap = 62;      ///< between the rows' centres
+constexpr double rowGap = 56;      ///< between the rows' centres
 constexpr Millis snapDelay = 20ms;
 constexpr Millis snapTime = 300ms;
 constexpr double costRise = 80;    ///< of a red cost above its counter
@@ -54,9 +54,10 @@ void ShopScene::create() {
     context_.log.logEvent("enter_shop");
     services_.ads.showRandomPopupAd(AdMode::show);
     newKYBG(context_, view(), context_.GM.bgwld, shopSpeed);
-    view()->makeAt<Shape>(screen.centre(), rectOutline({screen.DDW, screen.DDH}), Color{0.08, 0.12, 0.1})->alpha = 0.35;
+    // A veil over the world, so that the rows stand out from it.
+    view()->makeAt<Shape>(screen.centre(), rectOutline({screen.DDW, screen.DDH}), Color{0.08, 0.12, 0.1})->alpha = 0.2;
 
-    const Vec2 pictureAt{screen.DCX, screen.DT + 78};
+    const Vec2 pictureAt{screen.DCX, screen.DT + 68};
     worldPicture_ = genImageQDL(context_, view(), fly::worldPreview, {.at = pictureAt, .animation = {.count = 8}});
     worldPicture_->setScale(0.8);
     worldPicture_->setFrame(context_.GM.bgwld);
@@ -67,16 +68,16 @@ void ShopScene::create() {
 
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const bool isWorld = slot == worldSlot;
-        const Vec2 rowAt{screen.DCX - 40, pictureAt.y + 104 + rowGap * static_cast<double>(slot)};
+        const Vec2 rowAt{screen.DCX - 50, pictureAt.y + 86 + rowGap * static_cast<double>(slot)};
         if (!isWorld)
             rows_[slot] = genPartRow(slot, rowAt);
-        const Vec2 tagAt = isWorld ? pictureAt + Vec2{-30, 40} : Vec2{rowAt.x + 112, rowAt.y};
+        const Vec2 tagAt = isWorld ? pictureAt + Vec2{-40, 34} : Vec2{rowAt.x + 104, rowAt.y};
         PriceTag& tag = tags_[slot];
-        tag.icon = genImageQDL(context_, view(), theme::token, {.at = tagAt + Vec2{-16, 0}, .scale = 0.75,
+        tag.icon = genImageQDL(context_, view(), theme::token, {.at = tagAt, .scale = 0.75,
                                                                 .animation = {.frames = {16, 17}}});
-        tag.price = genLabel(view(), "", tagAt + Vec2{22, 0}, priceStyle);
+        tag.price = genLabel(view(), "", tagAt + Vec2{38, 0}, priceStyle);
         tag.buy = genButtonQDL(context_, view(), theme::priceBadge,
-                               {.name = fmt::format("buy.{}", slot + 1), .at = tagAt + Vec2{70, 0},
+                               {.name = fmt::format("buy.{}", slot + 1), .at = tagAt + Vec2{82, 0},
                                 .touchEnded = [this, slot] { buyItem(slot); }});
         tag.lock = genImageQDL(context_, view(), fly::lockShut,
                                {.at = isWorld ? pictureAt + Vec2{92, -40} : rowAt + Vec2{24, 24}, .scale = 0.75,
@@ -87,7 +88,7 @@ void ShopScene::create() {
             snapRow(slot, shown_[slot], 1ms);
     }
     addPurse();
-    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DR - 50, screen.DB - 44}, .scale = 0.75,
+    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DR - 46, screen.DB - 40}, .scale = 0.7,
                                                  .touchEnded = [this] {
                                                      isCounting_ = false;
                                                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
@@ -133,7 +134,7 @@ void ShopScene::onPartRowTouch(std::size_t slot, const Touch& touch) {
     }
     shown_[slot] = number;
     run_.datachr[slot] = equipped_[slot];
-    storeWardrobe(context_, run_);
+    storeWardrobe(run_, context_.saveBox);
     snapRow(slot, number, snapDelay);
 }
 
@@ -161,7 +162,7 @@ void ShopScene::selectWorld(int frame) {
     PriceTag& tag = tags_[worldSlot];
     if (world.unlock) {
         context_.GM.bgwld = equipped_[worldSlot] = run_.datachr[worldSlot] = number;
-        storeWardrobe(context_, run_);
+        storeWardrobe(run_, context_.saveBox);
         tag.lock->setFrame(2);
         showTag(worldSlot, number, false);
     } else {
@@ -204,17 +205,17 @@ void ShopScene::buyItem(std::size_t slot) {
     if (slot == worldSlot)
         context_.GM.bgwld = number;
     run_.datachr[slot] = number;
-    storeWardrobe(context_, run_);
+    storeWardrobe(run_, context_.saveBox);
 }
 
 void ShopScene::addPurse() {
     const Screen& screen = context_.platform.screen;
-    const double row = screen.DB - 44;
+    const double row = screen.DB - 38;
     coinsShown_ = targets_.coins;
     gemsShown_ = targets_.tokens;
-    genImageQDL(context_, view(), theme::coin, {.at = {screen.DL + 28, row}});
+    genImageQDL(context_, view(), theme::coin, {.at = {screen.DL + 28, row}, .scale = 0.8});
     coinCounter_ = genLabel(view(), std::to_string(coinsShown_), {screen.DL + 90, row}, priceStyle);
-    genImageQDL(context_, view(), theme::token, {.at = {screen.DCX - 10, row}});
+    genImageQDL(context_, view(), theme::token, {.at = {screen.DCX - 10, row}, .scale = 0.8});
     gemCounter_ = genLabel(view(), std::to_string(gemsShown_), {screen.DCX + 36, row}, priceStyle);
     costTexts_[0] = genLabel(view(), "", coinCounter_->position(), costStyle);
     costTexts_[1] = genLabel(view(), "", gemCounter_->position(), costStyle);

@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace qdl {
@@ -16,24 +17,22 @@ void mergeFlags(Catalogue& catalogue, const PartFlags& saved) {
 
 } // namespace
 
-void restoreWardrobe(const Context& context, FlyingRun& run) {
-    const bool isPaid = context.build.APP_PLUS == 1;
+void restoreWardrobe(FlyingRun& run, SaveData& box, bool isPaid) {
     run.datacprt = flyingCatalogue(isPaid);
     run.datacprtlmt = partLimits(isPaid);
-    mergeFlags(run.datacprt, context.saveBox.cur_cprtset);
-    const std::vector<int>& saved = context.saveBox.cur_chrset;
+    mergeFlags(run.datacprt, box.cur_cprtset);
+    const std::vector<int>& saved = box.cur_chrset;
+    // The world is joined into the names of files, so a number beyond the catalogue never reaches them.
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const int number = slot < saved.size() ? saved[slot] : 1;
         run.datachr[slot] = number >= 1 && number <= run.slotSize(slot) ? number : 1;
     }
-    context.GM.bgwld = run.datachr[worldSlot];
-    storeWardrobe(context, run);
+    storeWardrobe(run, box);
 }
 
-void storeWardrobe(const Context& context, const FlyingRun& run) {
-    SaveBox& box = context.saveBox;
+void storeWardrobe(const FlyingRun& run, SaveData& box) {
     box.cur_chrset.assign(run.datachr.begin(), run.datachr.end());
-    box.cur_wld = context.GM.bgwld;
+    box.cur_wld = run.world();
     box.cur_cprtset.clear();
     for (const auto& items : run.datacprt) {
         auto& flags = box.cur_cprtset.emplace_back();
@@ -42,17 +41,23 @@ void storeWardrobe(const Context& context, const FlyingRun& run) {
     }
 }
 
-void randomSetting(const Context& context, FlyingRun& run) {
+void randomSetting(FlyingRun& run, Random& random) {
     for (std::size_t slot = 0; slot < slots; ++slot) {
         std::vector<int> owned;
         for (int number = 1; number <= run.slotSize(slot); ++number)
             if (run.item(slot, number).unlock)
                 owned.push_back(number);
-        run.datachr[slot] = owned.empty() ? 1 : context.platform.random.pick(owned);
-        context.platform.console.print("Set part {} to randomseed: {}", slot + 1, run.datachr[slot]);
+        // Drawn among the owned items alone, so that the draw ends; a slot with none owned wears its first.
+        run.datachr[slot] = owned.empty() ? 1 : random.pick(owned);
     }
-    context.GM.bgwld = run.datachr[worldSlot];
-    storeWardrobe(context, run);
+}
+
+void dressAtRandom(const Context& context, FlyingRun& run) {
+    randomSetting(run, context.platform.random);
+    for (std::size_t slot = 0; slot < slots; ++slot)
+        context.platform.console.print("Set part {} to randomseed: {}", slot + 1, run.datachr[slot]);
+    context.GM.bgwld = run.world();
+    storeWardrobe(run, context.saveBox);
 }
 
 } // namespace qdl

@@ -26,14 +26,12 @@ FlightBot::FlightBot(drive::Driver& driver, int difficulty)
       gravity_(gravities[static_cast<std::size_t>(std::clamp(difficulty, 1, 4) - 1)] * pointsPerMetre / 3600) {}
 
 std::optional<int> FlightBot::score() const {
-    if (driver_.shows("Medal"))
-        return std::nullopt;
     const Screen& screen = driver_.platform().screen;
     for (const auto& text : driver_.texts())
         if (std::abs(text.box.centre().x - screen.DCX) < 30 && text.box.centre().y < screen.DT + 100 &&
             !text.text.empty() && std::isdigit(static_cast<unsigned char>(text.text.front())))
             return std::stoi(text.text);
-    return 0;
+    return std::nullopt;
 }
 
 bool FlightBot::mustTap(double y, double speed) const {
@@ -44,10 +42,10 @@ bool FlightBot::mustTap(double y, double speed) const {
         return column.box.left - radius - margin <= ahead && ahead <= column.box.right + radius + margin;
     };
     // The lowest and highest that the monkey's middle may be `ahead`.
-    const auto floorAt = [&](double ahead) {
+    const auto floorAt = [&](double ahead, bool onlyNext) {
         double lowest = groundY_ - radius - margin;
         for (const auto& lower : lowers)
-            if (isOver(lower, ahead))
+            if (isOver(lower, ahead) && !(onlyNext && isOver(lower, x)))
                 lowest = std::min(lowest, lower.box.top - radius - margin);
         return lowest;
     };
@@ -74,10 +72,14 @@ bool FlightBot::mustTap(double y, double speed) const {
     for (int frame = 1; frame <= lookAhead; ++frame) {
         fallSpeed += gravity_;
         fall += fallSpeed;
-        // A fall that the next frames bring is met at once; one further ahead, only where the monkey is already as
-        // low as that floor, since it must climb to pass over it.
-        if (const double lowest = floorAt(x + forward * frame); fall > lowest)
-            return frame <= 3 || (y > lowest - climbLead && !tapHitsCeiling());
+        // A fall that the next frames bring is met at once; otherwise the tap waits, so that the monkey keeps low
+        // in the opening it is in, and can drop to a lower one beyond.
+        if (fall > floorAt(x + forward * frame, false) && frame <= 3)
+            return true;
+        // The next pair's opening is higher: climb to it in good time.
+        if (const double next = floorAt(x + forward * frame, true); fall > next && y > next - climbLead &&
+                                                                     !tapHitsCeiling())
+            return true;
     }
     return false;
 }
@@ -85,11 +87,15 @@ bool FlightBot::mustTap(double y, double speed) const {
 int FlightBot::fly(int goal) {
     groundY_ = driver_.platform().screen.DCH - 64 + 4;
     std::optional<double> knownSpeed = 0; // it floats before the first tap
+    int passed = 0;
     for (int frame = 0; frame < mostFrames; ++frame) {
         const auto shown = score();
         const auto monkey = driver_.objects("monkey");
-        if (!shown || *shown >= goal || monkey.empty())
-            return shown.value_or(-1);
+        if (!shown || monkey.empty())
+            break;
+        passed = *shown;
+        if (passed >= goal)
+            break;
         const double y = monkey.front().box.centre().y;
         const double speed = knownSpeed.value_or(lastY_ ? y - *lastY_ : 0);
         lastY_ = y;
@@ -102,8 +108,9 @@ int FlightBot::fly(int goal) {
             knownSpeed.reset();
         }
     }
-    return score().value_or(-1);
+    return passed;
 }
+
 void FlightBot::crash() {
     for (int frame = 0; frame < mostFrames && score(); ++frame)
         driver_.frames(1);

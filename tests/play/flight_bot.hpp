@@ -17,7 +17,7 @@ public:
     int fly(int goal);
     /// Takes its hands off until the run ends.
     void crash();
-    /// The score shown, or none once the run is over.
+    /// The score shown at the top, which goes with the crash.
     std::optional<int> score() const;
 
 private:

@@ -17,7 +17,7 @@ json readJson(const std::filesystem::path& file) {
     return json::parse(stream);
 }
 
-/// Every mode of the sheep apps, every arcade game, and the climbing game.
+/// Every mode of the sheep apps, every arcade game, and the climbing and flying games.
 std::vector<std::string> everyGame() {
     std::vector<std::string> names;
     for (const ModeCode mode : sheepModes)
@@ -25,6 +25,7 @@ std::vector<std::string> everyGame() {
     for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
         names.emplace_back(spelling(game));
     names.emplace_back(spelling(AppCode::Kfar));
+    names.emplace_back(spelling(AppCode::KY));
     return names;
 }
 

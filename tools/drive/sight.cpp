@@ -5,6 +5,8 @@
 #include "platform/platform.hpp"
 #include "platform/tilemap/tile_map.hpp"
 
+#include <algorithm>
+
 namespace qdl::drive {
 namespace {
 
@@ -39,7 +41,12 @@ std::vector<SeenButton> Sight::objects() const {
     visitShown(platform_.stage.root(), [&](const Handle<Node>& node) {
         if (node->name.empty() || node->isListening())
             return;
-        if (const Rect box = node->contentBounds(); isInView(node, box))
+        // Tall things, such as columns, have their middle off the screen: the part in sight counts.
+        const Rect box = node->contentBounds();
+        const Rect visible = platform_.screen.visible();
+        const Rect shown{std::max(box.left, visible.left), std::max(box.top, visible.top),
+                         std::min(box.right, visible.right), std::min(box.bottom, visible.bottom)};
+        if (shown.left < shown.right && shown.top < shown.bottom && isInView(node, shown))
             objects.push_back({node->name, box});
     });
     return objects;

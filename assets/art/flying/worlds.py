@@ -161,7 +161,7 @@ SUNSET = World(
     "Sunset lake", ("#7b62c0", "#e77fa8", "#ffb36b", "#ffe0a0"), _sunset_sky,
     ((B(1), 9, False, False, lambda h: land.clouds(5, 22, (-30, 30), colour="#ffc1c8", opacity=0.8, size=34)),
      (B(2), 4, False, False, lambda h: land.ridge(10, h, 18, "#8d5f9c", 7) + land.canopy(0, h, _tones("#a56aa8", "#7d4d8c", "#5f3a72"),
-                                                                         6, 8, size=22)),
+                                                                         6, 8, size=22, trunk="#5f3a72")),
      (A(6), 3, False, False, lambda h: rect(-264, 4, 528, 40, linear("#f7a07a", "#b86a8e")) + "".join(
          land.wrapped(x, path(f"M-1 {32}V{-14 + (i % 3) * 6}H1V32Z", "#5f3a72")
                       + ellipse(0, -16 + (i % 3) * 6, 2.4, 6, "#7d4d8c")) for i, (x, _) in enumerate(land.scatter(18, 9)))

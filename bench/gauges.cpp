@@ -26,6 +26,14 @@ double memoryOf(pid_t process, std::string_view field) {
     throw Error("the process whose memory was being measured has ended");
 }
 
+double loadAverage() {
+    std::ifstream averages("/proc/loadavg");
+    double lastMinute = 0;
+    if (!(averages >> lastMinute))
+        throw Error("cannot read the load average");
+    return lastMinute;
+}
+
 double percentile(std::vector<double> samples, double share) {
     if (samples.empty())
         throw Error("nothing was measured");

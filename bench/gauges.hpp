@@ -25,6 +25,9 @@ private:
 /// In megabytes. `field` is "VmRSS" for what the process holds now, "VmHWM" for its peak.
 double memoryOf(pid_t process, std::string_view field);
 
+/// The number of processes that have been running or waiting to run, on average over the last minute.
+double loadAverage();
+
 /// The sample that `share` of all do not exceed. Throws an Error if there are none.
 double percentile(std::vector<double> samples, double share);
 double median(std::vector<double> samples);

@@ -3,6 +3,7 @@
 #include "bench/sitting.hpp"
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
+#include "play/climb_bot.hpp"
 #include "play/snake_bot.hpp"
 
 #include <fmt/core.h>
@@ -88,16 +89,10 @@ Costs leadLongChain() {
 
 /// The climbing game: a quick climber through each of its four modes, the last of which ends by a slip.
 Costs climbEveryMode() {
-    constexpr double rowToClimb = 320; ///< where it stands once the wall has caught up
     constexpr int relayClimbs = 400;
     drive::Driver driver({.app = "Kfar"});
     driver.wait(6s); // the welcome advertisement
-    const auto climbableColumn = [&driver] {
-        for (const auto& button : driver.buttons())
-            if (button.name.starts_with("climbable.") && std::abs(button.box.centre().y - rowToClimb) < 40)
-                return std::stoi(button.name.substr(10));
-        return 1;
-    };
+    ClimbBot bot(driver);
     /// A player who waves away what the screens offer: advertisements and the rate request.
     const auto waveAway = [&driver] {
         driver.wait(1500ms);
@@ -109,23 +104,14 @@ Costs climbEveryMode() {
         driver, [&driver] { return driver.context().GM.playing; }, "Kfar",
         [&] {
             for (const std::string_view mode : {"Classic", "Arcade", "Zen", "Relay"}) {
-                driver.tap("mode." + std::string(mode));
-                driver.until("enter_gp");
-                driver.wait(1500ms);
-                driver.tap("play");
-                const bool& hasEnded = driver.context().GM.lvdone;
-                for (int climb = 0; climb < relayClimbs && !hasEnded; ++climb) {
-                    driver.tap({(climbableColumn() - 0.5) * 80, rowToClimb});
-                    driver.frames(framesBetweenCounts + 1);
-                }
-                if (!hasEnded)
-                    driver.tap({(climbableColumn() % 4 + 0.5) * 80, rowToClimb});
+                bot.start(mode);
+                if (bot.climb({}, relayClimbs) == relayClimbs) // a good climber never runs out: end it by a slip
+                    bot.climb(1);
                 driver.until("enter_govr");
                 waveAway();
                 if (!driver.canTap("menu")) { // the rate offer has taken its place: leave from the next intro
                     driver.tap("retry");
-                    driver.until("enter_gp");
-                    driver.wait(1500ms);
+                    bot.passIntro();
                 }
                 driver.tap("menu");
                 driver.until("enter_menu");

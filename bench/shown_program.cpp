@@ -10,12 +10,53 @@
 
 #include <array>
 #include <csignal>
+#include <cstdint>
+#include <sstream>
 #include <thread>
 
 namespace qdl::bench {
 namespace {
 
 constexpr int reportDescriptor = 3; ///< Where the preloaded probe writes.
+constexpr int reportedMoments = 5;
+
+/// On the clock of the probe's report.
+Millis monotonicNow() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// The probe's line, or an empty text if the program has ended without a picture.
+std::string readReport(int listening) {
+    std::string report;
+    std::array<char, 64> buffer{};
+    while (!report.ends_with('\n')) {
+        const ssize_t count = read(listening, buffer.data(), buffer.size());
+        if (count <= 0)
+            return {};
+        report.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return report;
+}
+
+/// Throws an Error for a report that is not the probe's.
+StartPhases phasesOf(const std::string& report, Millis spawned) {
+    std::array<std::int64_t, reportedMoments> nanoseconds{};
+    std::istringstream words(report);
+    for (std::int64_t& moment : nanoseconds)
+        if (!(words >> moment))
+            throw Error("the start probe has written \"" + report + "\"");
+    auto [main, driver, renderer, drawn, shown] = nanoseconds;
+    if (driver == 0) // Software rendering.
+        driver = renderer;
+    const auto between = [](std::int64_t from, std::int64_t to) { return Millis(std::chrono::nanoseconds(to - from)); };
+    return {.toMain = Millis(std::chrono::nanoseconds(main)) - spawned,
+            .toDriver = between(main, driver),
+            .renderer = between(driver, renderer),
+            .drawing = between(renderer, drawn),
+            .presenting = between(drawn, shown)};
+}
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -27,7 +68,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> environmentWithProbe() {
-    std::vector<std::string> variables{"LD_PRELOAD=" QUENDRAL_FIRST_PICTURE};
+    std::vector<std::string> variables{"LD_PRELOAD=" QUENDRAL_START_PHASES};
     for (char** variable = environ; *variable != nullptr; ++variable)
         variables.emplace_back(*variable);
     return variables;
@@ -56,16 +97,20 @@ ShownProgram::ShownProgram(Command command) {
         throw Error("cannot make a pipe");
     const auto [listening, reporting] = ends;
 
-    const Stopwatch stopwatch;
+    const Millis spawned = monotonicNow();
     process_ = spawn(command, reporting);
     close(reporting);
-    char report = 0;
-    const bool isShown = read(listening, &report, 1) == 1;
-    startTime_ = stopwatch.elapsed();
+    const std::string report = readReport(listening);
     close(listening);
-    if (!isShown) {
+    if (report.empty()) {
         stop();
         throw Error(command.front() + " has shown no picture");
+    }
+    try {
+        phases_ = phasesOf(report, spawned);
+    } catch (const Error&) {
+        stop();
+        throw;
     }
 }
 

@@ -32,7 +32,8 @@ bool isArcadeGame(ModeCode mode) {
 std::vector<ModeCode> playedModes() {
     std::vector<ModeCode> codes;
     for (const ModeRow& row : sheepModeTable())
-        if (row.make != makeMode<Mode> && (isArcadeGame(row.code) || menuMode(row.code).isOffered))
+        if (row.make != makeMode<Mode> &&
+            (isArcadeGame(row.code) || menuMode(familyOf(AppCode::YRBlia), row.code).isOffered))
             codes.push_back(row.code);
     return codes;
 }
@@ -44,8 +45,9 @@ std::vector<GameChoice> gamesOf(ModeCode mode) {
             games.push_back({mode, room, 1 + room % themes});
         return games;
     }
-    const LevelLayout& layout = menuMode(mode).tLevelLayout;
-    const std::vector<int> levels = tPlayableLevels(menuMode(mode));
+    const MenuMode& menu = menuMode(familyOf(AppCode::YRBlia), mode);
+    const LevelLayout& layout = menu.tLevelLayout;
+    const std::vector<int> levels = tPlayableLevels(menu);
     for (int sample = 0; sample < levelsInMode; ++sample) {
         const int level = levels.at(sample * (levels.size() - 1) / (levelsInMode - 1));
         games.push_back({mode, layout.placeInTheme(level), layout.themeOf(level)});

@@ -1,5 +1,6 @@
 #include "bench/gauges.hpp"
 #include "bench/parts.hpp"
+#include "bench/phase_table.hpp"
 #include "bench/shown_program.hpp"
 #include "drive/driver.hpp"
 #include "platform/storage/scratch_folder.hpp"
@@ -41,29 +42,42 @@ void warmUp(const Command& command) {
     std::this_thread::sleep_for(settlingTime);
 }
 
-/// By turns, so that both meet the same noise.
+/// The load average over a stretch of measuring, as its first and last minute saw it.
+std::string describeLoad(double before) {
+    return fmt::format("load {:.0f} to {:.0f}", before, loadAverage());
+}
+
+/// By turns, so that both meet the same noise. Prints the phases of the starts.
 Figure compareStarts(const Size& size, const Command& game, const Command& bare) {
+    const double loadBefore = loadAverage();
+    std::vector<StartPhases> gameStarts;
+    std::vector<StartPhases> bareStarts;
     std::vector<double> gameTimes;
     std::vector<double> bareTimes;
     for (int count = 0; count < starts; ++count) {
-        gameTimes.push_back(ShownProgram(game).startTime().count());
-        bareTimes.push_back(ShownProgram(bare).startTime().count());
+        gameStarts.push_back(ShownProgram(game).phases());
+        bareStarts.push_back(ShownProgram(bare).phases());
+        gameTimes.push_back(gameStarts.back().total().count());
+        bareTimes.push_back(bareStarts.back().total().count());
     }
+    const std::string load = describeLoad(loadBefore);
+    printPhaseTable(fmt::format("Start at {}, {} starts each by turns, {}:", size.pixels, starts, load), gameStarts,
+                    bareStarts);
     return {.name = fmt::format("start to first picture{}", size.name),
             .value = median(gameTimes) / median(bareTimes),
             .target = size.startTarget,
             .unit = "x bare",
             .decimals = 2,
-            .detail = fmt::format("{:.0f} ms against {:.0f} ms", median(gameTimes), median(bareTimes))};
+            .detail = fmt::format("{:.0f} ms against {:.0f} ms; {}", median(gameTimes), median(bareTimes), load)};
 }
 
-Figure comparePeaks(const Size& size, double game, double bare) {
+Figure comparePeaks(const Size& size, double game, double bare, const std::string& load) {
     return {.name = fmt::format("peak memory at the menu{}", size.name),
             .value = game / bare,
             .target = size.memoryTarget,
             .unit = "x bare",
             .decimals = 2,
-            .detail = fmt::format("{:.1f} MB against {:.1f} MB", game, bare)};
+            .detail = fmt::format("{:.1f} MB against {:.1f} MB; {}", game, bare, load)};
 }
 
 Figure stillLoad(double share) {
@@ -87,6 +101,7 @@ Figures measureWindow() {
         warmUp(game);
         warmUp(bare);
 
+        const double loadBefore = loadAverage();
         std::vector<double> loads;
         std::vector<double> gamePeaks;
         std::vector<double> barePeaks;
@@ -98,8 +113,9 @@ Figures measureWindow() {
             gamePeaks.push_back(menu.peakMemory());
             barePeaks.push_back(window.peakMemory());
         }
+        const std::string load = describeLoad(loadBefore);
         figures.push_back(compareStarts(size, game, bare));
-        figures.push_back(comparePeaks(size, median(gamePeaks), median(barePeaks)));
+        figures.push_back(comparePeaks(size, median(gamePeaks), median(barePeaks), load));
         if (size.name[0] == '\0')
             figures.push_back(stillLoad(median(loads)));
     }

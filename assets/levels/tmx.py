@@ -42,6 +42,7 @@ class TileSet:
     first_id: int
     image: str
     properties: dict = field(default_factory=dict)
+    folder: str = FOLDER
 
     @property
     def file_name(self):
@@ -55,7 +56,7 @@ class TileSet:
         return tile - self.first_id + 1
 
     def job(self):
-        return text_job(f"{FOLDER}/{self.file_name}", self._text)
+        return text_job(f"{self.folder}/{self.file_name}", self._text)
 
     def _text(self):
         root = _element("tileset", version="1.8", name=self.name, tilewidth=TILE, tileheight=TILE,
@@ -67,13 +68,18 @@ class TileSet:
 
 
 class TileMap:
-    """Nine layers of tile ids. A cell is (column, row), counted from 1; tile 0 is no tile."""
+    """Nine layers of tile ids. A cell is (column, row), counted from 1; tile 0 is no tile.
 
-    def __init__(self, width, height, tile_sets, **properties):
+    `layers` is the family's enumeration of them, and `hidden` those that the game reads but never draws.
+    """
+
+    def __init__(self, width, height, tile_sets, layers=Layer, hidden=HIDDEN_LAYERS, **properties):
         self.width, self.height = width, height
         self.tile_sets = tile_sets
         self.properties = properties
-        self._layers = {layer: {} for layer in Layer}
+        self.layers, self.hidden = layers, hidden
+        self._layers = {layer: {} for layer in layers}
+        self.objects = []  # MapObject, in the order that the game meets them.
 
     def cells(self):
         """All cells, row by row."""
@@ -102,16 +108,26 @@ class TileMap:
     def text(self):
         root = _element("map", version="1.8", orientation="orthogonal", renderorder="right-down", width=self.width,
                         height=self.height, tilewidth=TILE, tileheight=TILE, infinite=0,
-                        nextlayerid=len(Layer) + 1, nextobjectid=1)
+                        nextlayerid=len(self.layers) + 1 + bool(self.objects), nextobjectid=len(self.objects) + 1)
         _add_properties(root, self.properties)
         root.extend(_element("tileset", firstgid=each.first_id, source=each.file_name) for each in self.tile_sets)
-        root.extend(self._layer_element(layer) for layer in Layer)
+        root.extend(self._layer_element(layer) for layer in self.layers)
+        if self.objects:
+            root.append(self._object_group())
         return _document(root)
+
+    def _object_group(self):
+        group = _element("objectgroup", id=len(self.layers) + 1, name="objects")
+        for number, placed in enumerate(self.objects, 1):
+            element = SubElement(group, "object", id=str(number), name=placed.name, x=_number(placed.x),
+                                 y=_number(placed.y))
+            _add_properties(element, placed.properties)
+        return group
 
     def _layer_element(self, layer):
         element = _element("layer", id=layer.value, name=layer.name.lower().replace("_", " "), width=self.width,
                            height=self.height)
-        if layer in HIDDEN_LAYERS:
+        if layer in self.hidden:
             element.set("visible", "0")
         tiles = [self.tile(layer, cell) for cell in self.cells()]
         packed = zlib.compress(struct.pack(f"<{len(tiles)}I", *tiles))
@@ -119,7 +135,17 @@ class TileMap:
         return element
 
 
-def map_job(name, build, check):
+@dataclass(frozen=True)
+class MapObject:
+    """A point of the map that the Tiled editor places freely, in points from the map's top left."""
+
+    name: str
+    x: float
+    y: float
+    properties: dict = field(default_factory=dict)
+
+
+def map_job(name, build, check, folder=FOLDER):
     """The job for the file `name`.tmx. `build` makes the TileMap, and `check` raises Refused if it is unfit."""
 
     def source():
@@ -127,12 +153,16 @@ def map_job(name, build, check):
         check(tile_map)
         return tile_map.text()
 
-    return text_job(f"{FOLDER}/{name}.tmx", source)
+    return text_job(f"{folder}/{name}.tmx", source)
 
 
 def box(left, top, right, bottom):
     """The cells of a rectangle, its edges included, row by row."""
     return [(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)]
+
+
+def _number(value):
+    return str(int(value)) if float(value).is_integer() else str(value)
 
 
 def _element(tag, **attributes):

@@ -4,6 +4,7 @@
 #include "framework/loader_scene.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/sheep_profile.hpp"
+#include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
@@ -46,30 +47,30 @@ void addSheepScenes(Modules& app) {
 }
 
 void addClimbingScenes(Modules& app) {
+    auto& run = app.familyState.make<ClimbRun>();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, app.climbRun);
-    addScene<ClimbScene>(app, app.GM.scngp, app.services, app.climbRun);
-    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, app.climbRun);
+    addScene<ClimbMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ClimbScene>(app, app.GM.scngp, app.services, run);
+    addScene<ClimbOverScene>(app, app.GM.scngov, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
 void addFlyingScenes(Modules& app) {
+    auto& run = app.familyState.make<FlyingRun>();
+    // The wardrobe is kept in the save box, which is read by now.
+    restoreWardrobe(run, app.saveBox, app.build.APP_PLUS == 1);
+    app.GM.bgwld = run.world();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, app.flyingRun);
-    addScene<ShopScene>(app, app.GM.scnstt, app.services, app.flyingRun);
-    addScene<FlightScene>(app, app.GM.scngp, app.services, app.flyingRun);
+    addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ShopScene>(app, app.GM.scnstt, app.services, run);
+    addScene<FlightScene>(app, app.GM.scngp, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, flyingBoard());
 }
 
-void restoreFlyingWardrobe(Modules& app) {
-    restoreWardrobe(app.flyingRun, app.saveBox, app.build.APP_PLUS == 1);
-    app.GM.bgwld = app.flyingRun.world();
-}
-
 constexpr std::array families{
-    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes},
+    FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
-    FamilyCode{AppCode::KY, data_KY, addFlyingScenes, restoreFlyingWardrobe},
+    FamilyCode{AppCode::KY, data_KY, addFlyingScenes},
 };
 
 } // namespace
@@ -78,7 +79,18 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     const auto* found = std::ranges::find(families, app.master, &FamilyCode::master);
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
+    checkRules(familyOf(app.master), found->playProfile ? found->playProfile->modes : std::span<const ModeRow>{});
     return *found;
+}
+
+void checkRules(const Family& family, std::span<const ModeRow> rules) {
+    const auto hasRules = [&](ModeCode mode) {
+        const auto row = std::ranges::find(rules, mode, &ModeRow::code);
+        return row != rules.end() && row->make != &makeMode<Mode>;
+    };
+    if (const auto lacking = std::ranges::find_if_not(family.modes, hasRules); lacking != family.modes.end())
+        throw Error(fmt::format("the family {} offers the mode {}, which has no rules", spelling(family.master),
+                                spelling(*lacking)));
 }
 
 } // namespace qdl

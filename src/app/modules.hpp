@@ -2,9 +2,8 @@
 
 #include "app/app.hpp"
 #include "app/families.hpp"
+#include "app/family_state.hpp"
 #include "framework/context.hpp"
-#include "monkey/climbing/climb_run.hpp"
-#include "monkey/flying/flying_run.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "services/services.hpp"
 
@@ -32,8 +31,7 @@ struct Modules {
 
     Context context{platform, build, settings, texts, GM, globals, saveBox, saveFile, boards, log, clock, framework};
     Services services{context};
-    ClimbRun climbRun;   ///< what the climbing game's scenes hand each other
-    FlyingRun flyingRun; ///< the flying game's wardrobe
+    FamilyState familyState; ///< what the family's scenes hand each other; outlives them, as ~Modules ends them first
 
     Owner owner; ///< of the app-wide listeners
 };

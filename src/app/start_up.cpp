@@ -94,8 +94,6 @@ void restorePlayer(Modules& app) {
     const std::string typed = app.saveFile.typedName(app.build.APP_MODE).value_or("");
     app.GM.usr_name = typed.empty() ? app.GM.usr_dnm : typed;
     app.GM.cur_currency = app.saveBox.purse();
-    if (app.familyCode.restoreProgress)
-        app.familyCode.restoreProgress(app);
 }
 
 void reportSaveBox(const Modules& app) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 
@@ -121,6 +122,21 @@ constexpr auto families = std::to_array<Family>({
      .network = {.owner = Kbis}},
     {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
 });
+
+/// What the compiler checks of every family's table of modes: one icon a mode, the offered ones first, and `modes`
+/// the offered ones in the table's order.
+constexpr bool hasSoundModes(const Family& family) {
+    auto offered = family.modeTable | std::views::filter(&MenuMode::isOffered);
+    return hasDistinctIcons(family.modeTable) && offersFirst(family.modeTable) &&
+           std::ranges::equal(family.modes, offered | std::views::transform(&MenuMode::code));
+}
+
+static_assert(std::ranges::all_of(families, hasSoundModes));
+static_assert(std::ranges::all_of(families,
+                                  [](const Family& family) {
+                                      return family.progressTable.empty() == (family.progress == nullptr);
+                                  }),
+              "a family with a progress table names the member that it is read into");
 
 } // namespace
 

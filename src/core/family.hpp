@@ -60,8 +60,8 @@ struct Family {
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     bool hasArcade = false;
 
-    std::string_view progressTable;                      ///< save box sub-table of its progress; none for a monkey game
-    FamilyProgress SaveData::*progress = &SaveData::ybd; ///< unsaved where there is no `progressTable`
+    std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
+    FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into
     GameKeys gameKeys = GameKeys::none;
 
     int ldb_lldbs = 0; ///< local boards

@@ -60,12 +60,12 @@ consteval auto offeredModes() {
 }
 
 /// Whether the offered modes of `table` come before all others, as the cards show them.
-consteval bool offersFirst(std::span<const MenuMode> table) {
+constexpr bool offersFirst(std::span<const MenuMode> table) {
     return std::ranges::is_partitioned(table, &MenuMode::isOffered);
 }
 
 /// Whether no two modes of `table` share a card, a title and a board.
-consteval bool hasDistinctIcons(std::span<const MenuMode> table) {
+constexpr bool hasDistinctIcons(std::span<const MenuMode> table) {
     for (auto first = table.begin(); first != table.end(); ++first)
         for (auto second = std::next(first); second != table.end(); ++second)
             if (first->tModeIcon == second->tModeIcon)

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
+
 namespace qdl {
 namespace {
 
@@ -59,7 +62,7 @@ SaveBox::SaveBox(const std::filesystem::path& dataFolder, SaveWatch& watch, cons
     isFirstRun_ = saved::member(stored, "firstrun") != 0 || build.debug.DEBUG_FirstRun;
     if (isFirstRun_)
         writeFirstRunKeys(defaults.today);
-    if (build.isMasterApp() && build.isPaid())
+    if (build.isMasterApp() && build.isPaid() && family_.hasProgress())
         unlockEveryMode(progress(), family_);
     if (build.debug.DEBUG_FullPurse)
         purse() = debugPurse;
@@ -71,6 +74,8 @@ bool SaveBox::save() {
 }
 
 FamilyProgress& SaveBox::progress() {
+    if (!family_.hasProgress())
+        throw std::logic_error("the family " + std::string(spelling(family_.master)) + " keeps no progress table");
     return this->*family_.progress;
 }
 
@@ -81,9 +86,11 @@ Purse& SaveBox::purse() {
 void SaveBox::setDefaults(const BuildSwitches& build, const Defaults& defaults) {
     d_install = d_lastdrwd = d_lastlogin = defaults.today;
     cur_currency = defaults.monkeyPurse;
+    if (!family_.hasProgress())
+        return;
     static_cast<Purse&>(progress()) = startPurse(build);
     for (const auto mode : modesWithLists(build))
-        makeLists(progress(), build.family(), mode);
+        makeLists(progress(), family_, mode);
 }
 
 void SaveBox::writeFirstRunKeys(const Date& today) {

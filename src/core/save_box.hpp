@@ -27,7 +27,7 @@ public:
     /// Keys that we do not know are written back as they were.
     bool save();
 
-    /// That of the running family; where it keeps none, an unsaved one.
+    /// That of the running family. Throws std::logic_error for a family that keeps none: ask `Family::hasProgress`.
     FamilyProgress& progress();
     /// The saved purse of the running app, whatever its family.
     Purse& purse();

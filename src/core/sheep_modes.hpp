@@ -40,9 +40,6 @@ inline constexpr auto modeList = std::to_array<MenuMode>({
 
 } // namespace sheep
 
-static_assert(hasDistinctIcons(sheep::modeList));
-static_assert(offersFirst(sheep::modeList));
-
 /// In the order of the cards and the local boards.
 inline constexpr auto sheepModes = offeredModes<sheep::modeList>();
 

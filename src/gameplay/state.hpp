@@ -41,6 +41,8 @@ struct GpState : SwipeState, ComboState {
     double curTime = 0; ///< The clock, in seconds.
 
     int curScore = 0;
+    int curStar = 0;      ///< Stars won in this game.
+    int curStarShard = 0; ///< Towards the next star.
     int curFail = 0;
     int curWave = 0;
 
@@ -67,9 +69,11 @@ struct Pool {
     Actors sheep;  ///< Loose sheep.
     Actors flwr;   ///< The sheep that follow the player, in joining order.
     Actors wolf;
-    Actors addon; ///< Riders and rockets, kept on their hosts.
-    Actors rest;  ///< Moles that are not in play.
-    Actors fgfx;  ///< Clouds.
+    Actors addon;   ///< Riders and rockets, kept on their hosts.
+    Actors rest;    ///< Moles that are not in play.
+    Actors fgfx;    ///< Clouds.
+    Actors hostile; ///< Intruders, summoned ones too.
+    Actors stars;   ///< Star items that lie or move on the map.
     std::vector<Explosion> expld;
 };
 

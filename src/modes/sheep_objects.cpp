@@ -22,7 +22,8 @@ constexpr int guestPairs = 3;    ///< The first ones are for looking on.
 constexpr int framesBeforeClouds = 20;
 
 template <SheetKind layout>
-std::vector<Sequence> laidOut(int set, const SequenceNames& names, const ModeTuning& tuning) {
+std::vector<Sequence> laidOut(int set, const ObjectSpec& /*spec*/, const SequenceNames& names,
+                              const ModeTuning& tuning) {
     return genSpriteSet(layout, set, names, tuning);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
 #include "modes/sheep_objects.hpp"
+#include "services/particles/particle_kinds.hpp"
 
 namespace qdl {
 namespace {
@@ -15,7 +16,7 @@ constexpr Millis handOverTime = 2500ms;
 
 void recordResult(Play& play) {
     const int score = play.gpState.curScore;
-    play.context.saveBox.progress().tlvscore.raise(play.globals.gamemode, play.request.level, score);
+    play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
 }
@@ -40,7 +41,7 @@ const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
     .mainCharacterSheet = "_chr",
-    .particleSheets = "_imgYRBlia/YRBliashGP",
+    .particleSheets = sheepParticleSheets,
     .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
     .layers = {.decoration = 2,
                .walls = 3,

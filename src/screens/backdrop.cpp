@@ -79,7 +79,7 @@ void lookAnywhere(TileMap& map, Random& random) {
 
 void genLevelBackdrop(const Context& context, const Handle<Group>& parent, ModeCode mode) {
     const GameModel& GM = context.GM;
-    const MenuMode& row = menuMode(mode);
+    const MenuMode& row = menuMode(context.build.family(), mode);
     const int number = row.tModeMapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap;
     const std::array files{GM.pthim + mapFileName(mode, number), GM.pthim + mapFileName(mode, 1), GM.pthim + boardMap};
     const TileMapOptions options{.tileSetImages = themedTileSets(GM, context.globals.tileSet)};

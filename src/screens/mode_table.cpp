@@ -1,6 +1,5 @@
 #include "screens/mode_table.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace qdl {
@@ -16,14 +15,15 @@ std::vector<int> listPlayableLevels(const LevelLayout& layout) {
 
 } // namespace
 
-std::span<const MenuMode> tModeList() {
-    return sheep::modeList;
+std::span<const MenuMode> tModeList(const Family& family) {
+    return family.modeTable;
 }
 
-const MenuMode& menuMode(ModeCode code) {
-    const auto* found = std::ranges::find(sheep::modeList, code, &MenuMode::code);
-    if (found == sheep::modeList.end())
-        throw std::out_of_range("the menu has no mode " + std::string(spelling(code)));
+const MenuMode& menuMode(const Family& family, ModeCode code) {
+    const MenuMode* found = family.findMode(code);
+    if (found == nullptr)
+        throw std::out_of_range("the family " + std::string(spelling(family.master)) + " has no mode " +
+                                std::string(spelling(code)));
     return *found;
 }
 

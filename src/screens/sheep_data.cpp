@@ -40,10 +40,10 @@ std::vector<double> seedScores(SeedLadder ladder) {
 }
 
 /// By board number, from 1: a board is that of the mode with its number, and there are as many as numbers.
-std::vector<std::vector<double>> seedBoards() {
-    const auto boards = std::ranges::max(tModeList(), {}, &MenuMode::tModeIcon).tModeIcon;
+std::vector<std::vector<double>> seedBoards(std::span<const MenuMode> modes) {
+    const auto boards = std::ranges::max(modes, {}, &MenuMode::tModeIcon).tModeIcon;
     std::vector<std::vector<double>> scores(boards, seedScores({}));
-    for (const MenuMode& mode : tModeList())
+    for (const MenuMode& mode : modes)
         scores[mode.tModeIcon - 1] = seedScores(mode.seeds);
     return scores;
 }
@@ -52,10 +52,11 @@ std::vector<std::vector<double>> seedBoards() {
 
 DataModule data_YRBlia(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
-    const std::string folder(familyOf(AppCode::YRBlia).soundFolder);
+    const Family& sheep = familyOf(AppCode::YRBlia);
+    const std::string folder(sheep.soundFolder);
     data.taud.add(folder + "bgm_", music);
     data.taud.add(folder + "sfx_", effects);
-    data.ldb_scr = seedBoards();
+    data.ldb_scr = seedBoards(tModeList(sheep));
     return data;
 }
 

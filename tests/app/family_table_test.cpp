@@ -6,11 +6,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace qdl::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 bool hasCode(const AppIdentity& app) {
     try {
@@ -39,6 +42,34 @@ TEST(FamilyTable, EveryAppFindsItsFamilyAndOnlyThoseWithCodeArePlayable) {
     }
     EXPECT_FALSE(hasCode(identifyApp("Tbak", 0))) << "the rabbit brings no scenes yet";
     EXPECT_THROW(familyOf(AppCode::Ydov), std::out_of_range);
+}
+
+struct Rules : Mode {
+    using Mode::Mode;
+};
+
+/// Snake is offered; Shear is declared and waits for its rules.
+constexpr std::array declared{MenuMode{.code = ModeCode::Ydov, .tModeIcon = 1},
+                              MenuMode{.code = ModeCode::Yjod, .tModeIcon = 2, .isOffered = false}};
+constexpr std::array offered{ModeCode::Ydov};
+
+TEST(FamilyTable, AFamilyMayDeclareAModeWithoutRulesButNotOfferOne) {
+    const Family family{.master = AppCode::YRBlia, .modeTable = declared, .modes = offered};
+    const ModeRow snake{ModeCode::Ydov, {}, makeMode<Rules>};
+    const ModeRow placeholder{ModeCode::Ydov, {}, makeMode<Mode>};
+    const ModeRow shear{ModeCode::Yjod, {}, makeMode<Mode>};
+    struct Case {
+        std::vector<ModeRow> rules;
+        bool isRefused;
+    };
+    for (const auto& [rules, isRefused] : {Case{{snake}, false}, Case{{snake, shear}, false}, Case{{shear}, true},
+                                           Case{{placeholder, shear}, true}, Case{{}, true}}) {
+        SCOPED_TRACE(rules.size());
+        if (isRefused)
+            EXPECT_THAT([&] { checkRules(family, rules); }, ThrowsMessage<Error>(HasSubstr("offers the mode Ydov")));
+        else
+            EXPECT_NO_THROW(checkRules(family, rules));
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace qdl {
 namespace {
@@ -20,11 +22,18 @@ using enum ModeCode;
 constexpr int price = 5;
 constexpr int roomsOfGame = 8;
 
+/// How many seeds a search tries before it fails: many times what the rarest draw needs, so that a change which
+/// makes the draw impossible fails here with its reason rather than searching on.
+constexpr std::uint64_t seedsToTry = 1000;
+constexpr std::uint64_t launchesToTry = 100;
+
 /// A stream of chance whose first draw is `incident`.
-Random streamFor(int incident, std::uint64_t seed) {
-    for (;; ++seed)
+Random streamFor(int incident, std::uint64_t first) {
+    for (std::uint64_t seed = first; seed < first + seedsToTry; ++seed)
         if (Random trial(seed); drawIncident(trial) == incident)
             return Random(seed);
+    throw std::runtime_error("no seed from " + std::to_string(first) + " on draws incident " +
+                             std::to_string(incident));
 }
 
 /// The alert is in front, and ends with its tokens and then its coins.
@@ -109,13 +118,15 @@ INSTANTIATE_TEST_SUITE_P(, ArcadeGames, testing::Values(ASlt, AGsp, ABln, APaw),
 
 /// A first launch of the snake app, on the first seed whose menu draws `game` for the next visit to the arcade.
 std::unique_ptr<drive::Driver> launchDrawing(ModeCode game) {
-    for (std::uint64_t seed = 1;; ++seed) {
+    for (std::uint64_t seed = 1; seed <= launchesToTry; ++seed) {
         auto app = std::make_unique<drive::Driver>(LaunchOptions{.app = "Ydov"}, drive::Simulation{.seed = seed});
         app->tap("language.en");
         app->until("enter_menuMain");
         if (app->context().GM.ArcadeMode == game)
             return app;
     }
+    throw std::runtime_error("no launch of " + std::to_string(launchesToTry) + " draws " + std::string(spelling(game)) +
+                             " for the arcade");
 }
 
 class ArcadeFromTheMenu : public testing::TestWithParam<ModeCode> {};

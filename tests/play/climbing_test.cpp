@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
+#include "play/climb_bot.hpp"
 #include "play/recordings.hpp"
 
 #include <gmock/gmock.h>
@@ -13,59 +14,21 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr double currentRowY = 320; ///< where the row to climb stands once the wall has caught up
+constexpr double currentRowY = ClimbBot::rowToClimb;
 
-/// The climbing game from its menu: picks a mode, and climbs as a player would who sees the wall.
+/// The climbing game from its menu, with a player who sees the wall.
 class ClimbingGame {
 public:
     explicit ClimbingGame(const std::filesystem::path& data) : app({.app = "Kfar", .dataFolder = data}) {
         app.wait(6000ms); // the menu's welcome advertisement
     }
 
-    void start(std::string_view mode) {
-        app.tap("mode." + std::string(mode));
-        passIntro();
-    }
-
-    /// From a change to the play scene through its intro, into play.
-    void passIntro() {
-        app.until("enter_gp", 5000ms);
-        app.wait(1500ms); // the cross-fade
-        app.tap("play");
-        app.frames(10);
-    }
-
-    /// The column of the climbable tile of the row to climb.
-    int climbableColumn() const {
-        int column = 0;
-        double nearest = 1e9;
-        for (const auto& button : app.buttons())
-            if (button.name.starts_with("climbable.")) {
-                const double off = std::abs(button.box.centre().y - currentRowY);
-                if (off < nearest)
-                    nearest = off, column = std::stoi(button.name.substr(10));
-            }
-        return column;
-    }
-
-    /// Climbs until the run ends, or up to touching a wrong tile at climb `mistake` (from 1).
-    int climb(std::optional<int> mistake = {}, int most = 500) {
-        int climbs = 0;
-        while (app.scene() == "_cls.Kfar_gp" && climbs < most) {
-            int column = climbableColumn();
-            ++climbs;
-            const bool slips = climbs == mistake;
-            if (slips)
-                column = column % 4 + 1;
-            app.tap({(column - 0.5) * 80, currentRowY});
-            if (slips)
-                break;
-            app.frames(6); // the wall scrolls 80 points in 5.3 frames
-        }
-        return climbs;
-    }
+    void start(std::string_view mode) { bot.start(mode); }
+    void passIntro() { bot.passIntro(); }
+    int climb(std::optional<int> mistake = {}, int most = 500) { return bot.climb(mistake, most); }
 
     drive::Driver app;
+    ClimbBot bot{app};
 };
 
 nlohmann::json readClimbSave(const std::filesystem::path& file) {
@@ -159,6 +122,23 @@ TEST_F(ClimbingTest, ASuspendDuringTheEndLeavesTheNextRunsClockRunning) {
     EXPECT_TRUE(game.app.shows("8.")) << "the clock stood still";
 }
 
+TEST_F(ClimbingTest, TheColumnKeysClimbAsTouchesDoAndWaitOutAPause) {
+    ClimbingGame game(data.path());
+    game.start("Arcade");
+    game.app.tap("pas");
+    game.app.wait(500ms);
+    for (const char key : {'d', 'f', 'j', 'k'}) // under the pause menu: three of them would be slips
+        game.app.key(key);
+    game.app.tap("rsm");
+    game.app.wait(4000ms); // the count-down
+    for (int climb = 0; climb < 10; ++climb) {
+        game.app.key("dfjk"[game.bot.climbableColumn() - 1]);
+        game.app.frames(6);
+    }
+    EXPECT_EQ(game.app.scene(), "_cls.Kfar_gp");
+    EXPECT_TRUE(game.app.shows("10")) << "the counter";
+}
+
 /// Stops a run after so many climbs (0: before the first), by the pause button or by a suspend.
 struct Interruption {
     int climbs;
@@ -188,7 +168,11 @@ TEST_P(ClimbingInterruptions, APauseAndARetryFromItLeaveARunThatPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(, ClimbingInterruptions,
                          testing::Values(Interruption{0, false}, Interruption{1, true}, Interruption{7, false},
-                                         Interruption{12, true}));
+                                         Interruption{12, true}),
+                         [](const testing::TestParamInfo<Interruption>& info) {
+                             return std::string(info.param.bySuspend ? "SuspendAfter" : "PauseAfter") +
+                                    std::to_string(info.param.climbs);
+                         });
 
 TEST_F(ClimbingTest, TheNameKeepsTo16BytesYetALongerOneCanBeShortenedAndItOutlivesARestart) {
     {

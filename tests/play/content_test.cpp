@@ -1,3 +1,4 @@
+#include "core/sheep_modes.hpp"
 #include "framework/context.hpp"
 #include "play/arcade_bot.hpp"
 #include "play/picture_inspector.hpp"
@@ -116,7 +117,7 @@ protected:
 TEST_P(ContentWalk, FindsNothingMissing) {
     visitScreens();
     for (const ModeCode mode : sheepModes)
-        visitLevels(mode, static_cast<int>(tPlayableLevels(menuMode(mode)).size()) / themes);
+        visitLevels(mode, static_cast<int>(tPlayableLevels(menuMode(context.build.family(), mode)).size()) / themes);
     for (const ModeCode game : arcadeGames)
         visitLevels(game, arcadeRooms);
     visitMapFiles();

@@ -1,3 +1,4 @@
+#include "core/sheep_modes.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
 

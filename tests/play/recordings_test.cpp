@@ -1,10 +1,12 @@
-#include "core/codes.hpp"
+#include "app/app_table.hpp"
+#include "core/family.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace qdl {
@@ -17,15 +19,25 @@ json readJson(const std::filesystem::path& file) {
     return json::parse(stream);
 }
 
-/// Every mode of the sheep apps, every arcade game, and the climbing and flying games.
+/// Every mode that a playable family offers, every monkey game that can be played, and every arcade game, each by its
+/// code: a family needs a recording of each of its games once its apps are playable.
 std::vector<std::string> everyGame() {
     std::vector<std::string> names;
-    for (const ModeCode mode : sheepModes)
-        names.emplace_back(spelling(mode));
+    const auto add = [&](std::string_view name) {
+        if (std::ranges::find(names, name) == names.end())
+            names.emplace_back(name);
+    };
+    for (const AppRow& app : appTable()) {
+        if (!app.isPlayable)
+            continue;
+        const Family& family = familyOf(app.master);
+        for (const ModeCode mode : family.modes)
+            add(spelling(mode));
+        if (family.modes.empty())
+            add(spelling(app.code));
+    }
     for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
-        names.emplace_back(spelling(game));
-    names.emplace_back(spelling(AppCode::Kfar));
-    names.emplace_back(spelling(AppCode::KY));
+        add(spelling(game));
     return names;
 }
 

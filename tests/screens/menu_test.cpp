@@ -23,7 +23,7 @@ TEST_F(Menu, ALevelNumberNamesItsThemeAndItsMap) {
     for (const Case& row :
          {Case{ModeCode::Ydov, 16, 1, 16, "mapYdov16.tmx"}, Case{ModeCode::Ydov, 65, 2, 1, "mapYdov1.tmx"},
           Case{ModeCode::Ydov, 208, 4, 16, "mapYdov16.tmx"}, Case{ModeCode::Ypol, 64, 1, 64, "mapYpol1.tmx"}}) {
-        setLevel(context(), row.level, menuMode(row.mode));
+        setLevel(context(), row.level, menuMode(context().build.family(), row.mode));
         EXPECT_EQ(globals().tileSet, (TileThemes{row.theme, row.theme, row.theme})) << row.level;
         EXPECT_EQ(GM().indexMap, row.indexMap);
         EXPECT_EQ(GM().mapNext, row.map);

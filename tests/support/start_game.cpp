@@ -24,7 +24,7 @@ void askForRoom(const Context& context, const GameChoice& choice) {
 }
 
 void askForLevel(const Context& context, const GameChoice& choice) {
-    const MenuMode& mode = menuMode(choice.mode);
+    const MenuMode& mode = menuMode(context.build.family(), choice.mode);
     chooseMode(context, mode);
     chooseLevel(context, (choice.theme - 1) * mode.tLevelLayout.perTheme + choice.level, mode);
 }

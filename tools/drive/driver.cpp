@@ -211,6 +211,12 @@ void Driver::type(std::string_view text) {
     });
 }
 
+void Driver::key(char character) {
+    if (character <= ' ' || character > '~')
+        throw Error(fmt::format("no key types {}", quoteInput(std::string_view(&character, 1))));
+    run_->input(fmt::format("key {}", character), [&] { run_->platform.input.keyListeners.dispatch(character); });
+}
+
 void Driver::suspend() {
     run_->input("suspend", [this] { run_->platform.send(SystemEvent::applicationSuspend); });
 }

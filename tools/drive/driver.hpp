@@ -55,6 +55,8 @@ public:
     void up(Vec2 position, int id = 0);
     /// Replaces the focused field's text and submits it.
     void type(std::string_view text);
+    /// Presses a printable key, as the game's key listeners hear it.
+    void key(char character);
     void suspend();
     void resume();
     void exit();

@@ -101,6 +101,13 @@ Action readCells(Words& words) {
     };
 }
 
+Action readKey(Words& words) {
+    const std::string_view key = words.word();
+    if (key.size() != 1)
+        throw Error(fmt::format("a key is one character, not {}", quoteInput(key)));
+    return call(&Driver::key, key.front());
+}
+
 void answerState(Driver& driver, Json& answer) {
     const State state = driver.state();
     answer.update({{"scene", state.scene},
@@ -130,6 +137,7 @@ constexpr auto commands = std::to_array<Command>({
     {"move X Y [ID]", readTouch<&Driver::move>},
     {"up X Y [ID]", readTouch<&Driver::up>},
     {"type TEXT", [](Words& words) { return call(&Driver::type, words.rest()); }},
+    {"key C", readKey},
     {"suspend", [](Words&) { return call(&Driver::suspend); }},
     {"resume", [](Words&) { return call(&Driver::resume); }},
     {"exit", [](Words&) { return call(&Driver::exit); }},

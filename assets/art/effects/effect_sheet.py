@@ -2,6 +2,7 @@
 
 from ..characters.sheep import BREEDS
 from ..characters.sheets import SMALL, play_sheet, strip
+from ..rabbit import sheets as rabbit_sheets
 from ..kit.sheet import SHEET, Grid
 from ..kit.svg import at
 from . import bursts, melon, puffs, signs
@@ -27,4 +28,5 @@ def _draw():
             + Grid(128, 128).cells({10: signs.tap(), 11: signs.swipe()}))
 
 
-PICTURES = [play_sheet("_eff1", _draw)]
+# The rabbit's harvest shows the same start prompt, puffs and crosses.
+PICTURES = [play_sheet("_eff1", _draw), rabbit_sheets.play_sheet("_eff1", _draw)]

@@ -144,9 +144,11 @@ def _tiny(theme):
     arrows = {frame: tiny(theme.plain, sign.arrow(ink, turn))
               for frame, turn in ((243, 180), (244, 0), (245, 90), (246, 270))}
     tick = silhouette("M-9 0L-3 7L9-7", WHITE, 11.5) + sign.check(GREEN)
+    # The stars of a level in play: one not yet won, and one won.
+    stars = {247: at(0, 0, treasure.prize_star(earned=False), scale=0.62), 248: at(0, 0, treasure.prize_star(), scale=0.62)}
     lock = at(0, 0, treasure.padlock(), scale=0.62)
     return Grid(32, 32).cells({241: tiny(theme.plain, sign.pause(ink)), 242: tiny(theme.stop, sign.cross(ink)),
-                               **arrows, 255: lock, 256: tick})
+                               **arrows, **stars, 255: lock, 256: tick})
 
 
 def _sheet(theme):

@@ -38,4 +38,10 @@ JUNGLE = Theme(
     label=Tone("#4fc3a1", "#2f9c86", "#237166"), pictogram=WOOL, rim=WOOD,
     board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"), second="gem")
 
-THEMES = (PASTURE, JUNGLE)
+# The rabbit's garden: a carrot starts a game, under a sky of dusky plum.
+GARDEN = Theme(
+    code="TVN", go=ORANGE, back=TEAL, plain=VIOLET, again=GREEN, chance=BLUE, treat=PINK, stop=RED,
+    label=Tone("#c58ee8", "#9a63cf", "#6e44a8"), pictogram=WOOL, rim=WOOD,
+    board=Tone("#7a5a8f", "#5f4477", "#48325e"), well=Tone("#3a2a4c", "#2d203d", "#20162d"))
+
+THEMES = (PASTURE, JUNGLE, GARDEN)

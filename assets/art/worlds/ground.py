@@ -18,25 +18,25 @@ _GRIT = (((-7, -4, 1.2), (8, 8, 0.8)), (), ((9, -9, 1.5), (13, -5, 0.7), (-4, 12
 def drawings(ground):
     """By tile id."""
     return {
-        **{tile: _lawn(ground, ground.plain, variant) for variant, tile in enumerate(tiles.GROUND)},
-        **{tile: _lawn(ground, ground.mown, variant) for variant, tile in enumerate(tiles.MOWN)},
-        **{tile: _lush(ground, corners) for corners, tile in tiles.LUSH.items()},
+        **{tile: lawn(ground, ground.plain, variant) for variant, tile in enumerate(tiles.GROUND)},
+        **{tile: lawn(ground, ground.mown, variant) for variant, tile in enumerate(tiles.MOWN)},
+        **{tile: lush(ground, corners) for corners, tile in tiles.LUSH.items()},
         **{tile: _path(ground, join) for join, tile in tiles.PATH.items()},
         **{tile: _path(ground, ALL_ROUND, variant) for variant, tile in enumerate(tiles.OPEN_PATH, 1)},
-        **{tile: _water(ground, join) for join, tile in tiles.WATER.items()},
+        **{tile: water(ground, join) for join, tile in tiles.WATER.items()},
         tiles.PAVING: _paving(ground),
         tiles.FINISH_LINE: _finish_line(),
     }
 
 
-def _lawn(ground, colour, variant):
+def lawn(ground, colour, variant):
     light = mix(colour, ground.sunlight, 0.3)
     dapple = ellipse(0, 0, 9, 4.2, light) + ellipse(9, -5.5, 2.6, 1.5, light)
     return (flood(colour) + spread(dapple, *_DAPPLES[variant])
             + spread(ground.mark(mix(colour, ground.shade, 0.2)), *_MARKS[variant]))
 
 
-def _lush(ground, corners):
+def lush(ground, corners):
     """Three corners or more are drawn as a patch with a clearing in it."""
     if len(corners) < 3:
         return flood(ground.plain) + _patches(corners, ground.lush)
@@ -71,7 +71,7 @@ def _paving(ground):
         for width, height, x, y in slabs)
 
 
-def _water(ground, join):
+def water(ground, join):
     """Sunk below a bank, whose face shows on the far side."""
     foam, shallows, depths = ground.water
     pit = wavy(area_corners(join, 3, 3, 3))

@@ -22,10 +22,10 @@ def drawings(theme):
     return {
         **{tile: _grass(theme, stand) for tile, stand in zip(tiles.GRASS, _STANDS, strict=True)},
         **{tile: _stubble(theme, tile) for tile in tiles.GRAZED},
-        **{tile: _furrow(earth, tile) for tile in tiles.HARVESTED},
+        **{tile: furrow(earth, tile) for tile in tiles.HARVESTED},
         **{tile: _hole(earth, tile) for tile in tiles.HOLES},
-        **{tile: _furrow(earth, tile) + crop for tile, crop in zip(tiles.CROPS, _crops(), strict=True)},
-        **{tile: _furrow(earth, tile) + _fruit_plant(fruits) for fruits, tile in tiles.FRUIT_PLANT.items()},
+        **{tile: furrow(earth, tile) + crop for tile, crop in zip(tiles.CROPS, _crops(), strict=True)},
+        **{tile: furrow(earth, tile) + fruit_plant(fruits) for fruits, tile in tiles.FRUIT_PLANT.items()},
     }
 
 
@@ -43,7 +43,7 @@ def _stubble(theme, variant):
                    for index, (x, y) in enumerate(_QUARTERS))
 
 
-def _furrow(earth, variant):
+def furrow(earth, variant):
     crumbs = dots(earth.shadow, 0.9, (-8 + variant % 4, -1), (2, 2 - variant % 3), (9 - variant % 5, 0))
     return at(0, 11, mass(cloud(14, 5, 9, variant), earth, crumbs, depth=2, line=None))
 
@@ -63,28 +63,28 @@ def _leaves(y):
     return at(0, y, mass(outline, GREEN, depth=2, line=THIN))
 
 
-def _root(tone):
+def root(tone):
     outline = "M-8-1Q-8-6 0-6T8-1Q6 8 1.5 14H-1.5Q-6 8-8-1Z"
     creases = line("M7 1H2M-6 4H-2M4 7H1", tone.shadow, 1.1)
     return _leaves(-4) + mass(outline, tone, creases, shine("M-5-1Q-4-3-2-3", 1.4), depth=1.5, line=THIN)
 
 
-def _gourd(tone):
+def gourd(tone):
     ribs = line("M-2-7Q-9 2-3 12M2-7Q9 2 3 12", tone.shadow, 1.1)
     return line("M0-6Q0-10 3-11", GREEN.shadow, 3) + mass(oval(12, 9.5, y=3), tone, ribs, line=THIN)
 
 
-def _cabbage(tone):
+def cabbage(tone):
     wrap = "M-13 0Q-5-2 0 8Q5-2 13 0Q13 13 0 13T-13 0Z"
     return (mass(oval(9, 9, y=0), tone, line("M-4-8Q4-4 3 4", tone.shadow, 1.1), line=THIN)
             + mass(wrap, GREEN, line=THIN))
 
 
 def _crops():
-    return (_root(ORANGE), _root(PINK), _root(WOOL), _gourd(ORANGE), _gourd(GREEN), _gourd(GOLD), _cabbage(GREEN),
-            _cabbage(VIOLET))
+    return (root(ORANGE), root(PINK), root(WOOL), gourd(ORANGE), gourd(GREEN), gourd(GOLD), cabbage(GREEN),
+            cabbage(VIOLET))
 
 
-def _fruit_plant(fruits):
+def fruit_plant(fruits):
     berry = mass(oval(3.8, 3.8), RED, depth=1.2, line=THIN)
     return at(0, -1, mass(cloud(13, 12, 8), GREEN, line=THIN)) + spread(berry, *_FRUITS[:fruits])

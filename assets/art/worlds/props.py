@@ -25,13 +25,13 @@ def drawings(theme):
         **{tile: at(*_OFF_CENTRE[tile % len(_OFF_CENTRE)], decoration, scale=_DECORATION_SCALE)
            for tile, decoration in zip(tiles.DECORATIONS, theme.decorations, strict=True)},
         **{tile: _flower_bed(theme, tile) for tile in tiles.FLOWER_BEDS},
-        **{tile: _shadow(ground, 14.5, 18, 5.5) + obstacle
+        **{tile: shadow(ground, 14.5, 18, 5.5) + obstacle
            for tile, obstacle in zip(tiles.OBSTACLES, theme.obstacles, strict=True)},
-        tiles.FLAG: _shadow(ground, 15, 10, 4) + _flag(),
-        **{tile: _hedge(theme, join, tile) for join, tile in tiles.HEDGE.items()},
+        tiles.FLAG: shadow(ground, 15, 10, 4) + _flag(),
+        **{tile: hedge(theme, join, tile) for join, tile in tiles.HEDGE.items()},
         **{tile: _fence(theme, join) for join, tile in tiles.FENCE.items()},
-        **_cut(tiles.TREE, at(HALF, HALF, _shadow(ground, 33, 29, 7.5), theme.tree)),
-        **_cut(tiles.HOUSE, at(HALF, HALF, _shadow(ground, 33, 39, 7.5), theme.house)),
+        **_cut(tiles.TREE, at(HALF, HALF, shadow(ground, 33, 29, 7.5), theme.tree)),
+        **_cut(tiles.HOUSE, at(HALF, HALF, shadow(ground, 33, 39, 7.5), theme.house)),
         **_cut(tiles.LOGO, logo(ground)),
     }
 
@@ -41,7 +41,7 @@ def _cut(block, drawing):
     return {tile: at(-x * TILE, -y * TILE, drawing) for (x, y), tile in block.items()}
 
 
-def _shadow(ground, y, radius_x, radius_y):
+def shadow(ground, y, radius_x, radius_y):
     return ellipse(0, y, radius_x, radius_y, ground.shade, opacity=_SHADOW_OPACITY)
 
 
@@ -59,7 +59,7 @@ def _flag():
     return cloth + cord("M-7 15V-15", WOOD.light, 2.6) + ball(-7, -16.5, 2.8, 2.8, GOLD)
 
 
-def _hedge(theme, join, variant):
+def hedge(theme, join, variant):
     """Where cap and body are of one shape they make one silhouette; otherwise the cap overhangs, with its own line."""
     hedge = theme.hedge
     is_one_mass = hedge.cap_outline is hedge.body_outline

@@ -8,7 +8,7 @@ from ..kit.shapes import cord, mass, oval, rounded
 from ..kit.svg import at, circle, path, rect
 from .motifs import line, post, spread
 
-_PAIR_TONES = (GOLD, RED, BLUE, GREEN, VIOLET, PINK)
+PAIR_TONES = (GOLD, RED, BLUE, GREEN, VIOLET, PINK)
 _TURNS = {"u": 0, "r": 90, "d": 180, "l": 270}
 _MARKER_TONES = {"keep": GREEN, "random": ORANGE, "none": RED, "respawn": BLUE, "guard": VIOLET, "cmdmv": TEAL}
 _BOLT = "M3-12L-8 2H-1L-3 12L8-3H1Z"
@@ -18,33 +18,33 @@ _ARROW = "M0-11L10 0H4.5V10H-4.5V0H-10Z"
 def drawings():
     """By tile id."""
     return {
-        **{tile: _key(tone) for tile, tone in zip(tiles.KEYS.values(), _PAIR_TONES, strict=True)},
-        **{tile: _gate(tone) for tile, tone in zip(tiles.GATES.values(), _PAIR_TONES, strict=True)},
-        tiles.CHARGE_READY: _pad(BLUE, path(_BOLT, GOLD.base, **THIN)),
-        tiles.CHARGE_SPENT: _pad(STONE, path(_BOLT, STONE.shadow)),
-        **{tile: _pad(ORANGE, at(0, 0, path(_ARROW, WHITE, **THIN), turn=_TURNS[way]))
+        **{tile: key(tone) for tile, tone in zip(tiles.KEYS.values(), PAIR_TONES, strict=True)},
+        **{tile: gate(tone) for tile, tone in zip(tiles.GATES.values(), PAIR_TONES, strict=True)},
+        tiles.CHARGE_READY: pad(BLUE, path(_BOLT, GOLD.base, **THIN)),
+        tiles.CHARGE_SPENT: pad(STONE, path(_BOLT, STONE.shadow)),
+        **{tile: pad(ORANGE, at(0, 0, path(_ARROW, WHITE, **THIN), turn=_TURNS[way]))
            for way, tile in tiles.FORCE.items()},
         **{tile: marker(name, value) for (name, value), tile in tiles.MARKERS.items()},
     }
 
 
-def _key(tone):
+def key(tone):
     bow = mass(oval(7.5, 7.5, y=-9), tone, depth=2) + circle(0, -9, 2.6, WHITE, **THIN)
     return at(0, 0, cord("M0-3V15H6M0 9H5", tone.base, 3.2), bow, turn=-35)
 
 
-def _gate(tone):
+def gate(tone):
     bars = cord("M-14-7H14M-14 8H14M-6-11V12M6-11V12", WOOD.base, 3)
     lock = mass(rounded(15, 14, 4), tone, depth=2) + circle(0, -1.5, 2, INK) + line("M0-1V3", INK, 1.8)
     return bars + spread(post(tone), (-14.5, 0), (14.5, 0)) + lock
 
 
-def _pad(tone, sign):
+def pad(tone, sign):
     return mass(rounded(36, 36, 9), tone) + at(0, -1.5, sign)
 
 
-def marker(name, value):
-    plate = rect(-19, -19, 38, 38, _MARKER_TONES[name].shadow, 6, opacity=0.7)
+def marker(name, value, tone=None):
+    plate = rect(-19, -19, 38, 38, (tone or _MARKER_TONES[name]).shadow, 6, opacity=0.7)
     words = (name, value) if value.isalpha() else (name,)
     return plate + "".join(at(0, y, small_print(word, WHITE, min(8, 34 / len(word)), outline=None))
                            for word, y in zip(words, (-7, 6)))

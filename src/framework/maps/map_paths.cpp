@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace qdl {
 
 std::string mapFileName(ModeCode mode, int number) {
@@ -38,6 +40,10 @@ PlayRequest levelRequest(const Context& context, ModeCode mode) {
             .levelInTheme = GM.indexMap,
             .map = GM.mapPath + GM.mapNext,
             .tileSet = tileSet};
+}
+
+std::string mapBeside(const PlayRequest& request, ModeCode mode, int number) {
+    return std::filesystem::path(request.map).replace_filename(mapFileName(mode, number)).string();
 }
 
 std::string getArea(const GameModel& GM, int index, ModeCode mode) {

@@ -20,6 +20,9 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
 /// hand-over globals.
 PlayRequest levelRequest(const Context& context, ModeCode mode);
 
+/// The path of the map `number` of `mode` in the folder of the map that `request` names.
+std::string mapBeside(const PlayRequest& request, ModeCode mode, int number);
+
 /// The path of one of a mode's map areas.
 std::string getArea(const GameModel& GM, int index, ModeCode mode);
 /// The same for an area with a name, such as "Goal".

@@ -9,7 +9,20 @@ namespace qdl {
 
 class Random;
 
-enum class CharacterType { none, sheep, playerSheep, wolf, mole, bomb, bunny, bunnyrider, rocketpack };
+enum class CharacterType {
+    none,
+    sheep,
+    playerSheep,
+    wolf,
+    mole,
+    bomb,
+    bunny,
+    bunnyrider,
+    rocketpack,
+    tilvane,   ///< The rabbit that harvests.
+    intruder,  ///< What comes for its crops.
+    item_star, ///< A star, a shard or a piece of one.
+};
 
 /// What the engine knows of every actor. Fields that only one mode needs go into an `ActorTable` of that mode.
 struct ActorRecord {

@@ -22,7 +22,7 @@ Handle<Actor> makeSprite(Play& play, const ObjectKindRow& row, Cell cell, int se
     const Vec2 frameSize = spec.frameSize.value_or(row.frameSize);
     const Vec2 displaySize = spec.displaySize.value_or(frameSize);
     const Sheet sheet = play.sheet(spec.sheet.value_or(std::string(row.sheet)), frameSize);
-    auto sequences = row.sequences ? row.sequences(set, play.sequences, play.tuning) : std::vector{spec.sequence};
+    auto sequences = row.sequences ? row.sequences(set, spec, play.sequences, play.tuning) : std::vector{spec.sequence};
     auto actor = play.tileEngine.addSprite<Actor>(cell, play.layers.*row.layer, sheet, std::move(sequences));
     actor->name = spec.name.value_or(std::string(row.name));
     actor->setDisplaySize(displaySize);

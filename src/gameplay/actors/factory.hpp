@@ -29,6 +29,10 @@ enum class ObjectKind {
     cloud,        ///< "_eff1", 126 x 84: `pool.fgfx`. Set 1 or 2.
     gadget,       ///< "_acd_pp1", 42: no list. The set is the frame shown. Tappable.
     custom,       ///< Plays `ObjectSpec::sequence`. "_chradd1", 64: no list.
+    // The rabbit family's.
+    hostile,   ///< An intruder of the map. "_Tbak_enmS1", 42: `pool.hostile`. The set is its kind.
+    summon,    ///< An intruder that a power-up calls in. "_Tbak_enmS1", 42: `pool.hostile`. Set 0 is a random kind.
+    item_star, ///< "_Tbak_itm2", 42: `pool.stars`.
 };
 
 /// The values are the reach of the explosion, in cells.
@@ -53,6 +57,7 @@ struct ObjectSpec {
     std::optional<BombSize> bomb;    ///< Arms a sheep of the bomb set.
     std::optional<std::string> name;
     Sequence sequence; ///< Of the kind `custom`.
+    int subSet = 1;    ///< Which of the groups of frames in the set, on sheets that hold several.
 };
 
 /// What the factory makes of one kind of object. A family's profile holds a row for each of its kinds.
@@ -62,7 +67,8 @@ struct ObjectKindRow {
     std::string_view sheet; ///< The suffix of its usual sheet's file.
     Vec2 frameSize;
     /// Its sequences for one set of the sheet. The kind `custom` plays that of its spec instead.
-    std::vector<Sequence> (*sequences)(int set, const SequenceNames& names, const ModeTuning& tuning) = nullptr;
+    std::vector<Sequence> (*sequences)(int set, const ObjectSpec& spec, const SequenceNames& names,
+                                       const ModeTuning& tuning) = nullptr;
     CharacterType characterType = CharacterType::none;
     Actors* (*list)(Play& play) = nullptr; ///< The list that it joins, unless its spec names one.
     int Layers::*layer = &Layers::sprites;

@@ -6,7 +6,7 @@
 namespace qdl {
 
 void appendArea(Play& play, std::string_view area, Cell at, const AreaOptions& options) {
-    const std::string file = getArea(play.GM, area, options.mode.value_or(play.globals.gamemode));
+    const std::string file = getArea(play.GM, area, options.mode.value_or(play.request.mode));
     if (options.column)
         play.tileEngine.appendColumn(file, *options.column, at);
     else

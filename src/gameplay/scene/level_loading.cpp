@@ -15,10 +15,9 @@ namespace {
 
 /// A retry, too, then plays the first level.
 void fallBackToLevelOne(const Context& context, PlayRequest& request) {
-    GameModel& GM = context.GM;
-    GM.mapNext = mapFileName(request.mode, 1);
-    request.map = GM.mapPath + GM.mapNext;
-    context.platform.console.print("mapNext not found, replaced to level1: {}", GM.mapNext);
+    request.map = mapBeside(request, request.mode, 1);
+    context.platform.console.print("mapNext not found, replaced to level1: {}",
+                                   std::filesystem::path(request.map).filename().string());
 }
 
 void describe(const Console& console, const MapData& map) {

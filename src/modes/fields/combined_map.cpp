@@ -57,8 +57,7 @@ void layBaseMap(Play& play) {
     const auto MapBase = setMapBase(levelsOfTheme, baseMaps, chosenTheme(play).base);
     printBases(play.context.log, MapBase);
     GM.indexBaseMap = MapBase.at(chosenSlot(play));
-    GM.mapNext = mapFileName(play.globals.gamemode, GM.indexBaseMap);
-    play.tileEngine.append(GM.mapPath + GM.mapNext, {1, 1});
+    play.tileEngine.append(mapBeside(play.request, play.request.mode, GM.indexBaseMap), {1, 1});
 }
 
 void layAreas(Play& play, Cell corner) {

@@ -64,7 +64,7 @@ void Waves::startNextWave() {
         switchGun();
     if (tierOfWave(wave) > tierOfWave(wave - 1)) {
         CurrentWaveThreshold_ = tierOfWave(wave);
-        spawner_.genData(play_.globals.gamemode, CurrentWaveThreshold_);
+        spawner_.genData(play_.request.mode, CurrentWaveThreshold_);
     }
     spawner_.genGoods(WaveSpawnNum.Base + play_.random.upTo(WaveSpawnNum.RndAdd) + WaveSpawnNum.Add * wave);
 }

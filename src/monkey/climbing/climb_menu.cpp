@@ -112,13 +112,16 @@ void ClimbMenuScene::addNameField() {
     nameLabel_ = genLine(view(), run_.username, at, nameSize.x, nameStyle);
     nameField_ = view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle});
     nameField_->name = "name";
-    nameField_->alpha = 0.1;
+    // The field lies over the label at a tenth of its opacity while the player types. At rest it is unseen, as the
+    // label shows the same name, fitted to the width: a longer text would show its end beside it.
+    nameField_->alpha = 0;
     nameField_->setText(run_.username);
     nameField_->onInput = [this](EditPhase phase) { onNameInput(phase); };
     context_.GM.txtfld = nameField_;
 }
 
 void ClimbMenuScene::onNameInput(EditPhase phase) {
+    nameField_->alpha = nameField_->hasKeyboard() ? 0.1 : 0;
     if (phase != EditPhase::editing)
         return;
     const std::string typed = nameField_->text();

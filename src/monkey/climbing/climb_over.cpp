@@ -56,20 +56,16 @@ void ClimbOverScene::create() {
     isRecord_ = recordBest();
     genLabel(view(), std::string(rulesOf(run_.activeMode).name), {screen.DCX, screen.DT + 110}, titleStyle);
     genLabel(view(), result ? shortest(*result) : "Failed!", {screen.DCX, screen.DCY + 40}, resultStyle);
-    const bool isClassic = run_.activeMode == ClimbMode::Classic;
-    const SaveData& box = context_.saveBox;
-    const double best = isClassic                              ? box.hscr_cls
-                        : run_.activeMode == ClimbMode::Arcade ? box.hscr_acd
-                        : run_.activeMode == ClimbMode::Zen    ? box.hscr_zen
-                                                               : box.hscr_rly;
-    genLabel(view(), "Best: " + shortest(best) + (isClassic ? "\"" : ""), {screen.DCX, screen.DCY + 100}, bestStyle);
+    const ClimbRules& rules = rulesOf(run_.activeMode);
+    const double best = bestOf(context_.saveBox, rules);
+    genLabel(view(), "Best: " + shortest(best) + (rules.isRace ? "\"" : ""), {screen.DCX, screen.DCY + 100}, bestStyle);
     if (isRecord_)
         genLabel(view(), "New Record!!", {screen.DCX, screen.DCY - 12}, recordStyle);
     const SheetCell pose = result ? climb::cheering : climb::falling;
     genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr), {.at = {screen.DCX, screen.DCY - 80}, .scale = 1.3});
     if (result)
         context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
-                                               isClassic ? ScoreOrder::small : ScoreOrder::large);
+                                               rules.isRace ? ScoreOrder::small : ScoreOrder::large);
     addButtons();
     services_.ads.showIconAds(view(), {screen.DL + 50, screen.DCY - 60}, 0.85);
     if (isRecord_)
@@ -85,16 +81,7 @@ void ClimbOverScene::create() {
 
 bool ClimbOverScene::recordBest() {
     const auto& result = run_.finalScore;
-    if (!result)
-        return false;
-    SaveData& box = context_.saveBox;
-    switch (run_.activeMode) {
-    case ClimbMode::Classic: return *result < box.hscr_cls && (box.hscr_cls = *result, true);
-    case ClimbMode::Arcade: return *result > box.hscr_acd && (box.hscr_acd = static_cast<int>(*result), true);
-    case ClimbMode::Zen: return *result > box.hscr_zen && (box.hscr_zen = static_cast<int>(*result), true);
-    case ClimbMode::Relay: return *result > box.hscr_rly && (box.hscr_rly = static_cast<int>(*result), true);
-    }
-    return false;
+    return result && keepIfBest(context_.saveBox, rulesOf(run_.activeMode), *result);
 }
 
 void ClimbOverScene::addButtons() {

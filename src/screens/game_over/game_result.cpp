@@ -26,7 +26,7 @@ bool beatsBest(const Globals& globals) {
 
 GameResult payOutGame(const Context& context) {
     Globals& globals = context.globals;
-    FamilyProgress& progress = context.saveBox.ybd;
+    FamilyProgress& progress = context.saveBox.progress();
     const int stars = starsFor(globals.score, context.GM.tModeStars.at(globals.gamemode));
     const GameResult result{.stars = stars,
                             .starBonus = bonusByStars.at(stars),

@@ -9,8 +9,9 @@
 namespace qdl {
 namespace {
 
-void publishStarThresholds(GameModel& GM) {
-    for (const MenuMode& mode : tModeList())
+void publishStarThresholds(const Context& context) {
+    GameModel& GM = context.GM;
+    for (const MenuMode& mode : tModeList(context.build.family()))
         if (mode.tModeStars)
             GM.tModeStars.try_emplace(mode.code, *mode.tModeStars);
 }
@@ -22,8 +23,8 @@ void gotoGame(const Context& context) {
 
 std::optional<ModeCode> drawUnlockedMode(const Context& context) {
     std::vector<ModeCode> unlocked;
-    for (const MenuMode& mode : tModeList())
-        if (mode.isOffered && context.saveBox.ybd.tmdulk.contains(mode.code))
+    for (const MenuMode& mode : tModeList(context.build.family()))
+        if (mode.isOffered && context.saveBox.progress().tmdulk.contains(mode.code))
             unlocked.push_back(mode.code);
     if (unlocked.empty())
         return std::nullopt;
@@ -35,13 +36,14 @@ std::optional<ModeCode> drawUnlockedMode(const Context& context) {
 void resetHandOver(const Context& context) {
     GameModel& GM = context.GM;
     Globals& globals = context.globals;
-    publishStarThresholds(GM);
+    publishStarThresholds(context);
     GM.cur_currency = context.saveBox.purse();
     GM.isArcadeON = false;
     GM.LevelGot.clear();
     GM.ThemeLevelGot.clear();
 
-    chooseMode(context, menuMode(globals.gamemode == ModeCode::Arcade ? globals.prevGamemode : globals.gamemode));
+    chooseMode(context, menuMode(context.build.family(),
+                                 globals.gamemode == ModeCode::Arcade ? globals.prevGamemode : globals.gamemode));
     globals.hscore = context.saveFile.bestScore(globals.gamemode);
     globals.score = 0;
     globals.gptimer = 0;
@@ -76,7 +78,7 @@ void randomStart(const Context& context, const QuickStart& wish) {
     const std::optional<ModeCode> code = wish.AQStartMode ? wish.AQStartMode : drawUnlockedMode(context);
     if (!code)
         return;
-    const MenuMode& mode = menuMode(*code);
+    const MenuMode& mode = menuMode(context.build.family(), *code);
     chooseMode(context, mode);
     if (openLevels(context, mode).empty())
         unlockFirstLevel(context, mode);

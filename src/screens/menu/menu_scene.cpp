@@ -66,7 +66,7 @@ MenuScene::MenuScene(const SceneEntry& entry, const Context& context, Services& 
 
 void MenuScene::create() {
     GameModel& GM = context_.GM;
-    const MenuMode& mode = menuMode(context_.globals.gamemode);
+    const MenuMode& mode = menuMode(context_.build.family(), context_.globals.gamemode);
     enterScene(context_, SceneKind::menu);
     context_.clock.initFPS();
     setMap(context_, context_.build.APP_MASTER, mode.code, mode.tModeMapType);
@@ -92,9 +92,10 @@ void MenuScene::show(ScenePhase phase) {
 }
 
 void MenuScene::addHeading() const {
-    const SheetCell title = context_.build.isMasterApp()
-                                ? picture::masterTitle
-                                : picture::modeTitle(menuMode(context_.globals.gamemode).tModeIcon);
+    const SheetCell title =
+        context_.build.isMasterApp()
+            ? picture::masterTitle
+            : picture::modeTitle(menuMode(context_.build.family(), context_.globals.gamemode).tModeIcon);
     Timeline& timeline = context_.platform.plain;
     breathe(timeline, genImageQDL(context_, main_, picture::logo, {.at = layout_.logo}));
     genImageQDL(context_, main_, picture::editionBadge(context_.build.APP_PLUS), {.at = layout_.editionBadge});
@@ -174,7 +175,7 @@ void MenuScene::addCoinCount() {
 }
 
 void MenuScene::play() {
-    if (tPlayableLevels(menuMode(context_.globals.gamemode)).empty())
+    if (tPlayableLevels(menuMode(context_.build.family(), context_.globals.gamemode)).empty())
         return;
     showMainMenu(false);
     selection_.open();
@@ -194,7 +195,7 @@ void MenuScene::showLeaderboard() const {
 void MenuScene::showMainMenu(bool isShown) const {
     toggleVisible(isShown, {main_, sharedUi_, context_.GM.txtfld});
     purse_->isVisible = !isShown;
-    bqck_->isVisible = context_.build.isMasterApp() && !context_.saveBox.ybd.tmdulk.empty();
+    bqck_->isVisible = context_.build.isMasterApp() && !context_.saveBox.progress().tmdulk.empty();
 }
 
 void MenuScene::menuFrame() {

@@ -19,7 +19,7 @@ void Selection::open() {
     if (context_.build.isMasterApp())
         openModeSelect();
     else
-        openThemeSelect(menuMode(context_.globals.gamemode));
+        openThemeSelect(menuMode(context_.build.family(), context_.globals.gamemode));
 }
 
 void Selection::openModeSelect() {
@@ -35,7 +35,7 @@ void Selection::buildModeOverlay() {
         modeOverlay_->isVisible = false;
         onClose_();
     });
-    for (const MenuMode& mode : tModeList().first(context_.GM.ldb_lldbs))
+    for (const MenuMode& mode : tModeList(context_.build.family()).first(context_.GM.ldb_lldbs))
         addModeCard(mode);
     for (int count = 0; count < modesToCome; ++count)
         modeOverlay_->addCard(picture::unknownModeCard)->addLock();
@@ -94,7 +94,7 @@ void Selection::openLevelSelect(const MenuMode& mode, int theme) {
 }
 
 void Selection::addLevelCard(const MenuMode& mode, int level) {
-    const FamilyProgress& progress = context_.saveBox.ybd;
+    const FamilyProgress& progress = context_.saveBox.progress();
     const int number = mode.tLevelLayout.placeInTheme(level);
     const int best = progress.tlvscore.get(mode.code, level);
 
@@ -140,8 +140,9 @@ void Selection::start(const MenuMode& mode, int level, std::string_view event) c
 
 void logMainMenu(const Context& context) {
     const Purse& purse = context.GM.cur_currency;
-    context.log.logEvent("enter_menuMain",
-                         {{"coins", purse.coins}, {"tokens", purse.tokens}, {"lvUnlocks", context.saveBox.ybd.nlvulk}});
+    context.log.logEvent(
+        "enter_menuMain",
+        {{"coins", purse.coins}, {"tokens", purse.tokens}, {"lvUnlocks", context.saveBox.progress().nlvulk}});
 }
 
 } // namespace qdl

@@ -29,11 +29,11 @@ void unlockLevel(FamilyProgress& progress, const MenuMode& mode, int level) {
 } // namespace
 
 bool isModeOpen(const Context& context, const MenuMode& mode) {
-    return !isShopEnabled(context) || context.saveBox.ybd.tmdulk.contains(mode.code);
+    return !isShopEnabled(context) || context.saveBox.progress().tmdulk.contains(mode.code);
 }
 
 bool isLevelOpen(const Context& context, const MenuMode& mode, int level) {
-    return context.saveBox.ybd.tlvunlk.get(mode.code, level) == 1;
+    return context.saveBox.progress().tlvunlk.get(mode.code, level) == 1;
 }
 
 std::vector<int> openLevels(const Context& context, const MenuMode& mode) {
@@ -46,13 +46,13 @@ std::vector<int> openLevels(const Context& context, const MenuMode& mode) {
 
 void unlockFirstLevel(const Context& context, const MenuMode& mode) {
     if (!isLevelOpen(context, mode, 1))
-        unlockLevel(context.saveBox.ybd, mode, 1);
+        unlockLevel(context.saveBox.progress(), mode, 1);
 }
 
 bool buyMode(const Context& context, const MenuMode& mode) {
     if (!spend(context, Currency::coin, mode.tModePrice))
         return false;
-    context.saveBox.ybd.tmdulk.insert(mode.code);
+    context.saveBox.progress().tmdulk.insert(mode.code);
     context.GM.taud.play("cash");
     return true;
 }
@@ -61,7 +61,7 @@ bool buyLevel(const Context& context, const MenuMode& mode, int level) {
     if (!spend(context, Currency::coin, mode.tLevelPrice))
         return false;
     context.log.logEvent("unlock_level", {{"mode", mode.code}, {"iLevel", level}});
-    unlockLevel(context.saveBox.ybd, mode, level);
+    unlockLevel(context.saveBox.progress(), mode, level);
     context.saveBox.save();
     context.GM.ThemeLevelGot.push_back(level);
     context.GM.LevelGot.push_back(level);

@@ -29,10 +29,14 @@ enum class ParticleKind {
     smoke,  ///< any or none
 };
 
+/// The folder and the start of the file names of the sheets that the sheep family's particles are cut from. The
+/// rabbit's scene uses them too.
+inline constexpr std::string_view sheepParticleSheets = "_imgYRBlia/YRBliashGP";
+
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1;                                 ///< Whose grass it is.
-    std::string_view sheets = "_imgYRBlia/YRBliashGP"; ///< Folder and prefix; the rabbit's scene uses the sheep's too.
+    int itemTheme = 1; ///< Whose grass it is.
+    std::string_view sheets = sheepParticleSheets;
 };
 
 /// Makes a particle type from the sheep family's cells, on the sheets that `choice` names. A melon of any other variant

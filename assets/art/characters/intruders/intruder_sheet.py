@@ -7,6 +7,7 @@ their eyes and stars as well as in colour.
 from ...kit.shapes import ground_shadow
 from ...kit.svg import at
 from ..marks import little_star
+from ...rabbit import sheets as rabbit_sheets
 from ..sheets import SMALL, TO_SMALL, play_sheet, strip
 from . import bird, cactus, cub, frog, ghost, jellyfish, mouse, octopus, puppet, robot, slime, spider
 from .moment import Moment
@@ -31,4 +32,5 @@ def _draw():
                             for frame in _frames(kind, level)))
 
 
-PICTURES = [play_sheet("_enm2", _draw)]
+# The sheep's harvest and the rabbit's meet the same pests.
+PICTURES = [play_sheet("_enm2", _draw), rabbit_sheets.play_sheet("_Tbak_enmS1", _draw)]

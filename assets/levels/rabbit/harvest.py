@@ -1,0 +1,252 @@
+"""The harvest levels: a rabbit eats every crop of a walled field while pests roam it.
+
+The four themes share these thirty maps; the game dresses them in the theme's tiles.
+"""
+
+from functools import partial
+
+from baker.job import Refused
+
+from ..joins import SIDES, area_join, step
+from ..tmx import MapObject, TileMap, map_job
+from . import sketch, tiles
+from .sketch import CROP, GROUND, HEDGE, LUSH, START, WATER
+from .tiles import Layer
+
+STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
+MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
+MOST_STARS = 3
+
+
+def _joined(kinds, rows, cell, kind):
+    """The area join of `cell` among those of `kind`; beyond the edge counts as the same kind."""
+    width, height = len(rows[0]), len(rows)
+
+    def same(place):
+        x, y = place
+        return not (0 <= x < width and 0 <= y < height) or kinds(rows[y][x]) == kind
+
+    ways = [way for way in (*SIDES, (-1, -1), (1, -1), (1, 1), (-1, 1)) if same(step(cell, way))]
+    return area_join(ways)
+
+
+def _kind_of(level):
+    def kind(character):
+        meaning = level.meaning(character) or ""
+        if character == HEDGE or meaning.startswith("friendly"):
+            return HEDGE
+        if character == WATER or meaning.startswith("bridge"):
+            return WATER
+        return None
+
+    return kind
+
+
+def _put_meaning(tile_map, cell, meaning):
+    """What one word of a level's legend puts on the cell."""
+    word, *rest = meaning.split()
+    argument = rest[0] if rest else ""
+    items = {"bonus": tiles.BONUS, "charge": tiles.CHARGE, "stop": tiles.STOP, "dash": tiles.DASH,
+             "slime": tiles.SLIME, "shield": tiles.SHIELD, "jump": tiles.JUMP, "slip": tiles.SLIP, "web": tiles.WEB,
+             "poison": tiles.POISON, "block": tiles.BLOCK, "rock": tiles.ROCK, "mud": tiles.MUD}
+    if word in items:
+        layer = Layer.COLLECTABLE if word == "bonus" else Layer.COLLISION
+        tile_map.put(layer, cell, items[word])
+    elif word == "multi":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.MULTI[int(argument)])
+    elif word in ("fast", "slow", "dash-crop", "stuck"):
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.STATUS_CROPS[word.removesuffix("-crop")])
+    elif word == "grow":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.GROWERS[argument])
+    elif word == "suck":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.SUCKERS[argument])
+    elif word == "force":
+        tile_map.put(Layer.COLLISION, cell, tiles.FORCE[argument])
+    elif word == "turn":  # "turn u" turns clockwise, "turn u back" the other way.
+        tile_map.put(Layer.COLLISION, cell, tiles.TURNING_FORCE[argument])
+        if len(rest) > 1:
+            tile_map.put(Layer.ASSIGN_S, cell, tiles.COMMANDS[argument])
+    elif word == "bridge":
+        tile_map.put(Layer.COLLISION, cell, tiles.BRIDGES[argument])
+    elif word in ("friendly", "hostile"):
+        tile_map.put(Layer.COLLISION, cell, tiles.ONE_SIDED[word])
+    elif word == "key":
+        tile_map.put(Layer.COLLISION, cell, tiles.KEYS[int(argument)])
+    elif word == "gate":
+        tile_map.put(Layer.COLLISION, cell, tiles.GATES[int(argument)])
+    elif word == "warp":  # "warp PAIR END"
+        tile_map.put(Layer.COLLISION, cell, tiles.WARPS[int(argument)])
+        tile_map.put(Layer.ASSIGN_S, cell, tiles.SUB_PAIRS[int(rest[1])])
+    elif word == "dot":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.STAR_DOTS[int(argument)])
+    elif word == "head":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.STAR_HEADS[int(argument)])
+    elif word == "power":
+        tile_map.put(Layer.COLLISION, cell, tiles.POWER_UPS[argument])
+    elif word in tiles.INTRUDERS:  # "SlimeS 2"; facing left, "SlimeS 2 l"; and sent right, "RobotS 1 steer r".
+        tile_map.put(Layer.ASSIGN_U, cell, tiles.INTRUDER_STARTS[word, int(argument or 1)])
+        if rest[1:2] == ["steer"]:
+            tile_map.put(Layer.ASSIGN_S, cell, tiles.COMMANDS[rest[2]])
+        elif len(rest) > 1:
+            tile_map.put(Layer.ASSIGN_S, cell, tiles.FACINGS[rest[1]])
+    elif word == "steer":  # A turn written on the map for intruders that follow commands: "steer l", "steer turn".
+        tile_map.put(Layer.ASSIGN_S, cell, tiles.COMMANDS[argument])
+    elif word == "crop":
+        pass
+    else:
+        raise Refused(f"no tile means '{meaning}'")
+    if "crop" in rest or word == "crop":
+        tile_map.put(Layer.COLLECTABLE, cell, tiles.CROPS[(cell[0] * 7 + cell[1] * 3) % len(tiles.CROPS)])
+
+
+def build(level):
+    rows = level.rows
+    tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
+                       **level.properties)
+    kind = _kind_of(level)
+    for y, row in enumerate(rows):
+        for x, character in enumerate(row):
+            cell, grid = (x + 1, y + 1), (x, y)
+            variant = (x * 5 + y * 3 + (x * y) % 4) % len(tiles.GROUND)
+            tile_map.put(Layer.BASE, cell, tiles.GROUND[variant])
+            if character == LUSH:
+                tile_map.put(Layer.BASE, cell, tiles.LUSH[frozenset(((-1, -1), (1, -1), (1, 1), (-1, 1)))])
+            elif character == HEDGE:
+                tile_map.put(Layer.COLLISION, cell, tiles.HEDGE[_joined(kind, rows, grid, HEDGE)])
+            elif character == WATER:
+                tile_map.put(Layer.COLLISION, cell, tiles.WATER[_joined(kind, rows, grid, WATER)])
+            elif character == CROP:
+                tile_map.put(Layer.COLLECTABLE, cell, tiles.CROPS[(x * 7 + y * 3) % len(tiles.CROPS)])
+            elif character == START:
+                tile_map.put(Layer.ASSIGN_U, cell, tiles.RABBIT_START)
+            elif character != GROUND:
+                meaning = level.meaning(character)
+                if meaning is None:
+                    raise Refused(f"level {level.number}: nothing says what '{character}' is")
+                _put_meaning(tile_map, cell, meaning)
+    for name, (x, y), motion in level.stars:
+        tile_map.objects.append(MapObject(name, (x - 1) * 42, y * 42, MOTION_DEFAULTS | motion))
+    return tile_map
+
+
+# The rules that the game needs a map to keep.
+
+def _cells_with(tile_map, layer, name, value=None):
+    return tile_map.find(layer, name, value)
+
+
+def _prop(tile_map, layer, cell, name):
+    return tile_map.properties_at(layer, cell).get(name)
+
+
+def check(tile_map):
+    starts = _cells_with(tile_map, Layer.ASSIGN_U, "respawn", "rabbit")
+    _require(len(starts) == 1, "the rabbit must have one start")
+    crops = _cells_with(tile_map, Layer.COLLECTABLE, "crop")
+    _require(crops, "a level needs a crop")
+    _check_border(tile_map)
+    _check_intruders(tile_map)
+    _check_warps(tile_map)
+    _check_pairs(tile_map)
+    _check_star_groups(tile_map)
+    _check_stars(tile_map)
+    start = next(iter(starts))
+    _require(not _blocks(tile_map, start), f"the rabbit starts on a wall at {start}")
+    unreachable = crops - _reachable(tile_map, start)
+    _require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
+
+
+def _require(holds, rule):
+    if not holds:
+        raise Refused(rule)
+
+
+def _blocks(tile_map, cell):
+    solid = _prop(tile_map, Layer.COLLISION, cell, "solid")
+    obstacle = _prop(tile_map, Layer.COLLISION, cell, "obstacle")
+    return (solid is not None and solid != "friendly") or obstacle in ("getBlock", "getRock")
+
+
+def _check_border(tile_map):
+    wraps_x, wraps_y = "wrapX" in tile_map.properties, "wrapY" in tile_map.properties
+    edge = [(x, y) for x, y in tile_map.cells()
+            if (not wraps_x and x in (1, tile_map.width)) or (not wraps_y and y in (1, tile_map.height))]
+    gaps = [cell for cell in edge if not _blocks(tile_map, cell)]
+    _require(not gaps, f"a gap in the border at {min(gaps, default=None)}: the rabbit would walk off the map")
+
+
+def _check_intruders(tile_map):
+    for cell in _cells_with(tile_map, Layer.ASSIGN_U, "hostile"):
+        level = _prop(tile_map, Layer.ASSIGN_S, cell, "subPair") or _prop(tile_map, Layer.ASSIGN_U, cell, "diversity")
+        _require(level in (None, "1", "2", "3"), f"an intruder of sub-level {level} at {cell}")
+        _require(not _blocks(tile_map, cell), f"an intruder starts on a wall at {cell}")
+
+
+def _check_warps(tile_map):
+    for pair in tiles.PAIRS:
+        cells = _cells_with(tile_map, Layer.COLLISION, "warpPair", str(pair))
+        if not cells:
+            continue
+        ends = sorted(int(_prop(tile_map, Layer.ASSIGN_S, cell, "subPair") or 0) for cell in cells)
+        _require(ends == list(range(1, len(ends) + 1)) and len(ends) >= 2,
+                 f"the warps of pair {pair} must be numbered 1 to {len(ends)}, and be two or more")
+
+
+def _check_pairs(tile_map):
+    for pair in tiles.PAIRS:
+        gates = tile_map.find(Layer.COLLISION, "obstacle", "getGate") & tile_map.find(Layer.COLLISION, "pair", str(pair))
+        keys = tile_map.find(Layer.COLLISION, "pickup", "key") & tile_map.find(Layer.COLLISION, "pair", str(pair))
+        _require(len(keys) >= len(gates), f"the gates of pair {pair} have too few keys")
+
+
+def _check_star_groups(tile_map):
+    for group in tiles.PAIRS:
+        heads = _cells_with(tile_map, Layer.COLLECTABLE, "starHeadPair", str(group))
+        dots = _cells_with(tile_map, Layer.COLLECTABLE, "starDotPair", str(group))
+        if heads or dots:
+            _require(len(heads) == 2 and dots, f"star group {group} needs two heads and its dots")
+
+
+def _check_stars(tile_map):
+    groups = sum(1 for group in tiles.PAIRS if _cells_with(tile_map, Layer.COLLECTABLE, "starHeadPair", str(group)))
+    shares = sum(STAR_SHARES[placed.name] for placed in tile_map.objects) + 20 * groups
+    _require(shares <= 20 * MOST_STARS, "more than three stars' worth of stars")
+    for placed in tile_map.objects:
+        _require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
+
+
+def _lets_through(tile_map, cell, way):
+    """Whether the pipe rule of the cell, if it has one, lets a mover pass it going `way`."""
+    rule = _prop(tile_map, Layer.COLLISION, cell, "pipe")
+    letter = {(0, -1): "u", (0, 1): "d", (-1, 0): "l", (1, 0): "r"}[way]
+    return rule is None or rule == letter or (rule == "v" and letter in "ud") or (rule == "h" and letter in "lr")
+
+
+def _reachable(tile_map, start):
+    """Cells that the rabbit can step to, through gates (their keys are checked apart), bridges and warps."""
+    warps = {}
+    for cell in _cells_with(tile_map, Layer.COLLISION, "warpPair"):
+        warps.setdefault(_prop(tile_map, Layer.COLLISION, cell, "warpPair"), set()).add(cell)
+    wraps = "wrapX" in tile_map.properties, "wrapY" in tile_map.properties
+    reached, frontier = set(), {start}
+    while frontier:
+        reached |= frontier
+        found = set()
+        for cell in frontier:
+            for way in SIDES:
+                x, y = step(cell, way)
+                x = (x - 1) % tile_map.width + 1 if wraps[0] else x
+                y = (y - 1) % tile_map.height + 1 if wraps[1] else y
+                if ((x, y) in tile_map and not _blocks(tile_map, (x, y)) and _lets_through(tile_map, cell, way)
+                        and _lets_through(tile_map, (x, y), way)):
+                    found.add((x, y))
+            pair = _prop(tile_map, Layer.COLLISION, cell, "warpPair")
+            if pair:
+                found |= warps[pair]
+        frontier = found - reached
+    return reached
+
+
+LEVELS = sketch.read("harvest")
+JOBS = [map_job(f"map{tiles.MODE}{number}", partial(build, level), check, folder=tiles.FOLDER)
+        for number, level in sorted(LEVELS.items())]

@@ -1,0 +1,82 @@
+#include "rabbit/rabbit_profile.hpp"
+
+#include "framework/dialogs/clear_menu.hpp"
+#include "gameplay/play.hpp"
+#include "rabbit/rabbit_harvest.hpp"
+#include "rabbit/rabbit_objects.hpp"
+#include "rabbit/rabbit_tile_sets.hpp"
+
+#include <array>
+
+namespace qdl {
+namespace {
+
+/// From the end of a run to the overlay that ends every level.
+constexpr Millis overlayTime = 1500ms;
+
+constexpr ModeTuning plannedMode{.world = {.sortResolution = 4}, .TabPopCoinRate = 10, .TabSpeedPlayer = 250ms};
+
+constexpr std::array modes{
+    modeRow<RabbitHarvest>(ModeCode::Tbak),
+    ModeRow{ModeCode::Yhix, plannedMode, makeMode<Mode>},
+    ModeRow{
+        ModeCode::Ygeb, {.world = {.sortResolution = 4}, .TabPopCoinRate = 8, .TabSpeedPlayer = 250ms}, makeMode<Mode>},
+    ModeRow{ModeCode::Yfum, plannedMode, makeMode<Mode>},
+};
+
+/// A run that the rabbit did not survive: the crops left are its score, and the overlay offers another go.
+void activategameover(Play& play) {
+    const int left = play.gpState.curScore;
+    play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, left);
+    play.globals.score = left;
+    play.globals.gptimer = play.gpState.Timer / framesPerSecond;
+    play.timeline.after(play, overlayTime,
+                        [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+}
+
+void refundNothing(const Context& /*context*/) {}
+
+} // namespace
+
+const HarvestProfile rabbitHarvestProfile{
+    .layers = {.walls = 2, .crops = 4, .spawns = 8, .steers = 9, .pairs = 9, .freeMarks = 9},
+    .tiles = {.rotatingArrow = 188,
+              .multiCrop = 168,
+              .chargeIdle = 181,
+              .chargeLit = 182,
+              .shieldIdle = 195,
+              .shieldLit = 196,
+              .jumpIdle = 197,
+              .jumpLit = 198,
+              .stubs = 294,
+              .stubVariants = 4,
+              .planted = 1,
+              .plantedVariants = 1},
+    .words = {.shield = "getShield", .web = "getWeb"},
+    .respawn = "rabbit",
+    .sequences = {.walk = {"mov"}, .eat = {"eat"}, .hit = {"hit"}, .sleep = {"stn"}, .jump = {"mov"}, .fall = {"hit"}},
+    .standing = {"stn"},
+    .victory = {"vic"},
+};
+
+const PlayProfile rabbitProfile{
+    .modes = modes,
+    .objectKinds = rabbit::rabbitObjectKinds(),
+    .mainCharacterSheet = "_Tbak_chr",
+    .particleSheets = "_imgYRBlia/YRBliashGP",
+    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
+    .layers = {.decoration = 3,
+               .walls = 2,
+               .sprites = 5,
+               .raised = 6,
+               .upperProps = 7,
+               .propMarkers = 3,
+               .spawnMarkers = 8,
+               .checkpoints = 9},
+    .sequences = rabbitHarvestProfile.sequences,
+    .tileSetImages = rabbit::themedTileSets,
+    .activategameover = activategameover,
+    .refund = refundNothing,
+};
+
+} // namespace qdl

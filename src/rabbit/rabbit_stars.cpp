@@ -1,0 +1,278 @@
+#include "rabbit/rabbit_stars.hpp"
+
+#include "framework/ui/images.hpp"
+#include "framework/ui/theme.hpp"
+#include "gameplay/actors/factory.hpp"
+#include "gameplay/play.hpp"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace qdl {
+namespace {
+
+constexpr int shardsPerStar = 20;
+constexpr int shardWorth = 4;
+constexpr int pieceWorth = 1;
+constexpr int phaseDegrees = 720;
+constexpr double pace = 1.1;            ///< Points a frame for each unit of speed and of the motion's vector.
+constexpr double fadePerFrame = 0.0025; ///< Of the alpha, for each frame of life left.
+constexpr int framesBetweenTurns = 45;
+constexpr Millis centringTime = 240ms; ///< For each unit of speed.
+constexpr double iconPitch = 32;
+constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
+constexpr double iconScale = 0.45;
+constexpr Millis lightingTime = 250ms;
+
+struct Pair {
+    double x;
+    double y;
+};
+
+const std::map<std::string, Pair, std::less<>> tabStarDir{
+    {"0", {1, 0}},     {"30", {1, -0.5}},   {"45", {1, -1}},  {"60", {0.5, -1}},  {"90", {0, -1}},  {"120", {-0.5, -1}},
+    {"135", {-1, -1}}, {"150", {-1, -0.5}}, {"180", {-1, 0}}, {"210", {-1, 0.5}}, {"225", {-1, 1}}, {"240", {-0.5, 1}},
+    {"270", {0, 1}},   {"300", {0.5, 1}},   {"315", {1, 1}},  {"330", {1, 0.5}},  {"360", {1, 0}},
+};
+const std::map<std::string, Pair, std::less<>> tabStarSign{
+    {"0", {-1, 1}},   {"90", {1, 1}},   {"180", {1, -1}}, {"270", {-1, -1}}, {"360", {-1, 1}},
+    {"-0", {-1, -1}}, {"-90", {-1, 1}}, {"-180", {1, 1}}, {"-270", {1, -1}},
+};
+/// Whether the sine drives x, by arc key; otherwise the cosine does, and the sine drives y.
+const std::map<std::string, bool, std::less<>> tabStarAxis{
+    {"0", true}, {"90", false}, {"180", true}, {"270", false}, {"360", true},
+};
+
+template <class Value>
+Value lookUp(const std::map<std::string, Value, std::less<>>& table, std::string_view key, Value otherwise) {
+    const auto found = table.find(key);
+    return found == table.end() ? otherwise : found->second;
+}
+
+double cutToThousandths(double value) {
+    return std::floor(value * 1000) / 1000;
+}
+
+/// The angle key of a turn mark's direction.
+std::optional<std::string> angleOf(std::string_view command) {
+    static const std::map<std::string, std::string, std::less<>> angles{
+        {"r", "0"}, {"u", "90"}, {"l", "180"}, {"d", "270"}};
+    const auto found = angles.find(command);
+    return found == angles.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool isBackwards(std::string_view command, std::string_view angle) {
+    return (command == "l" && (angle == "0" || angle == "360")) || (command == "d" && angle == "90") ||
+           (command == "r" && angle == "180") || (command == "u" && angle == "270");
+}
+
+StarMotion motionOf(const Properties& properties) {
+    StarMotion motion;
+    const auto text = [&](std::string_view key, std::string& field) {
+        if (const auto value = properties.text(key))
+            field = *value;
+    };
+    text("mvPtn", motion.mvPtn);
+    text("mvAng", motion.mvAng);
+    text("mvArc", motion.mvArc);
+    text("mvCmdON", motion.mvCmdON);
+    if (const auto speed = properties.text("mvSpd"))
+        motion.mvSpd = std::strtod(std::string(*speed).c_str(), nullptr);
+    motion.lifeTime = properties.whole("lifeTime").value_or(motion.lifeTime);
+    return motion;
+}
+
+} // namespace
+
+RabbitStars::RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestLayers& layers)
+    : play_(play), owner_(owner), data_(data), layers_(layers) {}
+
+void RabbitStars::placeItems() {
+    static const std::map<std::string, int, std::less<>> sets{{"starPerfect", 1}, {"starShard", 2}, {"starPiece", 3}};
+    for (const MapLayer& layer : play_.tileEngine.data().layers)
+        for (const MapObject& object : layer.objects)
+            if (const auto set = sets.find(object.name); set != sets.end()) {
+                const Cell cell{static_cast<int>(object.box.left / 42) + 1, static_cast<int>(object.box.top / 42)};
+                makeItem(cell, set->second, motionOf(object.properties));
+            }
+}
+
+void RabbitStars::addIcons() {
+    const GameModel& GM = play_.GM;
+    const Screen& screen = play_.screen;
+    for (int index = 1; index <= FamilyProgress::mostStars; ++index) {
+        const Vec2 at{screen.DL + GM.uipasox + iconStart.x + iconPitch * index, screen.DT + GM.uipasoy + iconStart.y};
+        icons_.push_back(genImageQDL(play_.context, play_.dispGroups.HUD, theme::emptyStar,
+                                     {.at = at, .scale = iconScale, .animation = {.count = 2}}));
+    }
+}
+
+void RabbitStars::makeItem(Cell cell, int set, StarMotion motion) {
+    auto actor = genMapObject(play_, ObjectKind::item_star, cell, {.set = set});
+    items_.push_back({actor, set, std::move(motion)});
+}
+
+void RabbitStars::moveItems() {
+    const double phase = (play_.gpState.Timer % phaseDegrees) * std::numbers::pi / 180;
+    const double sine = cutToThousandths(std::sin(phase));
+    const double cosine = cutToThousandths(std::cos(phase));
+    // An item whose life ends leaves the list: the walk takes the list as it is at each turn.
+    for (std::size_t index = 0; index < items_.size();) {
+        StarItem& item = items_[index];
+        if (!item.actor || item.actor->isMoving()) {
+            ++index;
+            continue;
+        }
+        moveItem(item, sine, cosine);
+        if (item.motion.lifeTime == 0)
+            removeItem(*item.actor);
+        else
+            ++index;
+    }
+}
+
+void RabbitStars::moveItem(StarItem& item, double sine, double cosine) {
+    StarMotion& motion = item.motion;
+    Actor& actor = *item.actor;
+    ++motion.cntCmd;
+    Pair velocity{sine, cosine};
+    if (motion.mvPtn == "arc") {
+        const Pair sign = lookUp(tabStarSign, motion.mvAng, Pair{1, 1});
+        const bool sineOnX = lookUp(tabStarAxis, motion.mvArc, true);
+        velocity = {(sineOnX ? sine : cosine) * sign.x, (sineOnX ? cosine : sine) * sign.y};
+    } else if (motion.mvPtn == "sway") {
+        const Pair way = lookUp(tabStarDir, motion.mvAng, Pair{0, 0});
+        velocity = {cosine * way.x, cosine * way.y};
+    } else if (motion.mvPtn == "linear") {
+        const Pair way = lookUp(tabStarDir, motion.mvAng, Pair{0, 0});
+        turnItem(item);
+        velocity = {motion.mvSpd * way.x, motion.mvSpd * way.y};
+    }
+    if (!actor.isMoving()) {
+        actor.x += velocity.x * pace * motion.mvSpd;
+        actor.y += velocity.y * pace * motion.mvSpd;
+    }
+    if (motion.lifeTime > 0) {
+        actor.alpha = std::min(1.0, motion.lifeTime * fadePerFrame);
+        --motion.lifeTime;
+    }
+}
+
+void RabbitStars::turnItem(StarItem& item) {
+    StarMotion& motion = item.motion;
+    Actor& actor = *item.actor;
+    const Properties* marks = play_.tileEngine.propertiesAt(actor.cell(), layers_.pairs);
+    if (!marks || marks->empty() || motion.cntCmd <= framesBetweenTurns)
+        return;
+    motion.cntCmd = 0;
+    if (const auto angle = marks->text("starAngle")) {
+        motion.mvAng = *angle;
+        return;
+    }
+    const auto command = marks->text("cmdmv");
+    if (!command || motion.mvCmdON.empty())
+        return;
+    const auto angle = angleOf(*command);
+    if (!angle || (motion.mvCmdON == "counter" && isBackwards(*command, motion.mvAng)))
+        return;
+    motion.mvAng = *angle;
+    actor.moveTo(actor.cell(), {.time = centringTime * motion.mvSpd});
+}
+
+void RabbitStars::getStar(Actor& /*collector*/, Cell cell, bool /*sucked*/) {
+    for (std::size_t index = 0; index < items_.size();) {
+        StarItem& item = items_[index];
+        if (!item.actor || item.actor->cell() != cell) {
+            ++index;
+            continue;
+        }
+        if (item.set == 1)
+            addStar();
+        else
+            addShards(item.set == 2 ? shardWorth : pieceWorth);
+        play_.taud.playAny("swipe");
+        removeItem(*item.actor);
+    }
+}
+
+void RabbitStars::removeItem(Actor& actor) {
+    actor.isVisible = false;
+    actor.p.isRemoving = true;
+    std::erase_if(items_, [&actor](const StarItem& item) { return item.actor && &*item.actor == &actor; });
+    std::erase_if(play_.pool.stars, [&actor](const auto& star) { return star && &*star == &actor; });
+}
+
+/// The HUD has three stars, and no level is worth more.
+void RabbitStars::addStar() {
+    int& stars = play_.gpState.curStar;
+    if (stars >= FamilyProgress::mostStars)
+        return;
+    ++stars;
+    Sprite& icon = *icons_.at(static_cast<std::size_t>(stars - 1));
+    icon.setFrame(2);
+    icon.alpha = 0.25;
+    play_.timeline.to(handleOf(icon),
+                      {.time = lightingTime,
+                       .alpha = 0.75,
+                       .xScale = iconScale * 2,
+                       .yScale = iconScale * 2,
+                       .onComplete = [this, &icon] {
+                           play_.timeline.to(
+                               handleOf(icon),
+                               {.time = lightingTime, .alpha = 1, .xScale = iconScale, .yScale = iconScale});
+                       }});
+}
+
+void RabbitStars::addShards(int shards) {
+    int& gathered = play_.gpState.curStarShard;
+    gathered += shards;
+    if (gathered < shardsPerStar)
+        return;
+    gathered -= shardsPerStar;
+    addStar();
+    play_.taud.playAny("swipe");
+}
+
+void RabbitStars::onHeadEaten(int group) {
+    StarGroup& stars = data_.stars.at(static_cast<std::size_t>(group - 1));
+    if (stars.heads.empty())
+        return;
+    const Cell far = stars.heads.front();
+    TileMap& map = play_.tileEngine;
+    map.setTile(far, layers_.crops, map.tileAt(far, layers_.crops) + 1);
+}
+
+void RabbitStars::onDotEaten(int group) {
+    StarGroup& stars = data_.stars.at(static_cast<std::size_t>(group - 1));
+    if (stars.state != StarGroupState::inactivated) {
+        play_.taud.playAny("swipe");
+        return;
+    }
+    // Eaten out of turn: the group is spent, and so is any run that was going on.
+    stars.state = StarGroupState::finished;
+    TileMap& map = play_.tileEngine;
+    for (const Cell head : stars.heads)
+        map.setTile(head, layers_.crops, map.tileAt(head, layers_.crops) + 2);
+    play_.gpState.curCombo = 0;
+}
+
+void RabbitStars::checkStarDots(int group) {
+    StarGroup& stars = data_.stars.at(static_cast<std::size_t>(group - 1));
+    if (stars.state != StarGroupState::activated || stars.heads.empty())
+        return;
+    TileMap& map = play_.tileEngine;
+    const Cell far = stars.heads.front();
+    const int lit = map.tileAt(far, layers_.crops);
+    if (play_.gpState.curCombo == 0) {
+        map.setTile(far, layers_.crops, 0);
+        --data_.nCrops;
+        stars.state = StarGroupState::finished;
+    } else if (stars.got == static_cast<int>(stars.dots.size())) {
+        map.setTile(far, layers_.crops, lit + 1);
+        stars.state = StarGroupState::finished;
+        makeItem(far, 1);
+    }
+}
+
+} // namespace qdl

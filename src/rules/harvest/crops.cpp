@@ -1,0 +1,141 @@
+#include "rules/harvest/crops.hpp"
+
+#include "gameplay/play.hpp"
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+constexpr int squareReach = 2;
+constexpr int largeSquareReach = 3;
+constexpr int randomEdge = 4; ///< Random cells keep this far from the map's edges, where the map is large enough.
+
+struct Sweep {
+    const CropWorld& world;
+    SweepFor use;
+    std::vector<SweepCell> cells;
+
+    const TileMap& map() const { return world.play.tileEngine; }
+    bool isHarvest() const { return use == SweepFor::harvest; }
+
+    bool isInside(Cell cell) const { return map().grid().indexOf(cell).has_value(); }
+
+    /// A wall for the harvest; for planting, any cell that holds something.
+    bool blocks(Cell cell) const {
+        const HarvestLayers& layers = world.layers;
+        if (isHarvest())
+            return map().has(cell, layers.crops, "solid");
+        const Properties* crop = map().propertiesAt(cell, layers.crops);
+        const Properties* wall = map().propertiesAt(cell, layers.walls);
+        return (crop && !crop->empty()) || (wall && !wall->empty()) ||
+               map().property(cell, layers.freeMarks, "none") == "prop";
+    }
+
+    bool isCrop(Cell cell) const { return map().property(cell, world.layers.crops, "crop") == "normal"; }
+    bool takes(Cell cell) const { return isHarvest() ? isCrop(cell) && !blocks(cell) : !blocks(cell); }
+
+    void line(Cell from, Direction way, int firstDelay) {
+        const Cell step = mvAtlas(way);
+        Cell cell = from + step;
+        for (int distance = 1; isInside(cell); ++distance, cell = cell + step) {
+            if (blocks(cell))
+                return;
+            if (takes(cell))
+                cells.push_back({cell, Millis(firstDelay + 90 * distance)});
+        }
+    }
+
+    void square(Cell centre, Direction way, int reach, int base, int unit) {
+        const bool upright = mvAtlas(way).x == 0;
+        const bool backwards = way == Direction::u || way == Direction::l;
+        for (int across = -reach; across <= reach; ++across) {
+            int place = 1;
+            const int lane = backwards ? -across : across;
+            for (int along = -reach; along <= reach; ++along) {
+                const int at = backwards ? -along : along;
+                const Cell cell = centre + (upright ? Cell{lane, at} : Cell{at, lane});
+                if (isInside(cell) && takes(cell))
+                    cells.push_back({cell, Millis(base + unit * ++place)});
+            }
+        }
+    }
+
+    Cell randomCell() const {
+        Random& random = world.play.random;
+        const auto pick = [&random](int size) {
+            return size - randomEdge >= randomEdge ? random.whole(randomEdge, size - randomEdge) : random.upTo(size);
+        };
+        return {pick(map().width()), pick(map().height())};
+    }
+
+    void scattered(int draws, int most, int base, int unit) {
+        for (int draw = 0; draw < draws && static_cast<int>(cells.size()) < most; ++draw) {
+            const Cell cell = randomCell();
+            // A cell drawn twice counts once.
+            if (takes(cell) && std::ranges::find(cells, cell, &SweepCell::cell) == cells.end())
+                cells.push_back({cell, Millis(base + unit * (static_cast<int>(cells.size()) + 1))});
+        }
+    }
+};
+
+} // namespace
+
+std::vector<SweepCell> sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use) {
+    Sweep sweep{world, use, {}};
+    const bool harvest = use == SweepFor::harvest;
+    const std::string& name = pattern.name;
+    if (name == "front")
+        sweep.line(cell, pattern.direction, harvest ? 30 : 60);
+    else if (name == "fixdir") {
+        if (pattern.fixed)
+            sweep.line(cell, *pattern.fixed, harvest ? 30 : 60);
+    } else if (name == "4dir")
+        for (const Direction way : {Direction::u, Direction::d, Direction::r, Direction::l})
+            sweep.line(cell, way, 60);
+    else if (name == "sqr")
+        sweep.square(cell, pattern.direction, squareReach, 30, 60);
+    else if (name == "sqrL")
+        sweep.square(cell, pattern.direction, largeSquareReach, 30, 60);
+    else if (name == "rnd_sqr")
+        sweep.square(sweep.randomCell(), pattern.direction, squareReach, 240, 120);
+    else if (name == "rnd_sg") {
+        if (harvest)
+            sweep.scattered(32, 16, 60, 30);
+        else
+            sweep.scattered(24, 12, 240, 240);
+    }
+    return sweep.cells;
+}
+
+void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern) {
+    for (const SweepCell& planted : sweep(world, cell, pattern, SweepFor::planting)) {
+        const int id = world.tiles.planted + world.play.random.whole(0, std::max(world.tiles.plantedVariants, 1) - 1);
+        world.play.timeline.after(world.owner, planted.delay, [world, at = planted.cell, id] {
+            Sweep check{world, SweepFor::planting, {}};
+            if (check.blocks(at))
+                return;
+            ++world.nCrops;
+            world.play.tileEngine.setTile(at, world.layers.crops, id);
+            world.play.taud.play("score");
+        });
+    }
+}
+
+void suckCrops(const CropWorld& world, Actor& /*harvester*/, Cell cell, const CropPattern& pattern) {
+    for (const SweepCell& crop : sweep(world, cell, pattern, SweepFor::harvest))
+        world.play.timeline.after(world.owner, crop.delay, [world, at = crop.cell] {
+            Sweep check{world, SweepFor::harvest, {}};
+            if (!check.isCrop(at))
+                return;
+            const HarvestTiles& tiles = world.tiles;
+            const int left = tiles.harvestedVariants > 0
+                                 ? tiles.harvested + world.play.random.upTo(tiles.harvestedVariants)
+                                 : tiles.harvested;
+            --world.nCrops;
+            world.play.tileEngine.setTile(at, world.layers.crops, left);
+            world.play.taud.playAny("swipe");
+        });
+}
+
+} // namespace qdl

@@ -1,0 +1,57 @@
+"""The baker's checks of the rabbit's harvest maps: a sound level with one fault put in is refused for that fault."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+
+from baker.job import Refused
+from levels.rabbit import harvest, tiles
+from levels.rabbit.tiles import Layer
+from levels.tmx import MapObject
+
+# Level 2 has a wall in its middle around (5, 5), crops at (3, 3), an intruder at (5, 8) and the rabbit at (6, 12).
+FAULTS = (
+    ("a gap in the border", [(Layer.COLLISION, (1, 5), 0)]),
+    ("one start", [(Layer.ASSIGN_U, (2, 2), tiles.RABBIT_START)]),
+    ("cannot reach", [(Layer.COLLISION, cell, tiles.ROCK) for cell in ((2, 3), (4, 3), (3, 2), (3, 4))]),
+    ("sub-level 5", [(Layer.ASSIGN_S, (5, 8), tiles.SUB_PAIRS[5])]),
+    ("intruder starts on a wall", [(Layer.COLLISION, (5, 8), tiles.ROCK)]),
+    ("warps of pair 2", [(Layer.COLLISION, (2, 2), tiles.WARPS[2]), (Layer.COLLISION, (10, 2), tiles.WARPS[2]),
+                         (Layer.ASSIGN_S, (2, 2), tiles.SUB_PAIRS[1])]),
+    ("too few keys", [(Layer.COLLISION, (2, 2), tiles.GATES[3])]),
+    ("two heads", [(Layer.COLLECTABLE, (2, 2), tiles.STAR_HEADS[1]), (Layer.COLLECTABLE, (2, 3), tiles.STAR_DOTS[1])]),
+)
+
+
+class HarvestLevelsTest(unittest.TestCase):
+    def setUp(self):
+        self.tile_map = harvest.build(harvest.LEVELS[2])
+        harvest.check(self.tile_map)
+
+    def test_a_level_that_breaks_a_rule_is_refused(self):
+        for reason, changes in FAULTS:
+            with self.subTest(reason):
+                self.setUp()
+                for layer, cell, tile in changes:
+                    self.tile_map.put(layer, cell, tile)
+                self.assertRaisesRegex(Refused, reason, harvest.check, self.tile_map)
+
+    def test_stars_worth_more_than_three_are_refused(self):
+        self.tile_map.objects.extend(MapObject("starPerfect", 42, 84, dict(harvest.MOTION_DEFAULTS)) for _ in range(2))
+        self.assertRaisesRegex(Refused, "three stars", harvest.check, self.tile_map)
+
+    def test_a_warp_reaches_behind_walls(self):
+        for cell in ((2, 3), (4, 3), (3, 2), (3, 4)):
+            self.tile_map.put(Layer.COLLISION, cell, tiles.ROCK)
+            self.tile_map.put(Layer.COLLECTABLE, cell, 0)
+        self.assertRaisesRegex(Refused, "cannot reach", harvest.check, self.tile_map)
+        for cell, end in (((3, 3), 1), ((6, 6), 2)):
+            self.tile_map.put(Layer.COLLISION, cell, tiles.WARPS[1])
+            self.tile_map.put(Layer.ASSIGN_S, cell, tiles.SUB_PAIRS[end])
+        harvest.check(self.tile_map)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,150 @@
+#include "support/harvest_field.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qdl {
+namespace {
+
+using drive::Swipe;
+
+TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
+    HarvestField field({
+        "#######",
+        "#Rccz.#",
+        "#######",
+    });
+    EXPECT_EQ(field.cropsLeft(), 3);
+    EXPECT_EQ(field.play.gpState.curScore, 3);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }));
+    EXPECT_EQ(field.rabbit().cell(), field.find('z')); // It eats a crop as it sets off from it.
+    EXPECT_EQ(field.cropsLeft(), -1);
+    EXPECT_EQ(field.play.gpState.curScore, 0);
+    EXPECT_FALSE(field.play.GM.playing);
+    field.driver.wait(1.4s);
+    EXPECT_FALSE(field.driver.canTap("next"));
+    field.driver.wait(0.2s);
+    EXPECT_TRUE(field.driver.canTap("next"));
+}
+
+TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
+    HarvestField field({
+        "#####",
+        "#R.c#",
+        "#.###",
+        "#####",
+    });
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().p.isStopped; }));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+    field.driver.wait(1s);
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+    EXPECT_EQ(field.cropsLeft(), 0 - 1); // Eaten as the refused step began, which cleared the level.
+}
+
+TEST(Harvest, AGateOpensForAKeyOfItsPairAndStaysShutWithout) {
+    struct Case {
+        std::string row;
+        bool opens;
+    };
+    for (const auto& [row, opens] : {Case{"#Rkg.c#", true}, {"#R.g.c#", false}}) {
+        HarvestField field({"#######", row, "#######"});
+        field.swipe(Swipe::right);
+        field.driver.wait(2s);
+        EXPECT_EQ(field.rabbit().cell() == field.find('c'), opens) << row;
+        EXPECT_EQ(field.map.tileAt(field.find('g'), 2) == 0, opens) << row;
+        EXPECT_EQ(field.record(field.rabbit()).keys[0], 0) << row;
+    }
+}
+
+TEST(Harvest, AWarpSendsTheRabbitToTheOtherEndWhereItWaitsForASwipe) {
+    HarvestField field({
+        "#########",
+        "#R1#2..c#",
+        "#########",
+    });
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return !field.rabbit().isVisible; }));
+    field.swipe(Swipe::left); // Against its way, while it is out of sight: it must come out all the same.
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().isVisible; }, 1.5s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+    field.driver.wait(1s);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
+    HarvestField field({
+        "#####",
+        "#R###",
+        "#>.c#",
+        "#.###",
+        "#####",
+    });
+    field.swipe(Swipe::down);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
+    HarvestField field({
+        "########",
+        "#R....o#",
+        "#cccc###",
+        "########",
+    });
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().p.isHitten; }, 5s));
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 1s));
+    EXPECT_EQ(field.play.globals.score, 4);
+    EXPECT_EQ(field.play.context.saveBox.progress().tlvscore.get(ModeCode::Tbak, 1), 4);
+    field.driver.wait(1.6s);
+    EXPECT_TRUE(field.driver.canTap("retry"));
+}
+
+TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
+    HarvestField field({
+        "########",
+        "#Rp...o#",
+        "#c######",
+        "########",
+    });
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.pool.hostile.front()->p.isHitten; }, 5s));
+    EXPECT_FALSE(field.rabbit().p.isHitten);
+    EXPECT_EQ(field.record(field.rabbit()).cntStatus.EquipNum, 1);
+}
+
+TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
+    HarvestField field({
+        "##########",
+        "#R*+++++c#",
+        "##########",
+    });
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
+    EXPECT_EQ(field.play.gpState.curStar, 2);
+    EXPECT_EQ(field.play.gpState.curStarShard, 0);
+    EXPECT_THAT(field.play.pool.stars, testing::IsEmpty());
+    const FamilyProgress& saved = field.play.context.saveBox.progress();
+    EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+}
+
+TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
+    struct Case {
+        std::string row;
+        bool isWon;
+    };
+    // The run starts at a head; a dot eaten first spends the group.
+    for (const auto& [row, isWon] : {Case{"#RHddH.#", true}, {"#RddHH.#", false}}) {
+        HarvestField field({"########", row, "########"});
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 4s)) << row;
+        EXPECT_EQ(field.play.gpState.curStar, isWon ? 1 : 0) << row;
+    }
+}
+
+} // namespace
+} // namespace qdl

@@ -1,0 +1,164 @@
+#include "support/harvest_field.hpp"
+
+#include "gameplay/scene/play_scene.hpp"
+#include "platform/base/error.hpp"
+#include "rabbit/rabbit_profile.hpp"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+
+namespace qdl {
+namespace {
+
+constexpr int layerCount = 9;
+
+/// What a mark puts on which layer: a global tile id.
+struct Mark {
+    int layer;
+    int id;
+};
+
+const std::multimap<char, Mark>& legend() {
+    static const std::multimap<char, Mark> marks{
+        {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}},
+        {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}}, {'2', {2, 205}}, {'2', {9, 362}},
+        {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}},
+        {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}},
+    };
+    return marks;
+}
+
+/// The properties of the tiles that the legend uses, by global id.
+const std::map<int, std::map<std::string, std::string>>& vocabulary() {
+    static const std::map<int, std::map<std::string, std::string>> tiles{
+        {1, {{"crop", "normal"}}},
+        {24, {{"solid", "true"}}},
+        {145, {{"crop", "bonus"}}},
+        {169, {{"crop", "multi"}, {"fruits", "1"}}},
+        {170, {{"crop", "multi"}, {"fruits", "2"}}},
+        {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
+        {181, {{"ptile", "getCharge"}}},
+        {182, {{"ptile", "getCharge"}}},
+        {184, {{"ptile", "force"}, {"dir", "r"}}},
+        {187, {{"ptile", "getStop"}}},
+        {205, {{"ptile", "getWarp"}, {"warpPair", "1"}}},
+        {218, {{"powerup", "Punch"}}},
+        {229, {{"crop", "starHead"}, {"starHeadPair", "1"}}},
+        {231, {{"crop", "normal"}}},
+        {219, {{"powerup", "Vine"}}},
+        {301, {{"respawn", "rabbit"}}},
+        {313, {{"hostile", "CactusS"}, {"diversity", "1"}}},
+        {316, {{"hostile", "SlimeS"}, {"diversity", "1"}}},
+        {325, {{"hostile", "OctapusS"}, {"diversity", "1"}}},
+        {361, {{"subPair", "1"}}},
+        {362, {{"subPair", "2"}}},
+        {437, {{"pickup", "key"}, {"pair", "1"}}},
+        {493, {{"obstacle", "getGate"}, {"pair", "1"}}},
+    };
+    return tiles;
+}
+
+std::string tileSet(int firstId, std::string_view name, std::string_view image) {
+    std::string set = fmt::format(R"(<tileset firstgid="{}" name="{}" tilewidth="42" tileheight="42" tilecount="144" )"
+                                  R"(columns="12"><image source="{}" width="512" height="512"/>)",
+                                  firstId, name, image);
+    for (const auto& [id, properties] : vocabulary()) {
+        if (id < firstId || id >= firstId + 144)
+            continue;
+        set += fmt::format(R"(<tile id="{}"><properties>)", id - firstId);
+        for (const auto& [key, value] : properties)
+            set += fmt::format(R"(<property name="{}" value="{}"/>)", key, value);
+        set += "</properties></tile>";
+    }
+    return set + "</tileset>";
+}
+
+std::string mapOf(const Sketch& sketch) {
+    static const std::map<char, std::string_view> stars{{'*', "starPerfect"}, {'+', "starShard"}};
+    const auto height = static_cast<int>(sketch.size());
+    const auto width = static_cast<int>(sketch.front().size());
+    std::vector<std::vector<int>> layers(layerCount, std::vector<int>(static_cast<std::size_t>(width * height)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto [first, last] = legend().equal_range(sketch[y][x]);
+            for (auto mark = first; mark != last; ++mark)
+                layers[mark->second.layer - 1][y * width + x] = mark->second.id;
+        }
+    std::string map = fmt::format(R"(<map orientation="orthogonal" width="{}" height="{}" tilewidth="42" )"
+                                  R"(tileheight="42"><properties><property name="ts" value="32"/></properties>)",
+                                  width, height);
+    map += tileSet(1, "_Tbak_wld1", "../_imgYRBlia/YRBliashWD_wld1.png");
+    map += tileSet(145, "_Tbak_itm1", "../_imgYRBlia/YRBliashGP_itm1.png");
+    map += tileSet(289, "_Tbak_mrk1", "../_imgYRBlia/YRBliashGP_itm2.png");
+    map += tileSet(433, "_itmEX1", "../_imgYRBlia/YRBliashGP_itmEX1.png");
+    for (const auto& layer : layers) {
+        std::string data;
+        for (const int id : layer)
+            data += (data.empty() ? "" : ",") + std::to_string(id);
+        map +=
+            fmt::format(R"(<layer width="{}" height="{}"><data encoding="csv">{}</data></layer>)", width, height, data);
+    }
+    // Star items are objects, placed by the cell below their corner.
+    map += "<objectgroup>";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const auto star = stars.find(sketch[y][x]); star != stars.end())
+                map += fmt::format(R"(<object name="{}" x="{}" y="{}"/>)", star->second, x * 42 + 1, (y + 1) * 42);
+    return map + "</objectgroup></map>";
+}
+
+/// An app that finds the level among its assets.
+LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch) {
+    std::filesystem::create_directory(folder.path() / "_imgTVNxor");
+    folder.write("_imgTVNxor/mapTbak1.tmx", mapOf(sketch));
+    return {.app = "Ydov", .assetFolder = folder.path()};
+}
+
+} // namespace
+
+HarvestField::HarvestField(const Sketch& sketch) : sketch_(sketch), driver(withLevel(assets_, sketch)) {}
+
+HarvestField::HarvestField(int level)
+    : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
+
+Play& HarvestField::start() {
+    const Context& context = driver.context();
+    driver.platform().scenes.add(context.GM.scngp, [this](const SceneEntry& entry) {
+        return std::make_unique<PlayScene>(entry, driver.context(), rabbitProfile, services.ads);
+    });
+    context.saveBox.lngset = context.globals.lng;
+    context.clock.initFPS();
+    context.globals.gamemode = ModeCode::Tbak;
+    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = map_};
+    SceneManager& scenes = driver.platform().scenes;
+    scenes.gotoScene(context.GM.scngp);
+    if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))
+        throw Error("the change of scene does not end");
+    driver.tap("ok");
+    auto* scene = dynamic_cast<PlayScene*>(scenes.current());
+    if (!scene || !scene->play())
+        throw Error("the harvest did not start");
+    Play& game = *scene->play();
+    driver.tap(game.screen.centre());
+    driver.frames(2);
+    return game;
+}
+
+void HarvestField::swipe(drive::Swipe direction) {
+    driver.swipe(direction);
+}
+
+bool HarvestField::runUntil(const std::function<bool()>& isDone, Millis limit) {
+    return driver.runUntil(isDone, limit);
+}
+
+Cell HarvestField::find(char mark) const {
+    for (std::size_t y = 0; y < sketch_.size(); ++y)
+        if (const auto x = sketch_[y].find(mark); x != std::string::npos)
+            return {static_cast<int>(x) + 1, static_cast<int>(y) + 1};
+    throw Error(fmt::format("the sketch has no {}", mark));
+}
+
+} // namespace qdl

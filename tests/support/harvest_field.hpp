@@ -1,0 +1,55 @@
+#pragma once
+
+#include "drive/driver.hpp"
+#include "fakes/fake_platform.hpp"
+#include "gameplay/play.hpp"
+#include "rabbit/rabbit_harvest.hpp"
+#include "services/services.hpp"
+
+#include <string>
+#include <vector>
+
+namespace qdl {
+
+/// A harvest level drawn in text, one string a row, in the rabbit's tile ids:
+///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
+///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
+///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
+///   `H` a head and `d` a dot of star group 1, `*` a star and `+` a shard on the ground,
+///   `o` an intruder that walks and turns, `x` one that bounces, `t` one that stands for good.
+using Sketch = std::vector<std::string>;
+
+/// A harvest game on a sketched level, in the rabbit's play scene. Play starts with the first touch.
+class HarvestField {
+public:
+    explicit HarvestField(const Sketch& sketch);
+    /// On one of the rabbit's own levels.
+    explicit HarvestField(int level);
+
+    /// Swipes, and lets the frames of one step pass.
+    void swipe(drive::Swipe direction);
+    /// Lets frames pass until `isDone`, at most `limit`.
+    [[nodiscard]] bool runUntil(const std::function<bool()>& isDone, Millis limit = 10s);
+
+    Actor& rabbit() const { return play.player(); }
+    HarvestRecord& record(Actor& actor) const { return harvest.record(actor); }
+    int cropsLeft() const { return harvest.data().nCrops; }
+    /// The cell of the first place in the sketch that holds `mark`.
+    Cell find(char mark) const;
+
+private:
+    Play& start();
+
+    Sketch sketch_;
+    test::TemporaryFolder assets_;
+    std::string map_ = "_imgTVNxor/mapTbak1.tmx";
+
+public:
+    drive::Driver driver;
+    Services services{driver.context()};
+    Play& play = start();
+    TileMap& map = play.tileEngine;
+    RabbitHarvest& harvest = dynamic_cast<RabbitHarvest&>(play.mode());
+};
+
+} // namespace qdl

@@ -16,7 +16,7 @@ struct Modules;
 struct FamilyCode {
     AppCode master;
     DataModule (*loadData)(Platform& platform, const BuildSwitches& build); ///< its edition's
-    void (*addScenes)(Modules& app); ///< those that its row names
+    void (*addScenes)(Modules& app);                                        ///< those that its row names
     /// What it brings to the shared play scene, with the rules of its modes; none where its own scenes play its games.
     const PlayProfile* playProfile = nullptr;
 };

@@ -22,9 +22,9 @@ struct RewardCase {
 
 TEST(FlyingRules, AMedalAndItsBonusGrowWithTheScoreAndTheDifficulty) {
     const RewardCase cases[] = {
-        {0, 3, {1, 0, 0}},      {14, 1, {1, 1, 0}},    {15, 1, {2, 12, 0}},    {20, 2, {2, 16, 0}},
-        {30, 1, {3, 47, 0}},    {50, 1, {4, 82, 0}},   {74, 4, {4, 127, 0}},   {75, 1, {5, 152, 0}},
-        {80, 1, {5, 154, 0}},   {99, 2, {5, 179, 0}},  {100, 4, {5, 229, 1}},  {250, 3, {5, 270, 2}},
+        {0, 3, {1, 0, 0}},    {14, 1, {1, 1, 0}},   {15, 1, {2, 12, 0}},   {20, 2, {2, 16, 0}},
+        {30, 1, {3, 47, 0}},  {50, 1, {4, 82, 0}},  {74, 4, {4, 127, 0}},  {75, 1, {5, 152, 0}},
+        {80, 1, {5, 154, 0}}, {99, 2, {5, 179, 0}}, {100, 4, {5, 229, 1}}, {250, 3, {5, 270, 2}},
     };
     for (const auto& [score, difficulty, expected] : cases) {
         const RunReward reward = rewardFor(score, difficulty);
@@ -35,10 +35,10 @@ TEST(FlyingRules, AMedalAndItsBonusGrowWithTheScoreAndTheDifficulty) {
 }
 
 TEST(FlyingRules, TheGapKeepsBelowTheTopThenAboveTheGroundEvenWhereTheBoundsCross) {
-    EXPECT_EQ(nextGapCentre(200, 150, 110, 0, 420), 310);   // held above the ground
-    EXPECT_EQ(nextGapCentre(200, -150, 110, 0, 420), 110);  // held below the top
+    EXPECT_EQ(nextGapCentre(200, 150, 110, 0, 420), 310);    // held above the ground
+    EXPECT_EQ(nextGapCentre(200, -150, 110, 0, 420), 110);   // held below the top
     EXPECT_EQ(nextGapCentre(200, -150, 110, -80, 420), 190); // a taller screen lets it rise higher
-    EXPECT_EQ(nextGapCentre(200, 0, 110, -300, 420), 310);  // the bounds cross: the ground wins
+    EXPECT_EQ(nextGapCentre(200, 0, 110, -300, 420), 310);   // the bounds cross: the ground wins
 }
 
 TEST(FlyingRules, EachEditionOwnsSevenItemsAndSellsUpToItsLimits) {

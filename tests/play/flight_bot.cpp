@@ -77,8 +77,8 @@ bool FlightBot::mustTap(double y, double speed) const {
         if (fall > floorAt(x + forward * frame, false) && frame <= 3)
             return true;
         // The next pair's opening is higher: climb to it in good time.
-        if (const double next = floorAt(x + forward * frame, true); fall > next && y > next - climbLead &&
-                                                                     !tapHitsCeiling())
+        if (const double next = floorAt(x + forward * frame, true);
+            fall > next && y > next - climbLead && !tapHitsCeiling())
             return true;
     }
     return false;

@@ -22,7 +22,7 @@ public:
 
 private:
     struct Sight {
-        double y;     ///< the monkey's middle
+        double y; ///< the monkey's middle
         double x;
         double below; ///< the ground, or the lower column's top where the monkey will be over it
     };

@@ -26,8 +26,8 @@ public:
 
     double x() const { return upper_->x; }
 
-    double currPosY = 0;           ///< the centre of the opening
-    bool hasGivenPoint = false;    ///< the monkey has passed it
+    double currPosY = 0;            ///< the centre of the opening
+    bool hasGivenPoint = false;     ///< the monkey has passed it
     ColumnPair* nextPair = nullptr; ///< placed after it
 
 private:

@@ -16,8 +16,8 @@
 namespace qdl {
 namespace {
 
-constexpr double flySpeed = 2.2;     ///< points a frame of the background, and the monkey's speed over 60
-constexpr double tapImpulse = -300;  ///< points a second, upward
+constexpr double flySpeed = 2.2;    ///< points a frame of the background, and the monkey's speed over 60
+constexpr double tapImpulse = -300; ///< points a second, upward
 constexpr double bodyRadius = 18;
 constexpr double monkeyScreenX = 100; ///< where the play layer keeps the monkey
 constexpr double startLead = 100;     ///< of the monkey right of the visible left edge, and of the first pair
@@ -53,7 +53,7 @@ const TextStyle scoreStyle{.font = Font::game, .size = 30};
 
 const FlightRules& flightRules(int difficulty) {
     return difficulty >= 1 && difficulty <= std::ssize(difficulties) ? difficulties[std::size_t(difficulty - 1)]
-                                                                      : difficulties[0];
+                                                                     : difficulties[0];
 }
 
 double nextGapCentre(double last, int shift, double gapSize, double screenTop, double groundY) {
@@ -95,8 +95,8 @@ void FlightScene::create() {
 void FlightScene::makePairs() {
     const Screen& screen = context_.platform.screen;
     for (int index = 0; index < pairsMade; ++index)
-        pairs_.push_back(std::make_unique<ColumnPair>(context_, playLayer_, *world_, context_.GM.bgwld,
-                                                      rules_.gapSize, columnPool_));
+        pairs_.push_back(std::make_unique<ColumnPair>(context_, playLayer_, *world_, context_.GM.bgwld, rules_.gapSize,
+                                                      columnPool_));
     ColumnPair* first = *columnPool_.take();
     first->activate(screen.DR + startLead, firstGap);
     frontPair_ = lastPair_ = first;
@@ -136,9 +136,8 @@ void FlightScene::onTap(const Touch& touch) {
     monkeyBody_.setVelocity({velocity.x, tapImpulse});
     if (readyFrame_) {
         for (const Handle<Sprite>& ready : {readyFrame_, readyTitle_})
-            context_.platform.managed.to(ready, {.time = readyFade, .alpha = 0, .onComplete = [ready] {
-                                                     ready->remove();
-                                                 }});
+            context_.platform.managed.to(ready,
+                                         {.time = readyFade, .alpha = 0, .onComplete = [ready] { ready->remove(); }});
         readyFrame_ = {};
         readyTitle_ = {};
         monkeyBody_.setGravityScale(1);

@@ -45,7 +45,8 @@ void swing(Node& part, const Swing& how, double fall) {
 
 SheetCell partCell(std::size_t slot, int number, bool isIcon) {
     const bool isLarge = slot == 0 || slot == partSlots - 1;
-    const SheetCell& first = isLarge ? (isIcon ? fly::largeIcon : fly::largePart) : (isIcon ? fly::smallIcon : fly::smallPart);
+    const SheetCell& first =
+        isLarge ? (isIcon ? fly::largeIcon : fly::largePart) : (isIcon ? fly::smallIcon : fly::smallPart);
     return first.plus(AppConfig::KYcpsf[slot] - 1 + number - 1);
 }
 

@@ -10,9 +10,9 @@ namespace qdl {
 namespace {
 
 constexpr auto effects = std::to_array<SoundGroup>({
-    {"click"},     {"bgmtest"},   {"countdown"}, {"cash"},      {"coin", 4},  {"gem"},       {"gem", 2},
-    {"get_token"}, {"jump", 4},   {"hit", 2},    {"fall", 2},   {"score"},    {"dice"},      {"flippage1"},
-    {"flippage2"}, {"flippageL"}, {"notice"},    {"applause"},  {"rising2"},
+    {"click"},     {"bgmtest"},   {"countdown"}, {"cash"},     {"coin", 4}, {"gem"},  {"gem", 2},
+    {"get_token"}, {"jump", 4},   {"hit", 2},    {"fall", 2},  {"score"},   {"dice"}, {"flippage1"},
+    {"flippage2"}, {"flippageL"}, {"notice"},    {"applause"}, {"rising2"},
 });
 
 // clang-format off

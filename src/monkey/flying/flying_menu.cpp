@@ -22,8 +22,7 @@ const TextStyle amountStyle{.font = Font::game, .size = 16, .color = Color::blac
 
 } // namespace
 
-FlyingMenuScene::FlyingMenuScene(const SceneEntry& entry, const Context& context, Services& services,
-                                 FlyingRun& run)
+FlyingMenuScene::FlyingMenuScene(const SceneEntry& entry, const Context& context, Services& services, FlyingRun& run)
     : Scene(entry), context_(context), services_(services), run_(run) {
     if (const auto stored = context.saveFile.typedName(context.build.APP_MODE); stored && !stored->empty())
         context.GM.usr_name = *stored;
@@ -39,19 +38,20 @@ void FlyingMenuScene::create() {
     addNameField();
 
     const double row = screen.DT + 200;
-    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DCX, row}, .scale = 0.85,
-                                                 .touchEnded = [this] {
-                                                     crossFadeTo(context_, context_.GM.scnstt, leavingTime);
-                                                 }});
+    genButtonQDL(context_, view(), theme::play,
+                 {.name = "play", .at = {screen.DCX, row}, .scale = 0.85, .touchEnded = [this] {
+                      crossFadeTo(context_, context_.GM.scnstt, leavingTime);
+                  }});
     genButtonQDL(context_, view(), theme::random,
                  {.name = "random",
                   .at = {screen.DCX - 100, row + 8},
                   .scale = 0.6,
                   .touchBegan = [this] { context_.GM.taud.play("dice"); },
-                  .touchEnded = [this] {
-                      dressAtRandom(context_, run_);
-                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
-                  }});
+                  .touchEnded =
+                      [this] {
+                          dressAtRandom(context_, run_);
+                          crossFadeTo(context_, context_.GM.scngp, leavingTime);
+                      }});
     genButtonQDL(context_, view(), theme::leaderboard,
                  {.name = "leaderboard", .at = {screen.DCX + 100, row + 8}, .scale = 0.6, .touchEnded = [this] {
                       context_.GM.ldb_menutype = BoardKind::local;
@@ -72,7 +72,8 @@ void FlyingMenuScene::addNameField() {
     const Screen& screen = context_.platform.screen;
     const Vec2 at{screen.DCX, screen.DT + 122};
     nameLabel_ = genLine(view(), context_.GM.usr_name, at, nameSize.x, nameStyle);
-    nameField_ = view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle, .background = {}});
+    nameField_ =
+        view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle, .background = {}});
     nameField_->name = "name";
     nameField_->alpha = 0.1;
     nameField_->setText(context_.GM.usr_name);
@@ -125,8 +126,8 @@ void FlyingMenuScene::addDifficulty(Vec2 at) {
     const int count = context_.GM.gpdfcs;
     // A stored choice that this edition does not offer counts as the first.
     context_.GM.gpdfc = box.cur_diffc >= 1 && box.cur_diffc <= count ? box.cur_diffc : 1;
-    const auto selector = genButtonQDL(context_, view(), fly::difficulty,
-                                       {.name = "difficulty", .at = at, .animation = {.count = 4}});
+    const auto selector =
+        genButtonQDL(context_, view(), fly::difficulty, {.name = "difficulty", .at = at, .animation = {.count = 4}});
     selector->setFrame(context_.GM.gpdfc);
     selector->touchEnded = [this, count, selector = Handle<Button>(selector)] {
         const int next = context_.GM.gpdfc % count + 1;
@@ -144,10 +145,10 @@ void FlyingMenuScene::addEditionPieces() {
     if (context_.GM.devplf == androidPlatformName)
         return;
     genImageQDL(context_, view(), fly::upsellPicture, {.at = {screen.DL + 90, screen.DB - 92}, .scale = 0.75});
-    genButtonQDL(context_, view(), fly::upsell, {.name = "upsell", .at = {screen.DL + 90, screen.DB - 30}, .scale = 0.75,
-                                                 .touchEnded = [this] {
-                                                     context_.platform.device.openURL(context_.GM.lnk_plus[0]);
-                                                 }});
+    genButtonQDL(context_, view(), fly::upsell,
+                 {.name = "upsell", .at = {screen.DL + 90, screen.DB - 30}, .scale = 0.75, .touchEnded = [this] {
+                      context_.platform.device.openURL(context_.GM.lnk_plus[0]);
+                  }});
 }
 
 void FlyingMenuScene::show(ScenePhase phase) {

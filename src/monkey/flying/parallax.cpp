@@ -13,9 +13,9 @@ namespace qdl {
 namespace {
 
 constexpr double stripWidth = 512;
-constexpr double rowHeight = 32;  ///< of a layer's height
-constexpr double topDrop = 16;    ///< of a top-anchored layer below the visible top
-constexpr double baseRise = 30;   ///< of the base picture above the centre
+constexpr double rowHeight = 32; ///< of a layer's height
+constexpr double topDrop = 16;   ///< of a top-anchored layer below the visible top
+constexpr double baseRise = 30;  ///< of the base picture above the centre
 
 struct Strip {
     Handle<Sprite> lead;

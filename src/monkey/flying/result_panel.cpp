@@ -21,10 +21,10 @@
 namespace qdl {
 namespace {
 
-constexpr int countEvery = 4; ///< frames a point
-constexpr double panelRise = 20;   ///< of the panel's centre above the screen's
+constexpr int countEvery = 4;    ///< frames a point
+constexpr double panelRise = 20; ///< of the panel's centre above the screen's
 constexpr double panelScale = 0.9;
-constexpr double titleRise = 160;  ///< of the title above the centre
+constexpr double titleRise = 160; ///< of the title above the centre
 constexpr double buttonScale = 0.8;
 constexpr Millis titleEntrance = 600ms;
 constexpr Millis panelEntrance = 200ms;
@@ -127,7 +127,8 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
     genLabel(panel, "Best", centre + Vec2{52, -18}, labelStyle);
 
     const RunReward reward = rewardFor(flyScore, difficulty);
-    const auto medal = genImageQDL(context, panel, fly::medal, {.at = centre + Vec2{-56, -30}, .animation = {.count = 5}});
+    const auto medal =
+        genImageQDL(context, panel, fly::medal, {.at = centre + Vec2{-56, -30}, .animation = {.count = 5}});
     medal->setFrame(reward.medal);
     genImageQDL(context, panel, theme::coin, {.at = centre + Vec2{-96, 40}, .scale = 0.5});
     genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), centre + Vec2{-20, 40}, bonusStyle);
@@ -140,24 +141,30 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
 
     const double row = panelAt.y + 140;
     auto& buttons = count->buttons;
-    buttons[0] = genButtonQDL(context, view, theme::retry,
-                              {.name = "retry", .at = {screen.DCX - 56, row}, .scale = buttonScale, .touchEnded = [&context] {
-                                   restartGame(context);
-                               }});
+    buttons[0] =
+        genButtonQDL(context, view, theme::retry,
+                     {.name = "retry", .at = {screen.DCX - 56, row}, .scale = buttonScale, .touchEnded = [&context] {
+                          restartGame(context);
+                      }});
     buttons[1] = genButtonQDL(context, view, theme::randomRetry,
                               {.name = "random",
                                .at = {screen.DCX + 56, row},
                                .scale = buttonScale,
                                .touchBegan = [&context] { context.GM.taud.play("dice"); },
-                               .touchEnded = [&context, &run] {
-                                   dressAtRandom(context, run);
-                                   restartGame(context);
-                               }});
-    buttons[2] = genButtonQDL(context, view, theme::back,
-                              {.name = "menu", .at = {screen.DCX - 56, row + 44}, .scale = buttonScale,
-                               .touchEnded = [&context] { goToMenu(context); }});
+                               .touchEnded =
+                                   [&context, &run] {
+                                       dressAtRandom(context, run);
+                                       restartGame(context);
+                                   }});
+    buttons[2] = genButtonQDL(
+        context, view, theme::back,
+        {.name = "menu", .at = {screen.DCX - 56, row + 44}, .scale = buttonScale, .touchEnded = [&context] {
+             goToMenu(context);
+         }});
     buttons[3] = genButtonQDL(context, view, theme::share,
-                              {.name = "share", .at = {screen.DCX + 56, row + 44}, .scale = buttonScale,
+                              {.name = "share",
+                               .at = {screen.DCX + 56, row + 44},
+                               .scale = buttonScale,
                                .touchEnded = [&context, &services, view, flyScore] {
                                    const auto& texts = context.GM.monkeyShareTexts;
                                    const std::string text = texts.empty() ? "" : texts.front();
@@ -172,8 +179,10 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
     timeline.to(title, {.time = titleEntrance, .y = title->y + titleDrift, .alpha = 1});
     panel->alpha = 0;
     panel->y += panelDrift;
-    timeline.to(panel, {.time = panelEntrance, .delay = panelEntrance, .y = panelAt.y, .alpha = 1,
-                        .onComplete = [count] { count->isCounting = true; }});
+    timeline.to(panel,
+                {.time = panelEntrance, .delay = panelEntrance, .y = panelAt.y, .alpha = 1, .onComplete = [count] {
+                     count->isCounting = true;
+                 }});
     context.platform.enterFrame.add(frame, [&context, count] { countUp(context, *count); });
 }
 

@@ -16,15 +16,15 @@
 namespace qdl {
 namespace {
 
-constexpr double pitch = 64;       ///< points from one item of a row to the next
+constexpr double pitch = 64; ///< points from one item of a row to the next
 constexpr Vec2 rowSize{176, 64};
-constexpr double rowWidth = 2000;  ///< of the content, so that the last item can stand in the middle
-constexpr double rowGap = 56;      ///< between the rows' centres
+constexpr double rowWidth = 2000; ///< of the content, so that the last item can stand in the middle
+constexpr double rowGap = 56;     ///< between the rows' centres
 constexpr Millis snapDelay = 20ms;
 constexpr Millis snapTime = 300ms;
-constexpr double costRise = 80;    ///< of a red cost above its counter
-constexpr int coinStep = 10;       ///< a frame
-constexpr int coinSoundEvery = 3;  ///< frames
+constexpr double costRise = 80;   ///< of a red cost above its counter
+constexpr int coinStep = 10;      ///< a frame
+constexpr int coinSoundEvery = 3; ///< frames
 constexpr double shopSpeed = 1;
 
 const TextStyle priceStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
@@ -61,10 +61,14 @@ void ShopScene::create() {
     worldPicture_ = genImageQDL(context_, view(), fly::worldPreview, {.at = pictureAt, .animation = {.count = 8}});
     worldPicture_->setScale(0.8);
     worldPicture_->setFrame(context_.GM.bgwld);
-    genButtonQDL(context_, view(), theme::left, {.name = "world.previous", .at = {screen.DL + 24, pictureAt.y},
-                                                 .touchEnded = [this] { selectWorld(shown_[worldSlot] - 1); }});
-    genButtonQDL(context_, view(), theme::right, {.name = "world.next", .at = {screen.DR - 24, pictureAt.y},
-                                                  .touchEnded = [this] { selectWorld(shown_[worldSlot] + 1); }});
+    genButtonQDL(context_, view(), theme::left,
+                 {.name = "world.previous", .at = {screen.DL + 24, pictureAt.y}, .touchEnded = [this] {
+                      selectWorld(shown_[worldSlot] - 1);
+                  }});
+    genButtonQDL(context_, view(), theme::right,
+                 {.name = "world.next", .at = {screen.DR - 24, pictureAt.y}, .touchEnded = [this] {
+                      selectWorld(shown_[worldSlot] + 1);
+                  }});
 
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const bool isWorld = slot == worldSlot;
@@ -73,14 +77,16 @@ void ShopScene::create() {
             rows_[slot] = genPartRow(slot, rowAt);
         const Vec2 tagAt = isWorld ? pictureAt + Vec2{-40, 34} : Vec2{rowAt.x + 104, rowAt.y};
         PriceTag& tag = tags_[slot];
-        tag.icon = genImageQDL(context_, view(), theme::token, {.at = tagAt, .scale = 0.75,
-                                                                .animation = {.frames = {16, 17}}});
+        tag.icon = genImageQDL(context_, view(), theme::token,
+                               {.at = tagAt, .scale = 0.75, .animation = {.frames = {16, 17}}});
         tag.price = genLabel(view(), "", tagAt + Vec2{38, 0}, priceStyle);
         tag.buy = genButtonQDL(context_, view(), theme::priceBadge,
-                               {.name = fmt::format("buy.{}", slot + 1), .at = tagAt + Vec2{82, 0},
+                               {.name = fmt::format("buy.{}", slot + 1),
+                                .at = tagAt + Vec2{82, 0},
                                 .touchEnded = [this, slot] { buyItem(slot); }});
         tag.lock = genImageQDL(context_, view(), fly::lockShut,
-                               {.at = isWorld ? pictureAt + Vec2{92, -40} : rowAt + Vec2{24, 24}, .scale = 0.75,
+                               {.at = isWorld ? pictureAt + Vec2{92, -40} : rowAt + Vec2{24, 24},
+                                .scale = 0.75,
                                 .animation = {.count = 2}});
         tag.lock->setFrame(2);
         showTag(slot, shown_[slot], false);
@@ -88,11 +94,11 @@ void ShopScene::create() {
             snapRow(slot, shown_[slot], 1ms);
     }
     addPurse();
-    genButtonQDL(context_, view(), theme::play, {.name = "play", .at = {screen.DR - 46, screen.DB - 40}, .scale = 0.7,
-                                                 .touchEnded = [this] {
-                                                     isCounting_ = false;
-                                                     crossFadeTo(context_, context_.GM.scngp, leavingTime);
-                                                 }});
+    genButtonQDL(context_, view(), theme::play,
+                 {.name = "play", .at = {screen.DR - 46, screen.DB - 40}, .scale = 0.7, .touchEnded = [this] {
+                      isCounting_ = false;
+                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
+                  }});
 }
 
 Handle<ScrollView> ShopScene::genPartRow(std::size_t slot, Vec2 at) {
@@ -101,8 +107,9 @@ Handle<ScrollView> ShopScene::genPartRow(std::size_t slot, Vec2 at) {
     auto row = view()->makeAt<ScrollView>(
         at, ScrollViewOptions{.size = rowSize, .axis = Axis::horizontal, .paddingAfter = rowWidth, .friction = 0.74});
     row->name = fmt::format("row.{}", slot + 1);
-    row->content()->makeAt<Shape>({pitch / 2 * length, rowSize.y / 2}, rectOutline({2 * pitch * length, rowSize.y}),
-                                  Color::black())
+    row->content()
+        ->makeAt<Shape>({pitch / 2 * length, rowSize.y / 2}, rectOutline({2 * pitch * length, rowSize.y}),
+                        Color::black())
         ->alpha = 0;
     for (int number = 1; number <= length; ++number) {
         const auto icon = genImageQDL(context_, row->content(), partCell(slot, number, true),
@@ -200,8 +207,8 @@ void ShopScene::buyItem(std::size_t slot) {
     cost->y = counter->y;
     cost->alpha = 1;
     cost->isVisible = true;
-    context_.platform.plain.to(cost, {.time = Millis(std::max(3.0 * item.cost, 500.0)), .y = counter->y - costRise,
-                                      .alpha = 0});
+    context_.platform.plain.to(
+        cost, {.time = Millis(std::max(3.0 * item.cost, 500.0)), .y = counter->y - costRise, .alpha = 0});
     if (slot == worldSlot)
         context_.GM.bgwld = number;
     run_.datachr[slot] = number;

@@ -18,8 +18,8 @@ std::array<WorldLook, worldCount> makeWorlds() {
     worlds[1].more[0]->height = 9;
 
     worlds[2].far.height = 5;
-    worlds[2].more[0] = WorldLayer{
-        .isTall = false, .cell = 1, .height = 7, .speed = 1, .inFront = true, .topAnchored = true};
+    worlds[2].more[0] =
+        WorldLayer{.isTall = false, .cell = 1, .height = 7, .speed = 1, .inFront = true, .topAnchored = true};
 
     worlds[3].more[0]->height = 8;
 

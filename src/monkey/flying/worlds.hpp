@@ -17,11 +17,11 @@ struct WorldLayer {
 
 /// How a world is drawn, and where its ground lies.
 struct WorldLook {
-    WorldLayer ground;                            ///< always in front of the play layer
-    WorldLayer near;                              ///< behind it
-    WorldLayer far;                               ///< behind it
+    WorldLayer ground;                             ///< always in front of the play layer
+    WorldLayer near;                               ///< behind it
+    WorldLayer far;                                ///< behind it
     std::array<std::optional<WorldLayer>, 3> more; ///< in front or behind, as each says; the first always exists
-    double groundHeight = 64;                     ///< points
+    double groundHeight = 64;                      ///< points
 };
 
 inline constexpr int worldCount = 12;

@@ -93,6 +93,7 @@ constexpr auto families = std::to_array<Family>({
      .gpdfc = 1,
      .gpphyON = true,
      .adsInPaidEditions = true,
+     .offersLanguage = false,
      .helpText = "Tap to fly over as many obstacles as you can!",
      .rewards = RewardSet::flying,
      .shareTexts = flyingGameTexts},

@@ -26,6 +26,9 @@ constexpr double panelRise = 20; ///< of the panel's centre above the screen's
 constexpr double panelScale = 0.9;
 constexpr double titleRise = 160; ///< of the title above the centre
 constexpr double buttonScale = 0.8;
+constexpr double buttonDrop = 140;  ///< of the first row of buttons below the panel's centre
+constexpr double buttonRowGap = 44; ///< between the two rows of buttons
+constexpr int crystalMedal = 5;
 constexpr Millis titleEntrance = 600ms;
 constexpr Millis panelEntrance = 200ms;
 constexpr double titleDrift = 120; ///< it comes down by this much
@@ -95,6 +98,77 @@ void countUp(const Context& context, Count& count) {
     }
 }
 
+/// The medal, and the coins and gems that the run earns beside its score, paid at once.
+void settleReward(const Context& context, const Handle<Group>& panel, int flyScore, int difficulty) {
+    const RunReward reward = rewardFor(flyScore, difficulty);
+    const auto medal = genImageQDL(context, panel, fly::medal, {.at = {-56, -30}, .animation = {.count = 5}});
+    medal->setFrame(reward.medal);
+    genImageQDL(context, panel, theme::coin, {.at = {-96, 40}, .scale = 0.5});
+    genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), {-20, 40}, bonusStyle);
+    if (reward.medal == crystalMedal) {
+        genImageQDL(context, panel, theme::gem, {.at = {40, 40}, .scale = 0.5});
+        genLabel(panel, std::to_string(reward.gems), {60, 40}, gemStyle);
+    }
+    pay(context, flyScore + reward.bonus, reward.gems);
+}
+
+/// Restart, Random, Menu and Share, hidden until the count is done.
+std::array<Handle<Button>, 4> addWaysOn(const Context& context, Services& services, FlyingRun& run,
+                                        const Handle<Group>& view, int flyScore, double row) {
+    const double middle = context.platform.screen.DCX;
+    const auto place = [&](double across, double down) { return Vec2{middle + across, row + down}; };
+    std::array buttons{
+        genButtonQDL(context, view, theme::retry,
+                     {.name = "retry",
+                      .at = place(-56, 0),
+                      .scale = buttonScale,
+                      .touchEnded = [&context] { restartGame(context); }}),
+        genButtonQDL(context, view, theme::randomRetry,
+                     {.name = "random",
+                      .at = place(56, 0),
+                      .scale = buttonScale,
+                      .touchBegan = [&context] { context.GM.taud.play("dice"); },
+                      .touchEnded =
+                          [&context, &run] {
+                              dressAtRandom(context, run);
+                              restartGame(context);
+                          }}),
+        genButtonQDL(context, view, theme::back,
+                     {.name = "menu",
+                      .at = place(-56, buttonRowGap),
+                      .scale = buttonScale,
+                      .touchEnded = [&context] { goToMenu(context); }}),
+        genButtonQDL(context, view, theme::share,
+                     {.name = "share",
+                      .at = place(56, buttonRowGap),
+                      .scale = buttonScale,
+                      .touchEnded =
+                          [&context, &services, view, flyScore] {
+                              const auto& texts = context.GM.monkeyShareTexts;
+                              const std::string text = texts.empty() ? "" : texts.front();
+                              services.share.init(view, replaceText(text, "SCORE", std::to_string(flyScore)));
+                          }}),
+    };
+    for (const auto& button : buttons)
+        button->isVisible = false;
+    return buttons;
+}
+
+/// The title comes down, then the panel up, and the count begins.
+void enter(const Context& context, const Handle<Sprite>& title, const Handle<Group>& panel,
+           const std::shared_ptr<Count>& count) {
+    Timeline& timeline = context.platform.managed;
+    title->alpha = 0;
+    title->y -= titleDrift;
+    timeline.to(title, {.time = titleEntrance, .y = title->y + titleDrift, .alpha = 1});
+    const double panelY = panel->y;
+    panel->alpha = 0;
+    panel->y += panelDrift;
+    timeline.to(panel, {.time = panelEntrance, .delay = panelEntrance, .y = panelY, .alpha = 1, .onComplete = [count] {
+                            count->isCounting = true;
+                        }});
+}
+
 } // namespace
 
 void openResultPanel(const Context& context, Services& services, FlyingRun& run, const Handle<Group>& view,
@@ -109,80 +183,23 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
 
     const auto title = genTitle(context, view, title::gameover, {screen.DCX, screen.DCY - titleRise});
     title->setScale(0.6);
-    const Vec2 panelAt{screen.DCX, screen.DCY - panelRise};
-    const auto panel = view->makeAt<Group>(panelAt);
+    // The panel's pieces lie about its middle.
+    const auto panel = view->makeAt<Group>({screen.DCX, screen.DCY - panelRise});
     panel->setScale(panelScale);
-    const Vec2 centre; // the panel's pieces lie about its middle
-    const auto frame = genImageQDL(context, panel, fly::panel, {.at = centre});
+    const auto frame = genImageQDL(context, panel, fly::panel);
     auto count = std::make_shared<Count>(Count{.score = flyScore});
-    count->countText = genLabel(panel, "0", centre + Vec2{52, -52}, countStyle);
-
-    const int best = fileRecords(context, services, flyScore);
-    count->best = best;
-    count->bestText = genLabel(panel, std::to_string(best), centre + Vec2{52, 10}, bestStyle);
-    count->newMark = genLabel(panel, "NEW", centre + Vec2{88, -10}, newStyle);
+    count->countText = genLabel(panel, "0", {52, -52}, countStyle);
+    count->best = fileRecords(context, services, flyScore);
+    count->bestText = genLabel(panel, std::to_string(count->best), {52, 10}, bestStyle);
+    count->newMark = genLabel(panel, "NEW", {88, -10}, newStyle);
     count->newMark->isVisible = false;
-    genLabel(panel, "Medal", centre + Vec2{-56, -80}, medalLabelStyle);
-    genLabel(panel, "Score", centre + Vec2{52, -80}, labelStyle);
-    genLabel(panel, "Best", centre + Vec2{52, -18}, labelStyle);
-
-    const RunReward reward = rewardFor(flyScore, difficulty);
-    const auto medal =
-        genImageQDL(context, panel, fly::medal, {.at = centre + Vec2{-56, -30}, .animation = {.count = 5}});
-    medal->setFrame(reward.medal);
-    genImageQDL(context, panel, theme::coin, {.at = centre + Vec2{-96, 40}, .scale = 0.5});
-    genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), centre + Vec2{-20, 40}, bonusStyle);
-    if (reward.medal == 5) {
-        genImageQDL(context, panel, theme::gem, {.at = centre + Vec2{40, 40}, .scale = 0.5});
-        genLabel(panel, std::to_string(reward.gems), centre + Vec2{60, 40}, gemStyle);
-    }
-    pay(context, flyScore + reward.bonus, reward.gems);
-    genBottonBonusReward(context, panel, centre + Vec2{-48, 88});
-
-    const double row = panelAt.y + 140;
-    auto& buttons = count->buttons;
-    buttons[0] =
-        genButtonQDL(context, view, theme::retry,
-                     {.name = "retry", .at = {screen.DCX - 56, row}, .scale = buttonScale, .touchEnded = [&context] {
-                          restartGame(context);
-                      }});
-    buttons[1] = genButtonQDL(context, view, theme::randomRetry,
-                              {.name = "random",
-                               .at = {screen.DCX + 56, row},
-                               .scale = buttonScale,
-                               .touchBegan = [&context] { context.GM.taud.play("dice"); },
-                               .touchEnded =
-                                   [&context, &run] {
-                                       dressAtRandom(context, run);
-                                       restartGame(context);
-                                   }});
-    buttons[2] = genButtonQDL(
-        context, view, theme::back,
-        {.name = "menu", .at = {screen.DCX - 56, row + 44}, .scale = buttonScale, .touchEnded = [&context] {
-             goToMenu(context);
-         }});
-    buttons[3] = genButtonQDL(context, view, theme::share,
-                              {.name = "share",
-                               .at = {screen.DCX + 56, row + 44},
-                               .scale = buttonScale,
-                               .touchEnded = [&context, &services, view, flyScore] {
-                                   const auto& texts = context.GM.monkeyShareTexts;
-                                   const std::string text = texts.empty() ? "" : texts.front();
-                                   services.share.init(view, replaceText(text, "SCORE", std::to_string(flyScore)));
-                               }});
-    for (const auto& button : buttons)
-        button->isVisible = false;
-
-    Timeline& timeline = context.platform.managed;
-    title->alpha = 0;
-    title->y -= titleDrift;
-    timeline.to(title, {.time = titleEntrance, .y = title->y + titleDrift, .alpha = 1});
-    panel->alpha = 0;
-    panel->y += panelDrift;
-    timeline.to(panel,
-                {.time = panelEntrance, .delay = panelEntrance, .y = panelAt.y, .alpha = 1, .onComplete = [count] {
-                     count->isCounting = true;
-                 }});
+    genLabel(panel, "Medal", {-56, -80}, medalLabelStyle);
+    genLabel(panel, "Score", {52, -80}, labelStyle);
+    genLabel(panel, "Best", {52, -18}, labelStyle);
+    settleReward(context, panel, flyScore, difficulty);
+    genBottonBonusReward(context, panel, {-48, 88});
+    count->buttons = addWaysOn(context, services, run, view, flyScore, panel->y + buttonDrop);
+    enter(context, title, panel, count);
     context.platform.enterFrame.add(frame, [&context, count] { countUp(context, *count); });
 }
 

@@ -48,6 +48,16 @@ MARKERS = keyed(541, (
     ("respawn", "wolf"), ("respawn", "sheep"), ("respawn", "bomb"), ("respawn", "molepunch"), ("guard", "1"),
     ("cmdmv", "goal"), ("cmdmv", "r"),
 ))  # By property and value. They lie on hidden layers.
+# The harvest's.
+PAIRS = range(1, 7)
+WARPS = keyed(499, PAIRS)
+POWER_TILES = keyed(505, ("getStop", "getDash", "getSlime", "getSlip", "getWebbed", "getCover"))
+HARVEST_OBSTACLES = keyed(511, ("getBlock", "getRock", "getMud"))
+POWER_UPS = keyed(514, ("Roller", "Punch", "Vine", "Rusher"))
+PESTS = ("Cactus", "SlimeS", "Jellyfish", "Ghost", "Octapus", "Robot", "Puppet", "Spider", "Frog", "Mouse", "Bird",
+         "Wolf")  # In the order of their rows on the pests' sheet.
+PEST_STARTS = keyed(552, PESTS)
+SUB_PAIRS = keyed(564, PAIRS)  # A pest's level, or a warp's number in its pair.
 
 WORLD = TileSet("wld1", 1, "YRBliashWD_wld1.png", all_with(WATER.values(), solid="true"))
 PROPS = TileSet("pp1", 145, "YRBliashWD_pp1.png", {
@@ -66,6 +76,12 @@ SPECIALS = TileSet("itmEX1", 433, "YRBliashGP_itmEX1.png", {
     **{tile: {"ptile": "rotForce", "dir": way} for way, tile in FORCE.items()},
     **all_with(JUNCTIONS, cmdmv="turn"),
     **{tile: {name: value} for (name, value), tile in MARKERS.items()},
+    **{tile: {"ptile": "getWarp", "warpPair": str(pair)} for pair, tile in WARPS.items()},
+    **{tile: {"ptile": name} for name, tile in POWER_TILES.items()},
+    **{tile: {"obstacle": name} for name, tile in HARVEST_OBSTACLES.items()},
+    **{tile: {"powerup": name} for name, tile in POWER_UPS.items()},
+    **{tile: {"hostile": kind} for kind, tile in PEST_STARTS.items()},
+    **{tile: {"subPair": str(number)} for number, tile in SUB_PAIRS.items()},
 })
 
 THEMED_SETS = (WORLD, PROPS, ITEMS)  # Every map begins with these; the game swaps their images by theme.

@@ -15,6 +15,10 @@
 #include "monkey/flying/flying_screens.hpp"
 #include "monkey/flying/wardrobe.hpp"
 #include "platform/base/error.hpp"
+#include "rabbit/rabbit_data.hpp"
+#include "rabbit/rabbit_hero.hpp"
+#include "rabbit/rabbit_menu.hpp"
+#include "rabbit/rabbit_profile.hpp"
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/language_scene.hpp"
 #include "screens/leaderboard_scene.hpp"
@@ -29,6 +33,9 @@
 namespace qdl {
 namespace {
 
+const HeroPainter sheepHero = genHero;
+const HeroPainter rabbitHero = genRabbitHero;
+
 /// Has every visit to `name` make a `SceneType(entry, context, extras...)`. The extras must outlive the scenes.
 template <class SceneType, class... Extras>
 void addScene(Modules& app, const std::string& name, Extras&... extras) {
@@ -42,7 +49,15 @@ void addSheepScenes(Modules& app) {
     addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<PlayScene>(app, app.GM.scngp, sheepProfile, app.services.ads);
     addScene<MenuScene>(app, app.GM.scnmnu, app.services);
-    addScene<GameOverScene>(app, app.GM.scngov, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, sheepHero);
+    addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
+}
+
+void addRabbitScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<PlayScene>(app, app.GM.scngp, rabbitProfile, app.services.ads);
+    addScene<RabbitMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<GameOverScene>(app, app.GM.scngov, app.services, rabbitHero);
     addScene<LeaderboardScene>(app, app.GM.scnldb, app.services);
 }
 
@@ -69,6 +84,7 @@ void addFlyingScenes(Modules& app) {
 
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
+    FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::KY, data_KY, addFlyingScenes},
 };

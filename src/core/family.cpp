@@ -1,6 +1,7 @@
 #include "core/family.hpp"
 
 #include "core/gm/sharing.hpp"
+#include "core/rabbit_modes.hpp"
 #include "core/sheep_modes.hpp"
 
 #include <algorithm>
@@ -21,9 +22,7 @@ constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
 
-constexpr std::array rabbitModeList{MenuMode{.code = ModeCode::Tbak, .keepsPowerUps = true}};
-constexpr auto rabbitModes = offeredModes<rabbitModeList>();
-/// The sheep master app keeps lists for the rabbit modes that it announces.
+/// The sheep master app keeps lists for the rabbit modes that it announces, and so do the rabbit and their own apps.
 constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
 
 constexpr std::array flyingRequirements{50, 2000, 200, 100, 10000, 200};
@@ -39,6 +38,15 @@ std::vector<int> flyingAchievements(const SaveData& box) {
 
 std::vector<double> climbingStatistics(const SaveData& box) {
     return {box.hscr_cls, double(box.hscr_acd), double(box.hscr_zen), double(box.hscr_rly)};
+}
+
+/// The sheep's lists on the game network, which the rabbit shares: board i is that of local board number i, and the
+/// network's settings give 16 of them.
+constexpr NetworkShape sheepLists{.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode};
+
+constexpr NetworkShape postingModeBoards(NetworkShape shape) {
+    shape.postsModeBoards = true;
+    return shape;
 }
 
 constexpr auto families = std::to_array<Family>({
@@ -60,8 +68,7 @@ constexpr auto families = std::to_array<Family>({
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
      .ldb_lldbs = int(sheepModes.size()),
-     .network =
-         {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode, .postsModeBoards = true},
+     .network = postingModeBoards(sheepLists),
      .rateBonus = true},
     {.master = TVNxor,
      .uitheme = UiTheme::TVN,
@@ -69,12 +76,14 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgTVNxor/",
      .soundFolder = "_audYRBlia/",
      .scenes = rabbitScenes,
-     .modeTable = rabbitModeList,
+     .modeTable = rabbit::modeList,
      .modes = rabbitModes,
+     .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
-     .network = {.owner = YRBlia, .boards = 16, .countsPlays = true, .titles = BoardTitles::byMode}},
+     .ldb_lldbs = int(rabbitModes.size()),
+     .network = sheepLists},
     {.master = KY,
      .version = "1.1.3",
      .textGroup = "KY",

@@ -55,7 +55,7 @@ struct Family {
 
     std::span<const MenuMode> modeTable;   ///< a row for each of its modes, the offered ones first
     std::span<const ModeCode> modes;       ///< the offered ones, in the order of the cards and boards
-    std::span<const ModeCode> listedModes; ///< announced modes of its table whose lists a new box of the master holds
+    std::span<const ModeCode> listedModes; ///< announced ones whose lists a new box holds, also in their own apps
     bool playsTileMaps = false;            ///< the menu hands the play scene a level map
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     bool hasArcade = false;

@@ -22,6 +22,16 @@ struct LevelLayout {
     [[nodiscard]] constexpr int themeOf(int level) const { return (level + perTheme - 1) / perTheme; }
     /// From 1.
     [[nodiscard]] constexpr int placeInTheme(int level) const { return (level - 1) % perTheme + 1; }
+    [[nodiscard]] constexpr int shownPerTheme() const { return perTheme - hidden; }
+
+    /// The levels that have cards, ascending.
+    [[nodiscard]] std::vector<int> playableLevels() const {
+        std::vector<int> levels;
+        for (int level = 1; level <= slots; ++level)
+            if (placeInTheme(level) <= shownPerTheme())
+                levels.push_back(level);
+        return levels;
+    }
 };
 
 /// The made-up players of a local board have `top` - rank x `step` points, from rank 1.
@@ -47,6 +57,7 @@ struct MenuMode {
     SeedLadder seeds;                             ///< of its local board
     MenuBackdrop backdrop = MenuBackdrop::plain;
     bool keepsPowerUps = false; ///< the save box holds a list of power-up levels for it
+    int nThemeLevels = 0;       ///< the maps of a theme that the clear overlay's "next" walks through; 0 for all
 };
 
 /// The codes of the modes of `table` that are offered, in its order.

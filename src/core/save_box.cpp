@@ -27,9 +27,8 @@ Purse startPurse(const BuildSwitches& build) {
 std::vector<ModeCode> modesWithLists(const BuildSwitches& build) {
     const Family& family = build.family();
     std::vector modes(family.modes.begin(), family.modes.end());
-    if (build.isMasterApp())
-        modes.insert(modes.end(), family.listedModes.begin(), family.listedModes.end());
-    else
+    modes.insert(modes.end(), family.listedModes.begin(), family.listedModes.end());
+    if (!build.isMasterApp())
         std::erase_if(modes, [&](ModeCode mode) { return mode != modeOf(build.APP_MODE); });
     return modes;
 }

@@ -5,6 +5,7 @@
 #include "rabbit/rabbit_harvest.hpp"
 #include "rabbit/rabbit_objects.hpp"
 #include "rabbit/rabbit_tile_sets.hpp"
+#include "services/particles/particle_kinds.hpp"
 
 #include <array>
 
@@ -63,7 +64,7 @@ const PlayProfile rabbitProfile{
     .modes = modes,
     .objectKinds = rabbit::rabbitObjectKinds(),
     .mainCharacterSheet = "_Tbak_chr",
-    .particleSheets = "_imgYRBlia/YRBliashGP",
+    .particleSheets = sheepParticleSheets,
     .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
     .layers = {.decoration = 3,
                .walls = 2,

@@ -9,6 +9,8 @@
 #include "screens/pictures.hpp"
 #include "services/services.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -34,7 +36,9 @@ void LeaderboardScene::create() {
 
     genBoardBackdrop(context_, view());
     dimBackdrop(context_, view());
-    breathe(context_.platform.plain, genTitle(context_, view(), title::leaderboard, layout.title));
+    const auto banner = genTitle(context_, view(), title::leaderboard, layout.title);
+    banner->setScale(std::min(1.0, context_.platform.screen.DDW / title::leaderboard.width));
+    breathe(context_.platform.plain, banner);
     if (context_.GM.ldb_menutype == BoardKind::local)
         addLocalBoard(layout);
     else // There is no online list; its button does nothing.
@@ -49,7 +53,7 @@ void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {
     fillList();
     genButtonQDL(context_, view(), theme::globalBoard,
                  {.name = "global", .at = layout.global, .touchEnded = [this] { showGlobalBoard(); }});
-    if (context_.build.isMasterApp())
+    if (context_.build.isMasterApp() && context_.GM.ldb_lldbs > 1)
         addBoardSwitch(layout);
 }
 

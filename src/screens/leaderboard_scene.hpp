@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/button.hpp"
-#include "screens/sheep_screen.hpp"
+#include "screens/family_screen.hpp"
 
 namespace qdl {
 
@@ -15,11 +15,12 @@ struct BoardLayout {
     Vec2 arrow;
 };
 
-/// `YRBlia_ldb`: the local board of the current mode. In the master app a switch steps through those of all modes.
-class LeaderboardScene : public SheepScreen {
+/// `YRBlia_ldb` and `TVNxor_ldb`: the local board of the current mode. In a master app with several modes a switch
+/// steps through the boards of all.
+class LeaderboardScene : public FamilyScreen {
 public:
     LeaderboardScene(const SceneEntry& entry, const Context& context, Services& services)
-        : SheepScreen(entry, context, services) {}
+        : FamilyScreen(entry, context, services) {}
 
     void create() override;
 

@@ -3,17 +3,6 @@
 #include <stdexcept>
 
 namespace qdl {
-namespace {
-
-std::vector<int> listPlayableLevels(const LevelLayout& layout) {
-    std::vector<int> levels;
-    for (int level = 1; level <= layout.slots; ++level)
-        if (layout.placeInTheme(level) <= layout.perTheme - layout.hidden)
-            levels.push_back(level);
-    return levels;
-}
-
-} // namespace
 
 std::span<const MenuMode> tModeList(const Family& family) {
     return family.modeTable;
@@ -28,7 +17,7 @@ const MenuMode& menuMode(const Family& family, ModeCode code) {
 }
 
 std::vector<int> tPlayableLevels(const MenuMode& mode) {
-    return mode.isOffered ? listPlayableLevels(mode.tLevelLayout) : std::vector<int>();
+    return mode.isOffered ? mode.tLevelLayout.playableLevels() : std::vector<int>();
 }
 
 } // namespace qdl

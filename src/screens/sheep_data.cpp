@@ -2,6 +2,7 @@
 
 #include "core/family.hpp"
 #include "screens/mode_table.hpp"
+#include "screens/sheep_sounds.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,23 +10,7 @@
 namespace qdl {
 namespace {
 
-constexpr auto music = std::to_array<SoundGroup>({{"menu"}, {"gp", 2}, {"acd", 4}, {"trans", 2}});
-
 // clang-format off
-constexpr auto effects = std::to_array<SoundGroup>({
-    // Screens
-    {"applause"}, {"bgmtest"}, {"cash"}, {"click"}, {"click_buzz"}, {"click_done"}, {"countdown"}, {"flippage", 2},
-    {"flippageL"}, {"notice"}, {"rising", 2},
-    // Moving and eating
-    {"accelerate", 2}, {"bite", 4}, {"dash", 2}, {"graze", 4}, {"sheep", 4}, {"step", 4}, {"swallow", 2}, {"swipe", 4},
-    // Mishaps
-    {"buzz", 3}, {"explosion", 2}, {"fall", 3}, {"fuse", 2}, {"hit", 2}, {"impact", 4}, {"melonhit", 2}, {"smoke"},
-    // Rewards
-    {"coin", 4}, {"gem", 2}, {"get_chance"}, {"get_gem"}, {"get_token"}, {"rescue", 4}, {"ring"}, {"score"},
-    // Arcade
-    {"acdstart"}, {"dice"}, {"incident", 2}, {"twist_knob"},
-});
-
 constexpr std::array playerNames{
     "Sir Fluff", "Clover", "Woolliam", "Marshmallow", "Baabara", "Nimbus", "Mittens", "Lady Fleece", "Dumpling", "Pompom",
     "Buttercup", "Ramsey", "Cotton", "Little Bo", "Nibbles", "Tuft", "Daisy", "Popcorn", "Snoozy", "Button",
@@ -52,11 +37,8 @@ std::vector<std::vector<double>> seedBoards(std::span<const MenuMode> modes) {
 
 DataModule data_YRBlia(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
-    const Family& sheep = familyOf(AppCode::YRBlia);
-    const std::string folder(sheep.soundFolder);
-    data.taud.add(folder + "bgm_", music);
-    data.taud.add(folder + "sfx_", effects);
-    data.ldb_scr = seedBoards(tModeList(sheep));
+    addSheepSounds(data.taud, familyOf(AppCode::YRBlia).soundFolder);
+    data.ldb_scr = seedBoards(tModeList(familyOf(AppCode::YRBlia)));
     return data;
 }
 

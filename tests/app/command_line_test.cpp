@@ -46,7 +46,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndStatus2) {
         {"quendral --settings torn.json", "torn.json"},
         {"quendral --settings torn.json --list", "torn.json"},
         {"quendral", "no display"},
-        {"quendral --app Yfum", "Yfum"},
+        {"quendral --app KV", "KV"},
         {"quendral-drive --seed -1", "--seed"},
         {"quendral-drive gone.txt", "gone.txt"},
     };

@@ -40,7 +40,6 @@ TEST(FamilyTable, EveryAppFindsItsFamilyAndOnlyThoseWithCodeArePlayable) {
         EXPECT_TRUE(std::ranges::any_of(appTable(), [&](const AppRow& row) { return row.code == family.master; }));
         EXPECT_EQ(family.hasProgress(), !family.modes.empty()) << "the families with modes keep their progress";
     }
-    EXPECT_FALSE(hasCode(identifyApp("Tbak", 0))) << "the rabbit brings no scenes yet";
     EXPECT_THROW(familyOf(AppCode::Ydov), std::out_of_range);
 }
 

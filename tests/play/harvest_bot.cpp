@@ -1,7 +1,10 @@
 #include "play/harvest_bot.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 
 namespace qdl {
@@ -21,6 +24,29 @@ constexpr std::array<Turn, 4> turns{{
 
 constexpr int hedgeLayer = 2;
 constexpr int cropsLayer = 4;
+constexpr int pairsLayer = 9;
+
+/// Power tiles that would take the rabbit where it does not mean to go, or hold it.
+bool isAvoided(std::string_view tile) {
+    return tile == "force" || tile == "rotForce" || tile == "getWeb" || tile == "getPoison";
+}
+
+/// Whether a pipe rule lets a mover through going `step`.
+bool letsThrough(std::string_view pipe, Cell step) {
+    if (pipe == "v")
+        return step.x == 0;
+    if (pipe == "h")
+        return step.y == 0;
+    const Cell along = pipe == "u" ? Cell{0, -1} : pipe == "d" ? Cell{0, 1} : pipe == "l" ? Cell{-1, 0} : Cell{1, 0};
+    return step == along;
+}
+
+std::map<Cell, std::string> valuesOf(const drive::Cells& cells) {
+    std::map<Cell, std::string> values;
+    for (const auto& entry : cells.entries)
+        values[entry.cell] = entry.value;
+    return values;
+}
 
 } // namespace
 
@@ -31,10 +57,57 @@ HarvestBot::HarvestBot(drive::Driver& driver) : driver_(driver) {
     for (const auto& wall : solid.entries)
         if (wall.value != "friendly")
             walls_.insert(wall.cell);
+    for (const auto& obstacle : driver.cells(hedgeLayer, "obstacle").entries)
+        if (obstacle.value == "getBlock" || obstacle.value == "getRock")
+            walls_.insert(obstacle.cell);
+    for (const auto& tile : driver.cells(hedgeLayer, "ptile").entries)
+        if (isAvoided(tile.value))
+            walls_.insert(tile.cell);
+    pipes_ = valuesOf(driver.cells(hedgeLayer, "pipe"));
+    const auto numbers = valuesOf(driver.cells(pairsLayer, "subPair"));
+    for (const auto& [cell, pair] : valuesOf(driver.cells(hedgeLayer, "warpPair")))
+        if (numbers.contains(cell))
+            warps_[cell] = {pair, std::stoi(numbers.at(cell))};
+    const auto pairs = valuesOf(driver.cells(hedgeLayer, "pair"));
+    for (const auto& key : driver.cells(hedgeLayer, "pickup").entries)
+        keyPairs_[key.cell] = pairs.at(key.cell);
+    for (const auto& gate : driver.cells(hedgeLayer, "obstacle").entries)
+        if (gate.value == "getGate")
+            gatePairs_[gate.cell] = pairs.at(gate.cell);
 }
 
 bool HarvestBot::isWall(Cell cell) const {
     return walls_.contains(cell) || cell.x < 1 || cell.y < 1 || cell.x > width_ || cell.y > height_;
+}
+
+Cell HarvestBot::arrival(Cell cell) const {
+    const auto warp = warps_.find(cell);
+    if (warp == warps_.end())
+        return cell;
+    const auto& [pair, number] = warp->second;
+    Cell first = cell;
+    std::optional<Cell> next;
+    for (const auto& [other, place] : warps_) {
+        if (place.first != pair)
+            continue;
+        if (place.second == 1)
+            first = other;
+        if (place.second == number + 1)
+            next = other;
+    }
+    return next.value_or(first);
+}
+
+bool HarvestBot::mayStep(const Sight& sight, Cell from, Cell to, Cell step) const {
+    if (isWall(to) || sight.danger.contains(to))
+        return false;
+    if (const auto gate = sight.gates.find(to);
+        gate != sight.gates.end() && sight.keysHeld.contains(gate->second) == false)
+        return false;
+    for (const Cell cell : {from, to})
+        if (const auto pipe = pipes_.find(cell); pipe != pipes_.end() && !letsThrough(pipe->second, step))
+            return false;
+    return true;
 }
 
 HarvestBot::Sight HarvestBot::look() const {
@@ -42,20 +115,36 @@ HarvestBot::Sight HarvestBot::look() const {
     const auto rabbits = driver_.sprites("player");
     if (rabbits.empty())
         return sight;
+    sight.isSeen = true;
     sight.rabbit = rabbits.front().cell;
     sight.isMoving = rabbits.front().isMoving;
     for (const auto& crop : driver_.cells(cropsLayer, "crop").entries)
         sight.crops.insert(crop.cell);
     for (const auto& intruder : driver_.sprites("intruder")) {
+        sight.intruders.push_back(intruder.cell);
         sight.danger.insert(intruder.cell);
         for (const Turn& way : turns)
             sight.danger.insert(intruder.cell + way.step);
     }
+    const auto keys = valuesOf(driver_.cells(hedgeLayer, "pickup"));
+    const auto pairs = valuesOf(driver_.cells(hedgeLayer, "pair"));
+    for (const auto& [cell, pair] : keyPairs_)
+        if (keys.contains(cell))
+            sight.keys.insert(cell);
+        else
+            ++sight.keysHeld[pair];
+    for (const auto& [cell, pair] : gatePairs_) {
+        if (pairs.contains(cell))
+            sight.gates[cell] = pair;
+        else if (--sight.keysHeld[pair] <= 0)
+            sight.keysHeld.erase(pair);
+    }
     return sight;
 }
 
-/// The first step of the shortest safe way to a crop.
-std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight) const {
+/// The first step of the shortest safe way to a crop, or else to a key.
+std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKeys) const {
+    const std::set<Cell>& goals = forKeys ? sight.keys : sight.crops;
     std::map<Cell, drive::Swipe> firstStep;
     std::deque<Cell> open{sight.rabbit};
     std::set<Cell> seen{sight.rabbit};
@@ -63,15 +152,43 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight) const {
         const Cell from = open.front();
         for (const Turn& way : turns) {
             const Cell next = from + way.step;
-            if (isWall(next) || sight.danger.contains(next) || !seen.insert(next).second)
+            if (!mayStep(sight, from, next, way.step) || !seen.insert(next).second)
                 continue;
             firstStep[next] = from == sight.rabbit ? way.swipe : firstStep.at(from);
-            if (sight.crops.contains(next))
+            if (goals.contains(next))
                 return firstStep.at(next);
-            open.push_back(next);
+            const Cell landing = arrival(next);
+            if (landing != next && seen.insert(landing).second)
+                firstStep[landing] = firstStep.at(next);
+            open.push_back(landing);
         }
     }
-    return std::nullopt;
+    return forKeys ? std::nullopt : chooseWay(sight, true);
+}
+
+/// With no safe way anywhere, the step that leads farthest from the nearest intruder, if one is close.
+std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
+    const auto distance = [&sight](Cell cell) {
+        int nearest = std::numeric_limits<int>::max();
+        for (const Cell intruder : sight.intruders)
+            nearest = std::min(nearest, std::abs(intruder.x - cell.x) + std::abs(intruder.y - cell.y));
+        return nearest;
+    };
+    constexpr int close = 3;
+    if (distance(sight.rabbit) > close)
+        return std::nullopt;
+    std::optional<drive::Swipe> best;
+    int farthest = distance(sight.rabbit);
+    for (const Turn& way : turns) {
+        const Cell next = arrival(sight.rabbit + way.step);
+        Sight open = sight;
+        open.danger.clear();
+        if (mayStep(open, sight.rabbit, sight.rabbit + way.step, way.step) && distance(next) > farthest) {
+            farthest = distance(next);
+            best = way.swipe;
+        }
+    }
+    return best;
 }
 
 /// The rabbit's cell changes half-way through a step, and a swipe then turns the next one.
@@ -82,11 +199,17 @@ bool HarvestBot::harvest(Millis limit) {
         if (driver_.timesLogged("game_over") > 0 || driver_.canTap("next"))
             break;
         const Sight sight = look();
+        if (!sight.isSeen) { // Gone down a warp.
+            driver_.frames(1);
+            continue;
+        }
         if (sight.crops.empty())
             break;
         if (sight.rabbit != last || !sight.isMoving) {
             last = sight.rabbit;
-            const auto way = chooseWay(sight);
+            auto way = chooseWay(sight, false);
+            if (!way)
+                way = flee(sight);
             if (way && (way != heading_ || !sight.isMoving)) {
                 heading_ = way;
                 driver_.swipe(*way);

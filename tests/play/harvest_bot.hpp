@@ -2,14 +2,18 @@
 
 #include "drive/driver.hpp"
 
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace qdl {
 
 /// Plays a harvest level by what the driver shows: the walls, the crops, the rabbit and the intruders. It walks to
-/// the nearest crop by a way that keeps a cell between it and every intruder, and waits where there is none.
+/// the nearest crop by a way that keeps a cell between it and every intruder, and waits where there is none. It
+/// fetches a key for a gate that stands in its way, goes through warps and bridges the way they lead, and keeps off
+/// arrows, webs and poison.
 class HarvestBot {
 public:
     /// Play must have started.
@@ -20,18 +24,31 @@ public:
 
 private:
     struct Sight {
+        bool isSeen = false;
         Cell rabbit;
         bool isMoving = false;
         std::set<Cell> crops;
+        std::vector<Cell> intruders;
         std::set<Cell> danger; ///< Intruders and the cells next to them.
+        std::set<Cell> keys;
+        std::map<Cell, std::string> gates; ///< By pair.
+        std::map<std::string, int> keysHeld;
     };
 
     Sight look() const;
-    std::optional<drive::Swipe> chooseWay(const Sight& sight) const;
+    std::optional<drive::Swipe> chooseWay(const Sight& sight, bool forKeys) const;
+    std::optional<drive::Swipe> flee(const Sight& sight) const;
     bool isWall(Cell cell) const;
+    bool mayStep(const Sight& sight, Cell from, Cell to, Cell step) const;
+    /// Where a step onto `cell` ends: on the next warp of its pair, if it is one.
+    Cell arrival(Cell cell) const;
 
     drive::Driver& driver_;
     std::set<Cell> walls_;
+    std::map<Cell, std::string> pipes_;
+    std::map<Cell, std::pair<std::string, int>> warps_; ///< Pair and number.
+    std::map<Cell, std::string> keyPairs_;              ///< Of every key at the start.
+    std::map<Cell, std::string> gatePairs_;             ///< Of every gate at the start.
     int width_ = 0;
     int height_ = 0;
     std::optional<drive::Swipe> heading_;

@@ -1,4 +1,5 @@
 #include "platform/tilemap/tile_map.hpp"
+#include "screens/level_choice.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"
 #include "screens_fixture.hpp"

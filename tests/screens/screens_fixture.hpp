@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/family.hpp"
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
 #include "framework/context.hpp"
@@ -18,7 +19,7 @@ protected:
         options.dataFolder = folder.path();
         game.reset();
         game.emplace(options, simulation);
-        if (!context().saveBox.lngset)
+        if (context().build.family().asksLanguage && !context().saveBox.lngset)
             game->tap("language." + options.language.value_or("en"));
         arriveAt(GM().scnmnu);
     }
@@ -59,7 +60,7 @@ protected:
     Context& context() { return game->context(); }
     GameModel& GM() { return context().GM; }
     Globals& globals() { return context().globals; }
-    FamilyProgress& progress() { return context().saveBox.ybd; }
+    FamilyProgress& progress() { return context().saveBox.progress(); }
 
     test::TemporaryFolder folder;
     std::optional<drive::Driver> game;

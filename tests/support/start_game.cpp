@@ -3,6 +3,7 @@
 #include "framework/maps/map_paths.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
+#include "screens/level_choice.hpp"
 #include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"

@@ -25,6 +25,21 @@ def drawings():
         **{tile: pad(ORANGE, at(0, 0, path(_ARROW, WHITE, **THIN), turn=_TURNS[way]))
            for way, tile in tiles.FORCE.items()},
         **{tile: marker(name, value) for (name, value), tile in tiles.MARKERS.items()},
+        **_harvest_drawings(),
+    }
+
+
+def _harvest_drawings():
+    from . import harvest  # It draws on this module's pads.
+
+    statuses = harvest.status_tiles() | {"getWebbed": harvest.web(), "getCover": harvest.status_tiles()["getShield"]}
+    return {
+        **{tile: harvest.warp(PAIR_TONES[pair - 1]) for pair, tile in tiles.WARPS.items()},
+        **{tile: statuses[name] for name, tile in tiles.POWER_TILES.items()},
+        **{tile: harvest.obstacles()[name] for name, tile in tiles.HARVEST_OBSTACLES.items()},
+        **{tile: harvest.power_ups()[name] for name, tile in tiles.POWER_UPS.items()},
+        **{tile: marker("respawn", kind.removesuffix("S")[:6], RED) for kind, tile in tiles.PEST_STARTS.items()},
+        **{tile: marker("guard", f"level {number}") for number, tile in tiles.SUB_PAIRS.items()},
     }
 
 

@@ -141,9 +141,9 @@ def _prop(tile_map, layer, cell, name):
 
 def check(tile_map):
     starts = _cells_with(tile_map, Layer.ASSIGN_U, "respawn", "rabbit")
-    _require(len(starts) == 1, "the rabbit must have one start")
+    require(len(starts) == 1, "the rabbit must have one start")
     crops = _cells_with(tile_map, Layer.COLLECTABLE, "crop")
-    _require(crops, "a level needs a crop")
+    require(crops, "a level needs a crop")
     _check_border(tile_map)
     _check_intruders(tile_map)
     _check_warps(tile_map)
@@ -151,12 +151,12 @@ def check(tile_map):
     _check_star_groups(tile_map)
     _check_stars(tile_map)
     start = next(iter(starts))
-    _require(not _blocks(tile_map, start), f"the rabbit starts on a wall at {start}")
+    require(not _blocks(tile_map, start), f"the rabbit starts on a wall at {start}")
     unreachable = crops - _reachable(tile_map, start)
-    _require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
+    require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
 
 
-def _require(holds, rule):
+def require(holds, rule):
     if not holds:
         raise Refused(rule)
 
@@ -172,14 +172,14 @@ def _check_border(tile_map):
     edge = [(x, y) for x, y in tile_map.cells()
             if (not wraps_x and x in (1, tile_map.width)) or (not wraps_y and y in (1, tile_map.height))]
     gaps = [cell for cell in edge if not _blocks(tile_map, cell)]
-    _require(not gaps, f"a gap in the border at {min(gaps, default=None)}: the rabbit would walk off the map")
+    require(not gaps, f"a gap in the border at {min(gaps, default=None)}: the rabbit would walk off the map")
 
 
 def _check_intruders(tile_map):
     for cell in _cells_with(tile_map, Layer.ASSIGN_U, "hostile"):
         level = _prop(tile_map, Layer.ASSIGN_S, cell, "subPair") or _prop(tile_map, Layer.ASSIGN_U, cell, "diversity")
-        _require(level in (None, "1", "2", "3"), f"an intruder of sub-level {level} at {cell}")
-        _require(not _blocks(tile_map, cell), f"an intruder starts on a wall at {cell}")
+        require(level in (None, "1", "2", "3"), f"an intruder of sub-level {level} at {cell}")
+        require(not _blocks(tile_map, cell), f"an intruder starts on a wall at {cell}")
 
 
 def _check_warps(tile_map):
@@ -188,7 +188,7 @@ def _check_warps(tile_map):
         if not cells:
             continue
         ends = sorted(int(_prop(tile_map, Layer.ASSIGN_S, cell, "subPair") or 0) for cell in cells)
-        _require(ends == list(range(1, len(ends) + 1)) and len(ends) >= 2,
+        require(ends == list(range(1, len(ends) + 1)) and len(ends) >= 2,
                  f"the warps of pair {pair} must be numbered 1 to {len(ends)}, and be two or more")
 
 
@@ -196,7 +196,7 @@ def _check_pairs(tile_map):
     for pair in tiles.PAIRS:
         gates = tile_map.find(Layer.COLLISION, "obstacle", "getGate") & tile_map.find(Layer.COLLISION, "pair", str(pair))
         keys = tile_map.find(Layer.COLLISION, "pickup", "key") & tile_map.find(Layer.COLLISION, "pair", str(pair))
-        _require(len(keys) >= len(gates), f"the gates of pair {pair} have too few keys")
+        require(len(keys) >= len(gates), f"the gates of pair {pair} have too few keys")
 
 
 def _check_star_groups(tile_map):
@@ -204,15 +204,15 @@ def _check_star_groups(tile_map):
         heads = _cells_with(tile_map, Layer.COLLECTABLE, "starHeadPair", str(group))
         dots = _cells_with(tile_map, Layer.COLLECTABLE, "starDotPair", str(group))
         if heads or dots:
-            _require(len(heads) == 2 and dots, f"star group {group} needs two heads and its dots")
+            require(len(heads) == 2 and dots, f"star group {group} needs two heads and its dots")
 
 
 def _check_stars(tile_map):
     groups = sum(1 for group in tiles.PAIRS if _cells_with(tile_map, Layer.COLLECTABLE, "starHeadPair", str(group)))
     shares = sum(STAR_SHARES[placed.name] for placed in tile_map.objects) + 20 * groups
-    _require(shares <= 20 * MOST_STARS, "more than three stars' worth of stars")
+    require(shares <= 20 * MOST_STARS, "more than three stars' worth of stars")
     for placed in tile_map.objects:
-        _require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
+        require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
 
 
 def _lets_through(tile_map, cell, way):

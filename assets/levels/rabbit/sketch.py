@@ -49,11 +49,11 @@ class Level:
         return self.meanings.get(character, LEGEND.get(character))
 
 
-def read(name):
+def read(name, folder=Path(__file__).parent / "sketches"):
     """The levels of a file, by number."""
     levels = {}
     level = None
-    for number, line in enumerate((Path(__file__).parent / "sketches" / f"{name}.txt").read_text().splitlines(), 1):
+    for number, line in enumerate((folder / f"{name}.txt").read_text().splitlines(), 1):
         text = line.rstrip()
         if not text or text.startswith(";"):
             continue

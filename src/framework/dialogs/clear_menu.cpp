@@ -1,5 +1,6 @@
 #include "framework/dialogs/clear_menu.hpp"
 
+#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/maps/map_paths.hpp"
@@ -17,9 +18,17 @@ constexpr Vec2 shareOffset{76, 64}; ///< in from the right edge, and down from t
 constexpr double leastBottomMargin = 44;
 constexpr Millis themeEndFade = 250ms;
 
+/// A run of next levels ends after every `nThemeLevels`-th map, and at the last map of the theme.
+bool endsTheRun(const Context& context) {
+    const GameModel& GM = context.GM;
+    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
+    const bool isLastOfTheme = !mode || GM.indexMap >= mode->tLevelLayout.shownPerTheme();
+    return GM.nThemeLevels <= 0 || GM.indexMap % GM.nThemeLevels == 0 || isLastOfTheme;
+}
+
 void playNextLevel(const Context& context) {
     GameModel& GM = context.GM;
-    if (GM.nThemeLevels <= 0 || GM.indexMap % GM.nThemeLevels == 0)
+    if (endsTheRun(context))
         return goToMenu(context, themeEndFade);
     ++GM.indexMap;
     ++GM.indexLevel;

@@ -118,7 +118,7 @@ std::string ClimbOverScene::shareText() const {
 void ClimbOverScene::celebrate() {
     const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
-    genKfarParty(particles_);
+    genKfarParty(particles_, context_.GM);
     const auto emitter = particles_.createEmitter(std::string(confetti), view());
     emitter->setPosition({screen.DCX, screen.DT});
     emitter->rotation = 180;

@@ -113,8 +113,8 @@ void ClimbScene::buildClock() {
 }
 
 void ClimbScene::startParticles() {
-    genKfarParticle(particles_, run_.tileO);
-    genKfarParticle(particles_, run_.tileX + 4);
+    genKfarParticle(particles_, context_.GM, run_.tileO);
+    genKfarParticle(particles_, context_.GM, run_.tileX + 4);
     particles_.createEmitter(std::string(emitter), view())->setPosition(context_.platform.screen.centre());
     particles_.attach(std::string(emitter), fmt::format("prtc{}", run_.tileO),
                       {.rate = 8, .duration = 300ms, .delay = 100ms});

@@ -29,10 +29,11 @@ struct ButtonPlaces {
     Vec2 retry;
     Vec2 share;
     Vec2 randomMode;
+    double randomModeScale = 1;
     Vec2 firstGift;
 };
 
-ButtonPlaces buttonPlaces(const Screen& screen) {
+ButtonPlaces wideButtonPlaces(const Screen& screen) {
     const Vec2 menu = place::backButton(screen);
     // In the narrowest windows the two retries make room for the share button.
     const double middle = std::min(screen.DCX, screen.DR - shareClearance);
@@ -44,10 +45,24 @@ ButtonPlaces buttonPlaces(const Screen& screen) {
             .firstGift = {screen.DL + 32, screen.DB - 88}};
 }
 
+/// Two rows: the retries above, the ways out below; the gifts on the left of the earnings.
+ButtonPlaces uprightButtonPlaces(const Screen& screen) {
+    const Vec2 menu = place::backButton(screen);
+    const double retries = screen.DB - 96;
+    return {.menu = menu,
+            .randomLevel = {screen.DCX - 30, retries},
+            .retry = {screen.DCX + 72, retries},
+            .share = {screen.DR - 76, menu.y},
+            .randomMode = {screen.DL + 40, retries},
+            .randomModeScale = 0.7,
+            .firstGift = {screen.DL + 28, screen.DT + 298}};
+}
+
 } // namespace
 
-GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services)
-    : SheepScreen(entry, context, services), result_(payOutGame(context)), particles_(context.platform.cosmetic) {}
+GameOverScene::GameOverScene(const SceneEntry& entry, const Context& context, Services& services, HeroPainter paintHero)
+    : FamilyScreen(entry, context, services), paintHero_(paintHero), result_(payOutGame(context)),
+      particles_(context.platform.cosmetic) {}
 
 void GameOverScene::create() {
     enterScene(context_, SceneKind::govr);
@@ -56,7 +71,7 @@ void GameOverScene::create() {
 
     genLevelBackdrop(context_, view(), context_.globals.gamemode);
     dimBackdrop(context_, view());
-    genResultView(context_, view(), result_);
+    genResultView(context_, view(), result_, paintHero_);
     if (isNewBest)
         celebrate();
     addButtons();
@@ -96,9 +111,11 @@ void GameOverScene::celebrate() {
 }
 
 void GameOverScene::addButtons() const {
-    const ButtonPlaces places = buttonPlaces(context_.platform.screen);
-    const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action) {
-        return genButtonQDL(context_, view(), cell, {.name = name, .at = at, .touchEnded = std::move(action)});
+    const Screen& screen = context_.platform.screen;
+    const ButtonPlaces places = context_.build.isLandscape() ? wideButtonPlaces(screen) : uprightButtonPlaces(screen);
+    const auto add = [this](const char* name, const SheetCell& cell, Vec2 at, Callback action, double scale = 1) {
+        return genButtonQDL(context_, view(), cell,
+                            {.name = name, .at = at, .scale = scale, .touchEnded = std::move(action)});
     };
     add("menu", theme::back, places.menu, [this] { goToMenuWith(std::nullopt); })->shortcuts.back = true;
     add("retry.random", theme::randomRetry, places.randomLevel,
@@ -106,8 +123,9 @@ void GameOverScene::addButtons() const {
     add("retry", theme::retry, places.retry, [this] { retry(); });
     add("share", theme::share, places.share, [this] { share(); });
     if (context_.build.isMasterApp())
-        add("random", theme::random, places.randomMode,
-            [this] { retryRandom("gameStart_retryRandomAll", std::nullopt); });
+        add(
+            "random", theme::random, places.randomMode,
+            [this] { retryRandom("gameStart_retryRandomAll", std::nullopt); }, places.randomModeScale);
     genBottonBonusReward(context_, view(), places.firstGift);
 }
 

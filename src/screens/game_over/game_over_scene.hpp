@@ -2,15 +2,16 @@
 
 #include "core/gm/run_state.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "screens/family_screen.hpp"
 #include "screens/game_over/game_result.hpp"
-#include "screens/sheep_screen.hpp"
+#include "screens/game_over/hero.hpp"
 
 namespace qdl {
 
-/// `YRBlia_govr`: pays and records a finished game, shows the result and offers the ways on.
-class GameOverScene : public SheepScreen {
+/// `YRBlia_govr` and `TVNxor_govr`: pays and records a finished game, shows the result and offers the ways on.
+class GameOverScene : public FamilyScreen {
 public:
-    GameOverScene(const SceneEntry& entry, const Context& context, Services& services);
+    GameOverScene(const SceneEntry& entry, const Context& context, Services& services, HeroPainter paintHero);
 
     void create() override;
     void show(ScenePhase phase) override;
@@ -28,6 +29,7 @@ private:
 
     void gameOverLogic();
 
+    const HeroPainter paintHero_;
     const GameResult result_;
     ParticleSystem particles_;
     Handle<Emitter> confetti_; ///< only after a new best

@@ -7,8 +7,9 @@
 #include "framework/ui/plate.hpp"
 #include "framework/ui/theme.hpp"
 #include "screens/game_over/game_result.hpp"
-#include "screens/game_over/hero.hpp"
 #include "screens/pictures.hpp"
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
@@ -38,7 +39,7 @@ struct ResultLayout {
     Vec2 coinIcon;
 };
 
-ResultLayout resultLayout(const Screen& screen) {
+ResultLayout wideLayout(const Screen& screen) {
     const double top = screen.DT - screen.OY / 2;
     const double iconColumn = screen.DR - 100;
     const Vec2 hero{screen.DCX, screen.DCY - 17};
@@ -51,6 +52,20 @@ ResultLayout resultLayout(const Screen& screen) {
             .best = Rect::around(best, {148, 34}),
             .bonusIcon = {iconColumn, hero.y + 8},
             .coinIcon = {iconColumn, hero.y + 62}};
+}
+
+/// One column, which leaves the left of the earnings to the gifts.
+ResultLayout uprightLayout(const Screen& screen) {
+    const double top = screen.DT;
+    const Vec2 best{screen.DCX, top + 210};
+    return {.title = {screen.DCX, top + 26},
+            .modeName = Rect::around({screen.DCX, top + 68}, {230, 44}),
+            .hero = {screen.DCX, top + 124},
+            .score = Rect::around({screen.DCX, top + 172}, {172, 40}),
+            .bestPlate = Rect::around(best, {164, 34}),
+            .best = Rect::around(best, {148, 34}),
+            .bonusIcon = {screen.DCX + 20, top + 254},
+            .coinIcon = {screen.DCX + 20, top + 298}};
 }
 
 void addScores(const Context& context, const Handle<Group>& parent, const ResultLayout& layout) {
@@ -91,12 +106,16 @@ void addPickUps(const Context& context, const Handle<Group>& parent, const Purse
 
 } // namespace
 
-void genResultView(const Context& context, const Handle<Group>& parent, const GameResult& result) {
-    const ResultLayout layout = resultLayout(context.platform.screen);
-    breathe(context.platform.plain, genTitle(context, parent, title::gameover, layout.title));
+void genResultView(const Context& context, const Handle<Group>& parent, const GameResult& result,
+                   HeroPainter paintHero) {
+    const Screen& screen = context.platform.screen;
+    const ResultLayout layout = context.build.isLandscape() ? wideLayout(screen) : uprightLayout(screen);
+    const auto banner = genTitle(context, parent, title::gameover, layout.title);
+    banner->setScale(std::min(1.0, screen.DDW / title::gameover.width));
+    breathe(context.platform.plain, banner);
     genFittedLabel(parent, context.texts.ofMode(context.globals.gamemode, "mode"), layout.modeName, modeNameStyle);
     genLightPlate(parent, Rect::around(layout.hero, medallion));
-    genHero(context, parent, result.stars, layout.hero);
+    paintHero(context, parent, result.stars, layout.hero);
     addScores(context, parent, layout);
     addStars(context, parent, result, layout.bonusIcon);
     addPickUps(context, parent, result.pickedUp, layout.coinIcon);

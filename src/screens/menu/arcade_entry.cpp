@@ -2,7 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "screens/menu/shop.hpp"
+#include "screens/shop.hpp"
 
 #include <span>
 

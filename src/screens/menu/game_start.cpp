@@ -1,10 +1,9 @@
 #include "screens/menu/game_start.hpp"
 
 #include "framework/context.hpp"
-#include "framework/game_flow.hpp"
-#include "framework/maps/map_paths.hpp"
-#include "screens/menu/shop.hpp"
+#include "screens/level_choice.hpp"
 #include "screens/mode_table.hpp"
+#include "screens/shop.hpp"
 
 namespace qdl {
 namespace {
@@ -14,11 +13,6 @@ void publishStarThresholds(const Context& context) {
     for (const MenuMode& mode : tModeList(context.build.family()))
         if (mode.tModeStars)
             GM.tModeStars.try_emplace(mode.code, *mode.tModeStars);
-}
-
-void gotoGame(const Context& context) {
-    context.saveFile.setChosenBoard(context.build.APP_MODE, context.build.APP_MASTER);
-    crossFadeTo(context, context.GM.scngp);
 }
 
 std::optional<ModeCode> drawUnlockedMode(const Context& context) {
@@ -55,23 +49,6 @@ void chooseMode(const Context& context, const MenuMode& mode) {
         context.GM.indexBaseMap = 1; // The last mode's base map is one that this mode may not have.
     context.globals.gamemode = context.globals.prevGamemode = mode.code;
     context.globals.lldbid = mode.tModeIcon;
-}
-
-void chooseLevel(const Context& context, int level, const MenuMode& mode) {
-    GameModel& GM = context.GM;
-    const LevelLayout& layout = mode.tLevelLayout;
-    const int theme = layout.themeOf(level);
-    context.globals.tileSet = {theme, theme, theme};
-    GM.indexMap = layout.placeInTheme(level);
-    GM.indexLevel = level;
-    GM.MapType = mode.tModeMapType;
-    setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
-    GM.playRequest = levelRequest(context, mode.code);
-}
-
-void setLevel(const Context& context, int level, const MenuMode& mode) {
-    chooseLevel(context, level, mode);
-    gotoGame(context);
 }
 
 void randomStart(const Context& context, const QuickStart& wish) {

@@ -13,12 +13,6 @@ void resetHandOver(const Context& context);
 /// Makes `mode` the one that the next game plays and that its score is entered for.
 void chooseMode(const Context& context, const MenuMode& mode);
 
-/// Asks the play scene for this level, counted over all the mode's themes.
-void chooseLevel(const Context& context, int level, const MenuMode& mode);
-
-/// The same, and goes there.
-void setLevel(const Context& context, int level, const MenuMode& mode);
-
 /// Starts a game, drawing from what is unlocked whatever `wish` leaves open. With no mode to draw it does nothing.
 void randomStart(const Context& context, const QuickStart& wish = {});
 

@@ -15,9 +15,10 @@
 #include "screens/backdrop.hpp"
 #include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
-#include "screens/menu/name_plate.hpp"
+#include "screens/menu_events.hpp"
 #include "screens/menu_music.hpp"
 #include "screens/mode_table.hpp"
+#include "screens/name_plate.hpp"
 #include "screens/pictures.hpp"
 
 #include <utility>
@@ -56,7 +57,7 @@ constexpr NumberChange tokenCounting{.step = 1, .sound = "gem", .soundCount = 1,
 } // namespace
 
 MenuScene::MenuScene(const SceneEntry& entry, const Context& context, Services& services)
-    : SheepScreen(entry, context, services), offersVideo_(!context.build.isPaid()),
+    : FamilyScreen(entry, context, services), offersVideo_(!context.build.isPaid()),
       layout_(menuLayout(context.platform.screen, offersVideo_)) {
     context.clock.initTimer();
     resetHandOver(context);

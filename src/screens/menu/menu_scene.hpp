@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/ui/button.hpp"
+#include "screens/family_screen.hpp"
 #include "screens/menu/menu_layout.hpp"
 #include "screens/menu/selection.hpp"
-#include "screens/sheep_screen.hpp"
 
 namespace qdl {
 
 /// `YRBlia_menu`: the main menu of the master app and of every single-mode app.
-class MenuScene : public SheepScreen {
+class MenuScene : public FamilyScreen {
 public:
     MenuScene(const SceneEntry& entry, const Context& context, Services& services);
 

@@ -1,10 +1,12 @@
 #include "screens/menu/selection.hpp"
 
 #include "framework/context.hpp"
+#include "screens/level_choice.hpp"
 #include "screens/menu/game_start.hpp"
-#include "screens/menu/shop.hpp"
+#include "screens/menu_events.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
+#include "screens/shop.hpp"
 
 #include <algorithm>
 
@@ -136,13 +138,6 @@ void Selection::addRandomCard(const MenuMode& mode, const std::vector<int>& pool
 void Selection::start(const MenuMode& mode, int level, std::string_view event) const {
     context_.log.logEvent(event, {{"mode", mode.code}, {"iLevel", level}});
     setLevel(context_, level, mode);
-}
-
-void logMainMenu(const Context& context) {
-    const Purse& purse = context.GM.cur_currency;
-    context.log.logEvent(
-        "enter_menuMain",
-        {{"coins", purse.coins}, {"tokens", purse.tokens}, {"lvUnlocks", context.saveBox.progress().nlvulk}});
 }
 
 } // namespace qdl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/menu/card_overlay.hpp"
+#include "screens/card_overlay.hpp"
 
 namespace qdl {
 
@@ -35,8 +35,5 @@ private:
     Handle<CardOverlay> modeOverlay_; ///< built once and then hidden, so that it keeps its scroll position
     Handle<CardOverlay> overlay_;     ///< of the themes or the levels
 };
-
-/// Logs that the main menu shows.
-void logMainMenu(const Context& context);
 
 } // namespace qdl

@@ -1,5 +1,6 @@
 #include "services/particles/particle_kinds.hpp"
 
+#include "core/gm/configuration.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "services/particles/particle_presets.hpp"
@@ -99,15 +100,15 @@ void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const Parti
                          {sheet, frameRun((cells.row - 1) * sheet.columns() + cells.column, cells.count), *preset});
 }
 
-void genKfarParty(ParticleSystem& particles) {
-    particles.createType("party", downLastColumn("_imgKfar/KfarshGP_chr.png", 1, 4, genParty));
+void genKfarParty(ParticleSystem& particles, const ImagePaths& paths) {
+    particles.createType("party", downLastColumn(paths.pthim + paths.shgp + "_chr.png", 1, 4, genParty));
 }
 
-void genKfarParticle(ParticleSystem& particles, int skin) {
+void genKfarParticle(ParticleSystem& particles, const ImagePaths& paths, int skin) {
     const std::array presetOfWorld{&genLeaf, &genSmoke, &genDebris, &genDebris};
     const ParticleParameters& preset = *presetOfWorld.at(modulo(skin - 1, static_cast<int>(presetOfWorld.size())));
     particles.createType(fmt::format("prtc{}", skin),
-                         downLastColumn("_imgKfar/KfarshWD_pp1.png", 2 * skin - 1, 2, preset));
+                         downLastColumn(paths.pthim + paths.shwd + "_pp1.png", 2 * skin - 1, 2, preset));
 }
 
 } // namespace qdl

@@ -6,6 +6,7 @@
 namespace qdl {
 
 class ParticleSystem;
+struct ImagePaths;
 
 /// A type is named after its kind. Where a comment gives variants, the number follows: "wool3".
 enum class ParticleKind {
@@ -43,9 +44,9 @@ struct ParticleChoice {
 /// makes none.
 void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
 
-/// Makes the climbing game's type "party".
-void genKfarParty(ParticleSystem& particles);
-/// Makes its type "prtc" + `skin`, for a tile skin from 1 to 8.
-void genKfarParticle(ParticleSystem& particles, int skin);
+/// Makes the climbing game's type "party", from its game-play sheet of characters.
+void genKfarParty(ParticleSystem& particles, const ImagePaths& paths);
+/// Makes its type "prtc" + `skin`, for a tile skin from 1 to 8, from its sheet of props.
+void genKfarParticle(ParticleSystem& particles, const ImagePaths& paths, int skin);
 
 } // namespace qdl

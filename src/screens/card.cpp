@@ -1,4 +1,4 @@
-#include "screens/menu/card.hpp"
+#include "screens/card.hpp"
 
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"

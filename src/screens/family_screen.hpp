@@ -7,14 +7,14 @@ namespace qdl {
 class Services;
 struct Context;
 
-/// What the menu, the game-over screen and the leaderboard share.
-class SheepScreen : public Scene {
+/// What the menus, the game-over screens and the leaderboards of the sheep and the rabbit share.
+class FamilyScreen : public Scene {
 public:
     /// Saves the box.
     void destroy() override;
 
 protected:
-    SheepScreen(const SceneEntry& entry, const Context& context, Services& services)
+    FamilyScreen(const SceneEntry& entry, const Context& context, Services& services)
         : Scene(entry), context_(context), services_(services) {}
 
     /// Called once a frame, keeps our own sound off while a video plays.

@@ -1,13 +1,15 @@
-#include "screens/menu/card_overlay.hpp"
+#include "screens/card_overlay.hpp"
 
+#include "core/mode_table.hpp"
 #include "framework/context.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/effects.hpp"
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
-#include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
 #include "screens/places.hpp"
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
@@ -39,7 +41,8 @@ void CardOverlay::onAdded() {
     if (mode_)
         addModeTitle(*mode_);
     else
-        genImageQDL(context_, page, title::logo, {.at = place::heading(screen), .scale = bannerScale});
+        genImageQDL(context_, page, title::logo,
+                    {.at = place::heading(screen), .scale = std::min(bannerScale, screen.DDW / title::logo.width)});
     breathe(context_.platform.plain, genImageQDL(context_, page, picture::swipeHint,
                                                  {.at = {screen.DR - swipeHintInset, screen.DCY + look.hintY}}));
     genButtonQDL(context_, page, theme::back,

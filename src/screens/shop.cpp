@@ -1,7 +1,7 @@
-#include "screens/menu/shop.hpp"
+#include "screens/shop.hpp"
 
+#include "core/mode_table.hpp"
 #include "framework/context.hpp"
-#include "screens/mode_table.hpp"
 
 namespace qdl {
 namespace {

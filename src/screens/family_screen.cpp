@@ -1,4 +1,4 @@
-#include "screens/sheep_screen.hpp"
+#include "screens/family_screen.hpp"
 
 #include "framework/context.hpp"
 #include "framework/volume.hpp"
@@ -8,11 +8,11 @@
 
 namespace qdl {
 
-void SheepScreen::destroy() {
+void FamilyScreen::destroy() {
     context_.saveBox.save();
 }
 
-void SheepScreen::muteForVideos() const {
+void FamilyScreen::muteForVideos() const {
     if (std::exchange(services_.ads.isVideoAdWillPlay, false))
         tglAudio(context_, AudioMode::mute);
     if (std::exchange(services_.ads.isVideoAdViewEnd, false))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/widgets/scroll_view.hpp"
-#include "screens/menu/card.hpp"
+#include "screens/card.hpp"
 
 namespace qdl {
 

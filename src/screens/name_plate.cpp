@@ -1,4 +1,4 @@
-#include "screens/menu/name_plate.hpp"
+#include "screens/name_plate.hpp"
 
 #include "core/save_values.hpp"
 #include "framework/context.hpp"

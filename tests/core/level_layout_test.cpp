@@ -1,0 +1,51 @@
+#include "core/family.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace qdl {
+namespace {
+
+using testing::ElementsAreArray;
+
+std::vector<int> runs(std::initializer_list<std::pair<int, int>> spans) {
+    std::vector<int> levels;
+    for (const auto& [first, last] : spans)
+        for (int level = first; level <= last; ++level)
+            levels.push_back(level);
+    return levels;
+}
+
+TEST(LevelLayout, EachRabbitModeOffersTheLevelsOfItsThemesLessTheHiddenOnes) {
+    struct Case {
+        ModeCode mode;
+        std::vector<int> playable;
+    };
+    const Family& rabbit = familyOf(AppCode::TVNxor);
+    for (const auto& [mode, playable] :
+         {Case{ModeCode::Tbak, runs({{1, 256}})},
+          Case{ModeCode::Yhix, runs({{1, 8}, {65, 72}, {129, 136}, {193, 200}})}, Case{ModeCode::Ygeb, runs({{1, 32}})},
+          Case{ModeCode::Yfum, runs({{1, 8}, {65, 72}, {129, 136}, {193, 200}})}}) {
+        SCOPED_TRACE(spelling(mode));
+        ASSERT_NE(rabbit.findMode(mode), nullptr);
+        EXPECT_THAT(rabbit.findMode(mode)->tLevelLayout.playableLevels(), ElementsAreArray(playable));
+    }
+}
+
+TEST(LevelLayout, ALevelNumberNamesItsThemeAndItsPlaceInIt) {
+    struct Case {
+        int level;
+        int theme;
+        int place;
+    };
+    const LevelLayout harvest = familyOf(AppCode::TVNxor).findMode(ModeCode::Tbak)->tLevelLayout;
+    for (const auto& [level, theme, place] :
+         {Case{1, 1, 1}, Case{30, 1, 30}, Case{31, 2, 1}, Case{37, 2, 7}, Case{120, 4, 30}}) {
+        EXPECT_EQ(harvest.themeOf(level), theme) << level;
+        EXPECT_EQ(harvest.placeInTheme(level), place) << level;
+    }
+}
+
+} // namespace
+} // namespace qdl

@@ -60,7 +60,7 @@ endfunction()
 
 quendral_find(PkgConfig pkgconf)
 if(PkgConfig_FOUND)
-  quendral_find_modules(SDL sdl2 libsdl2-dev SDL2_image libsdl2-image-dev SDL2_ttf libsdl2-ttf-dev)
+  quendral_find_modules(SDL sdl2 libsdl2-dev SDL2_image libsdl2-image-dev SDL2_ttf libsdl2-ttf-dev libpng libpng-dev)
   quendral_find_modules(SDL_MIXER SDL2_mixer libsdl2-mixer-dev)
   quendral_find_modules(BOX2D box2d libbox2d-dev)
 endif()

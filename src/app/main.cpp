@@ -34,15 +34,12 @@ int playInWindow(const LaunchOptions& options) {
 
     std::optional<Platform> platform;
     std::optional<const App> app;
-    // The renderer loads the OpenGL driver, which takes the longest of all. Meanwhile the game starts, and the sheets
-    // of its first picture are read.
+    // The renderer loads the OpenGL driver, which takes the longest of all. Meanwhile the game starts.
     auto firstPicture = aside([&] {
         platform.emplace(Backends{console, assets, graphics, speakers, host, &http}, screen,
                          options.dataFolder.value_or(defaultDataFolder(options)), std::random_device()());
         app.emplace(*platform, std::move(appOptions));
-        DrawList picture = startPlatform(*platform);
-        graphics.foresee(picture);
-        return picture;
+        return startPlatform(*platform);
     });
     Renderer renderer(window.handle(), screen, graphics, console);
     DrawList first = firstPicture.get(); // Which has made the platform.
@@ -54,7 +51,10 @@ int playInWindow(const LaunchOptions& options) {
         renderer.photograph(picture, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}).save(file);
     };
     window.show();
-    loop.run(renderer, [&] {
+    // The first picture is the black of a fade, which needs no sheet: those of the pictures that follow are read
+    // while the sound card opens, and not while the driver loads, from which they would take processor time.
+    loop.run(renderer, [&](const DrawList& shown) {
+        graphics.foresee(shown);
         if (const auto icon = assets.findImage(fmt::format("icons/{}.png", spelling(identity.product)), iconScale))
             window.setIcon(icon->path);
         speakers.open();

@@ -4,6 +4,7 @@
 #include "modes/escape.hpp"
 #include "modes/fields/grazing.hpp"
 #include "modes/fields/hunting.hpp"
+#include "modes/harvest/sheep_harvest.hpp"
 #include "modes/lanes/charging.hpp"
 #include "modes/lanes/racing.hpp"
 #include "modes/lanes/running.hpp"
@@ -41,6 +42,7 @@ constexpr std::array modes{
     modeRow<Charging>(ModeCode::Ynuf),
     modeRow<Saving>(ModeCode::Yket),
     modeRow<Punching>(ModeCode::Ylaq),
+    modeRow<SheepHarvest>(ModeCode::Ysol),
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
 

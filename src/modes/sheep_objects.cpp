@@ -70,6 +70,30 @@ void looksOn(Play& play, Actor& guest, int /*set*/, const ObjectSpec& /*spec*/) 
     guest.mirror(play.random.chance(0.5));
 }
 
+/// The intruders of the harvest: a row of each kind, and in it four frames for each of three sub-levels. The sheet
+/// draws them facing right, and each sequence serves both sides.
+std::vector<Sequence> intruder(int set, const ObjectSpec& spec, const SequenceNames& names,
+                               const ModeTuning& /*tuning*/) {
+    constexpr int framesInRow = 12;
+    constexpr int framesInLevel = 4;
+    constexpr Millis walkTime = 350ms;
+    constexpr Millis poseTime = 200ms;
+    const int base = (set - 1) * framesInRow + (spec.subSet - 1) * framesInLevel;
+    std::vector<Sequence> sequences;
+    for (const Direction facing : tabFacing) {
+        sequences.push_back({names.walk(facing), frameRun(base + 1, 2), walkTime, 0});
+        sequences.push_back({std::string("st") + letterOf(facing), frameRun(base + 3, 1), poseTime, 1});
+        sequences.push_back({names.hit(facing), frameRun(base + 4, 1), poseTime, 1});
+    }
+    return sequences;
+}
+
+void shapeIntruder(Play& play, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
+    constexpr Color tint{1, 0, 0};
+    actor.p.dirFacing = play.random.pick(tabFacing);
+    actor.fill = tint;
+}
+
 bool always(const ModeTuning& /*tuning*/) {
     return true;
 }
@@ -183,6 +207,21 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = small,
      .sequences = laidOut<SheetKind::gadget>,
      .isTappable = always},
+    {.kind = hostile,
+     .name = "intruder",
+     .sheet = "_enm2",
+     .frameSize = small,
+     .sequences = intruder,
+     .characterType = Type::intruder,
+     .list = inPool<&Pool::hostile>,
+     .shape = shapeIntruder},
+    {.kind = summon,
+     .name = "intruder",
+     .sheet = "_enm2",
+     .frameSize = small,
+     .sequences = intruder,
+     .characterType = Type::intruder,
+     .shape = shapeIntruder},
     {.kind = custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
 });
 

@@ -4,6 +4,7 @@
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
 #include "rabbit/rabbit_objects.hpp"
+#include "rabbit/rabbit_sheets.hpp"
 #include "rabbit/rabbit_tile_sets.hpp"
 #include "services/particles/particle_kinds.hpp"
 
@@ -37,6 +38,21 @@ void activategameover(Play& play) {
 
 void refundNothing(const Context& /*context*/) {}
 
+constexpr auto intruderKinds = std::to_array<IntruderKind>({
+    {"CactusS", 1, {410ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Bounce", "Bounce", "Bounce"}},
+    {"SlimeS", 2, {400ms, 325ms, 300ms}, {120, 120, 120}, 10, {"Normal", "Normal", "Normal"}, "spitSlime"},
+    {"JellyfishS", 3, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"FloatWander", "FloatApproach", "Wander"}, "Fly"},
+    {"GhostS", 4, {600ms, 600ms, 600ms}, {120, 120, 120}, 10, {"Float1D", "Chase", "Chase"}},
+    {"OctapusS", 5, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Normal", "Normal", "Normal"}},
+    {"RobotS", 6, {475ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Route", "Route", "Route"}},
+    {"PuppetS", 7, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"ChargeWait", "Normal", "Normal"}, "Revive"},
+    {"SpiderS", 8, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Normal", "Normal", "Normal"}, "spitWeb"},
+    {"FrogS", 9, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Strike", "Strike", "Strike"}},
+    {"MouseS", 10, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Flee", "Normal", "FloatFlee"}, "DropItem"},
+    {"BirdS", 11, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"FloatWander_Rot", "Float1D_Rot", "OneWay"}, "Fly"},
+    {"WolfS", 12, {400ms, 325ms, 300ms}, {240, 10, 10}, 120, {"Dive", "Strike", "Track"}},
+});
+
 } // namespace
 
 const HarvestProfile rabbitHarvestProfile{
@@ -55,6 +71,8 @@ const HarvestProfile rabbitHarvestProfile{
               .plantedVariants = 1},
     .words = {.shield = "getShield", .web = "getWeb"},
     .respawn = "rabbit",
+    .intruders = intruderKinds,
+    .intruderSheet = rabbit::intruderSheet,
     .sequences = {.walk = {"mov"}, .eat = {"eat"}, .hit = {"hit"}, .sleep = {"stn"}, .jump = {"mov"}, .fall = {"hit"}},
     .standing = {"stn"},
     .victory = {"vic"},

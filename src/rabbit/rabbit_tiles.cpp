@@ -1,35 +1,16 @@
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
-#include "rules/harvest/crops.hpp"
 
 namespace qdl {
 namespace {
 
 using Kind = TileResult::Kind;
 
-constexpr Millis litTime = 3000ms;
-constexpr Millis stubAgain = 60ms;   ///< After which a special crop's stub is written once more.
-constexpr int extraItemsStart = 432; ///< Less than the tile id of a key: the frame of its icon.
-
 TileResult stop() {
     return {.kind = Kind::stop};
 }
 
-bool refuses(std::string_view pipe, Direction facing) {
-    if (pipe == "v")
-        return facing == Direction::l || facing == Direction::r;
-    if (pipe == "h")
-        return facing == Direction::u || facing == Direction::d;
-    return parseDirection(pipe) != facing;
-}
-
 } // namespace
-
-std::optional<TileResult> RabbitHarvest::pipeRule(const Actor& mover, std::optional<std::string_view> pipe) const {
-    if (!pipe || !mover.p.dirFacing || !refuses(*pipe, *mover.p.dirFacing))
-        return std::nullopt;
-    return stop();
-}
 
 std::optional<TileResult> RabbitHarvest::checkObstacleV2(Actor& mover, Cell cell, int layer, CheckType type,
                                                          bool eatsCrops) {
@@ -53,14 +34,7 @@ std::optional<TileResult> RabbitHarvest::checkObstacleV2(Actor& mover, Cell cell
     if (const auto obstacle = tile->text("obstacle")) {
         if (*obstacle == "getBlock" || *obstacle == "getRock")
             return stop();
-        if (*obstacle != "getGate")
-            return std::nullopt;
-        const auto pair = numberIn(tile->whole("pair"));
-        if (!pair || status.keys.at(*pair - 1) <= 0)
-            return stop();
-        --status.keys.at(*pair - 1);
-        map.setTile(cell, layer, 0);
-        return TileResult{.kind = Kind::obstacle, .name = "getGate", .frame = harvest_.tiles.gateIcons + *pair};
+        return *obstacle == "getGate" ? openGate(mover, {cell, layer}, *tile) : std::nullopt;
     }
     status.dirPipe.reset();
     return std::nullopt;
@@ -79,7 +53,7 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
     if (mover.p.characterType != CharacterType::tilvane)
         return answer;
     if (tile.has("crop"))
-        return eatsCrops ? eatCrop(mover, cell, layer, id, tile) : answer;
+        return eatsCrops ? eatCrop(mover, place, id, tile) : answer;
     if (const auto ptile = tile.text("ptile"))
         return powerTile(place, tile, *ptile);
     if (const auto obstacle = tile.text("obstacle")) {
@@ -87,110 +61,11 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
             map.setTile(cell, layer, 0);
         return TileResult{.kind = Kind::obstacle, .name = std::string(*obstacle)};
     }
-    if (tile.text("pickup") == "key") {
-        const auto pair = numberIn(tile.whole("pair"));
-        if (!pair)
-            return std::nullopt;
-        ++status.keys.at(*pair - 1);
-        map.setTile(cell, layer, 0);
-        return TileResult{.kind = Kind::pickup, .name = "key", .frame = id - extraItemsStart};
-    }
+    if (tile.text("pickup") == "key")
+        return takeKey(mover, place, id, tile);
     if (const auto powerUp = tile.text("powerup"))
         return TileResult{.kind = Kind::powerup, .name = std::string(*powerUp)};
     return answer;
-}
-
-std::optional<TileResult> RabbitHarvest::powerTile(TilePlace place, const Properties& tile, std::string_view ptile) {
-    const HarvestTiles& tiles = harvest_.tiles;
-    if (ptile == "force" || ptile == "rotForce") {
-        const auto dir = tile.text("dir").value_or("");
-        return TileResult{
-            .kind = Kind::ptile, .name = "force", .direction = parseDirection(dir), .isRandom = dir == "rnd"};
-    }
-    if (ptile == "getCharge")
-        lightTile(place, tiles.chargeLit, tiles.chargeIdle);
-    else if (ptile == harvest_.words.shield)
-        lightTile(place, tiles.shieldLit, tiles.shieldIdle);
-    else if (ptile == "getJump")
-        lightTile(place, tiles.jumpLit, tiles.jumpIdle);
-    else if (ptile == "getWarp") {
-        const auto pair = numberIn(tile.whole("warpPair"));
-        const Properties* marker = play.tileEngine.propertiesAt(place.cell, harvest_.layers.pairs);
-        const auto number = marker ? marker->whole("subPair") : std::nullopt;
-        if (!pair || !number)
-            return std::nullopt;
-        return TileResult{.kind = Kind::ptile, .name = "getWarp", .pair = *pair, .number = *number};
-    }
-    return TileResult{.kind = Kind::ptile, .name = std::string(ptile)};
-}
-
-std::optional<TileResult> RabbitHarvest::eatCrop(Actor& mover, Cell cell, int layer, int id, const Properties& tile) {
-    TileMap& map = play.tileEngine;
-    const HarvestTiles& tiles = harvest_.tiles;
-    const std::string kind(tile.text("crop").value_or(""));
-    int stub = tiles.stubs + play.random.upTo(tiles.stubVariants);
-    TileResult result{.kind = Kind::crop, .name = kind, .frame = id - (tiles.firstItemTile - 1)};
-    bool writesAgain = false;
-    if (kind == "normal") {
-        stub = 0;
-        result.frame = id;
-    } else if (kind == "bonus") {
-    } else if (kind == "multi") {
-        const int fruits = tile.whole("fruits").value_or(1);
-        if (fruits <= 1)
-            stub = 0;
-        else {
-            ++data_.nCrops; // It stays until its last fruit.
-            stub = tiles.multiCrop + fruits - 1;
-        }
-        result.frame -= fruits - 1;
-    } else if (kind == "starDot" || kind == "starHead") {
-        stub = 0;
-        result.group = eatStarTile(cell, kind == "starHead", tile);
-    } else if (kind == "gen" || kind == "suck") {
-        stub = 0;
-        sweepFrom(mover, cell, kind == "gen", tile);
-    } else
-        writesAgain = true;
-    --data_.nCrops;
-    map.setTile(cell, layer, stub);
-    if (writesAgain)
-        play.timeline.after(*this, stubAgain, [&map, cell, layer, stub] { map.setTile(cell, layer, stub); });
-    return result;
-}
-
-std::optional<int> RabbitHarvest::eatStarTile(Cell cell, bool isHead, const Properties& tile) {
-    const auto group = numberIn(tile.whole(isHead ? "starHeadPair" : "starDotPair"));
-    if (!group)
-        return std::nullopt;
-    StarGroup& stars = data_.stars.at(static_cast<std::size_t>(*group - 1));
-    ++play.gpState.curCombo;
-    if (!isHead)
-        ++stars.got;
-    else {
-        std::erase(stars.heads, cell);
-        if (stars.state == StarGroupState::inactivated)
-            stars.state = StarGroupState::activated;
-    }
-    return group;
-}
-
-/// The crop's tile is still on its cell, so that a square never plants on its own centre.
-void RabbitHarvest::sweepFrom(Actor& mover, Cell cell, bool plants, const Properties& tile) {
-    const CropPattern pattern{.name = std::string(tile.text("area").value_or("none")),
-                              .direction = record(mover).dirMoving.value_or(Direction::u),
-                              .fixed = parseDirection(tile.text("dirfix").value_or("none"))};
-    if (plants)
-        genCrops(cropWorld(), cell, pattern);
-    else
-        suckCrops(cropWorld(), mover, cell, pattern);
-}
-
-void RabbitHarvest::lightTile(TilePlace place, int lit, int idle) {
-    TileMap& map = play.tileEngine;
-    const auto [cell, layer] = place;
-    map.setTile(cell, layer, lit);
-    play.timeline.after(*this, litTime, [&map, cell, layer, idle] { map.setTile(cell, layer, idle); });
 }
 
 } // namespace qdl

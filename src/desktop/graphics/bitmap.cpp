@@ -12,7 +12,6 @@ namespace qdl {
 namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
-constexpr double longestImageSide = 8192; ///< Pixels.
 constexpr const char* noRoom = "cannot hold a picture";
 
 unsigned rgbOf(SDL_Color pixel) {
@@ -32,12 +31,11 @@ Bitmap::Bitmap(Surface anyFormat) : surface_(std::move(anyFormat)) {
 Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<unsigned> colorKey) {
     const std::string failure = "cannot read the image " + file.string();
     // A small file can unpack to gigabytes.
-    if (const auto size = claimedPngSize(file); size && std::max(size->x, size->y) > longestImageSide)
+    if (const auto size = claimedPngSize(file); size && std::max(size->x, size->y) > longestSide)
         throw Error(failure + ": it is too large");
     Bitmap bitmap(Surface(made(IMG_Load(file.c_str()), failure)));
     if (colorKey)
-        std::ranges::replace_if(
-            bitmap.pixels(), [key = *colorKey](SDL_Color pixel) { return rgbOf(pixel) == key; }, SDL_Color{});
+        bitmap.clearColor(*colorKey);
     return bitmap;
 }
 
@@ -69,6 +67,11 @@ bool Bitmap::isBlank(const Rect& uv) const {
     const SDL_Rect area{pixel(uv.left, width()), pixel(uv.top, height()), pixel(uv.width(), width()),
                         pixel(uv.height(), height())};
     return inkIn(area).w == 0;
+}
+
+void Bitmap::clearColor(unsigned key) {
+    std::ranges::replace_if(
+        pixels(), [key](SDL_Color pixel) { return rgbOf(pixel) == key; }, SDL_Color{});
 }
 
 void Bitmap::premultiply() {

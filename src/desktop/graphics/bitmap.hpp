@@ -12,6 +12,8 @@ namespace qdl {
 /// Pixels in memory: red, green, blue and alpha, a byte each, row by row without padding.
 class Bitmap {
 public:
+    static constexpr double longestSide = 8192; ///< Pixels, of an image file that may be read.
+
     /// All see-through.
     Bitmap(int width, int height);
     explicit Bitmap(Surface anyFormat);
@@ -34,6 +36,8 @@ public:
     /// Whether nothing shows in the part `uv`, which runs from 0 to 1.
     bool isBlank(const Rect& uv) const;
     void premultiply();
+    /// Pixels of the colour `key` (0xRRGGBB) become see-through.
+    void clearColor(unsigned key);
 
 private:
     Surface surface_;

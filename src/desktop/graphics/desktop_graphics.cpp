@@ -47,18 +47,16 @@ Glyph DesktopGraphics::glyph(Typeface typeface, char32_t character, int pixelSiz
 }
 
 void DesktopGraphics::foresee(const DrawList& list) {
-    for (const Batch& batch : list.batches)
-        if (const auto* image =
-                batch.texture == TextureId::none ? nullptr : std::get_if<ImageSource>(&source(batch.texture));
-            image != nullptr && !foreseen_.contains(batch.texture))
-            foreseen_.emplace(batch.texture, readAside(*image, PixelForm::premultiplied));
+    for (const auto& [id, band] : bandsShownBy(list))
+        if (const auto* image = std::get_if<ImageSource>(&source(id)); image != nullptr && !foreseen_.contains(id))
+            foreseen_.emplace(id, readAside(*image, PixelForm::premultiplied, band));
 }
 
-std::optional<std::future<Bitmap>> DesktopGraphics::takeForeseen(TextureId id) {
+std::optional<std::future<ImageRows>> DesktopGraphics::takeForeseen(TextureId id) {
     const auto found = foreseen_.find(id);
     if (found == foreseen_.end())
         return std::nullopt;
-    std::future<Bitmap> pixels = std::move(found->second);
+    std::future<ImageRows> pixels = std::move(found->second);
     foreseen_.erase(found);
     return pixels;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/graphics/font_library.hpp"
+#include "desktop/graphics/image_reading.hpp"
 #include "desktop/graphics/texture_source.hpp"
 
 #include <deque>
@@ -22,11 +23,11 @@ public:
 
     TextureSource& source(TextureId id) { return sources_.at(static_cast<std::size_t>(id) - 1); }
 
-    /// Begins to read the images that `list` shows, each on a thread of its own, before there is a renderer for them.
-    /// They are premultiplied, as the OpenGL renderer wants them.
+    /// Begins to read the rows of the images that `list` shows, each on a thread of its own, before there is a renderer
+    /// for them. They are premultiplied, as the OpenGL renderer wants them.
     void foresee(const DrawList& list);
     /// The premultiplied pixels of an image, if `foresee` has begun them. `get` throws an Error that names the file.
-    std::optional<std::future<Bitmap>> takeForeseen(TextureId id);
+    std::optional<std::future<ImageRows>> takeForeseen(TextureId id);
 
 private:
     TextureId add(TextureSource source);
@@ -34,7 +35,7 @@ private:
 
     FontLibrary fonts_;
     std::deque<TextureSource> sources_;
-    std::map<TextureId, std::future<Bitmap>> foreseen_;
+    std::map<TextureId, std::future<ImageRows>> foreseen_;
     TextureId openPage_ = TextureId::none;
     std::map<std::pair<Typeface, char32_t>, std::optional<double>> advances_;
     std::map<std::tuple<char32_t, int, int, Typeface>, Glyph> glyphs_;

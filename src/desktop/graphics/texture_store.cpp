@@ -28,20 +28,6 @@ int largestTextureOf(SDL_Renderer* renderer) {
     return info.max_texture_width > 0 ? info.max_texture_width : std::numeric_limits<int>::max();
 }
 
-std::map<TextureId, Band> bandsShownBy(const DrawList& list) {
-    std::map<TextureId, Band> bands;
-    for (const Batch& batch : list.batches) {
-        if (batch.texture == TextureId::none)
-            continue;
-        Band& band = bands.try_emplace(batch.texture, Band{.top = 1, .bottom = 0}).first->second;
-        for (const int index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
-            const float v = std::clamp(list.vertices[index].v, 0.0F, 1.0F);
-            band = {std::min(band.top, v), std::max(band.bottom, v)};
-        }
-    }
-    return bands;
-}
-
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console)
@@ -52,21 +38,25 @@ void TextureStore::prepare(const DrawList& list) {
     const bool isFirstPicture = textures_.empty();
     const auto bands = bandsShownBy(list);
     // A new scene brings several sheets at once; they are decoded side by side.
-    std::map<TextureId, std::future<Bitmap>> decoding;
+    std::map<TextureId, std::future<ImageRows>> decoding;
     for (const auto& [id, band] : bands) {
         const auto [entry, isNew] = textures_.try_emplace(id);
         TextureSource& source = graphics_.source(id);
         if (auto* page = std::get_if<GlyphPage>(&source))
             patch(entry->second.texture, *page);
         else if (isNew || !entry->second.band.holds(band))
-            decoding[id] = read(id, std::get<ImageSource>(source));
+            decoding[id] = read(id, std::get<ImageSource>(source), isFirstPicture ? std::optional(band) : std::nullopt);
     }
     for (auto& [id, pixels] : decoding) {
         textures_[id] = {};
+        const auto& image = std::get<ImageSource>(graphics_.source(id));
         try {
-            const Bitmap bitmap = pixels.get();
-            checkSize(bitmap, std::get<ImageSource>(graphics_.source(id)));
-            textures_[id] = upload(bitmap, isFirstPicture ? bands.at(id) : Band());
+            const Band wanted = isFirstPicture ? bands.at(id) : Band();
+            ImageRows read = pixels.get();
+            if (!read.rows().holds(rowsOf(wanted, read.height))) // Foreseen for a picture that showed fewer rows.
+                read = readAside(image, form(), wanted).get();
+            checkSize(read.bitmap, image);
+            textures_[id] = upload(read, rowsOf(wanted, read.height));
         } catch (const Error& error) {
             console_.line(error.what());
         }
@@ -82,9 +72,9 @@ SdlTexture TextureStore::make(SDL_Point size, SDL_TextureAccess access) const {
     return texture;
 }
 
-std::future<Bitmap> TextureStore::read(TextureId id, const ImageSource& image) const {
+std::future<ImageRows> TextureStore::read(TextureId id, const ImageSource& image, std::optional<Band> wanted) const {
     auto foreseen = graphics_.takeForeseen(id);
-    return foreseen && isPremultiplied() ? std::move(*foreseen) : readAside(image, form());
+    return foreseen && isPremultiplied() ? std::move(*foreseen) : readAside(image, form(), wanted);
 }
 
 void TextureStore::checkSize(const Bitmap& bitmap, const ImageSource& image) const {
@@ -92,19 +82,16 @@ void TextureStore::checkSize(const Bitmap& bitmap, const ImageSource& image) con
         throw Error(fmt::format("cannot draw the image {}: it exceeds {} pixels", image.file.string(), largestSize_));
 }
 
-HeldTexture TextureStore::upload(const Bitmap& bitmap, Band wanted) const {
-    constexpr int margin = 2; // Rows that smoothing may reach.
-    const auto height = static_cast<float>(bitmap.height());
-    const int top = std::max(static_cast<int>(wanted.top * height) - margin, 0);
-    const int bottom = std::min(static_cast<int>(wanted.bottom * height) + margin, bitmap.height());
-    SdlTexture texture = make({bitmap.width(), bottom - top}, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(0, top), bitmap.pitch());
-    return {std::move(texture), {static_cast<float>(top) / height, static_cast<float>(bottom) / height}};
+HeldTexture TextureStore::upload(const ImageRows& image, Rows rows) const {
+    const Bitmap& bitmap = image.bitmap;
+    SdlTexture texture = make({bitmap.width(), rows.count()}, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(0, rows.first - image.first), bitmap.pitch());
+    return {std::move(texture), rows.band(image.height)};
 }
 
 void TextureStore::patch(SdlTexture& texture, GlyphPage& page) const {
     if (!texture)
-        texture = upload(Bitmap(page.size(), page.size())).texture;
+        texture = upload({Bitmap(page.size(), page.size()), 0, page.size()}, {0, page.size()}).texture;
     for (auto& [place, bitmap] : page.takePatches()) {
         convert(bitmap, form());
         SDL_UpdateTexture(texture.get(), &place, bitmap.pixels().data(), bitmap.pitch());

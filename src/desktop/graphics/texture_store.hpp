@@ -13,23 +13,14 @@ class DesktopGraphics;
 
 using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-/// A stretch of an image's height, which runs from 0 to 1.
-struct Band {
-    float top = 0;
-    float bottom = 1;
-
-    bool holds(Band other) const { return top <= other.top && other.bottom <= bottom; }
-    /// From the image's height to the band's own.
-    float within(float v) const { return (v - top) / (bottom - top); }
-};
-
 struct HeldTexture {
     SdlTexture texture; ///< Nothing for a broken file.
     Band band;          ///< The part of the image that it holds.
 };
 
 /// The textures of one renderer, each made when a list first uses it. The first picture gets only the rows that it
-/// shows, which shortens the start and keeps the menu small; such an image is loaded whole once more of it is needed.
+/// shows, and only those are decoded, which shortens the start and keeps the menu small; such an image is loaded whole
+/// once more of it is needed.
 class TextureStore {
 public:
     TextureStore(SDL_Renderer* renderer, DesktopGraphics& graphics, const Console& console);
@@ -44,12 +35,13 @@ public:
     SdlTexture make(SDL_Point size, SDL_TextureAccess access) const;
 
 private:
-    /// In the form that the textures of `make` hold. Begun by the graphics if they have foreseen it in that form.
-    std::future<Bitmap> read(TextureId id, const ImageSource& image) const;
+    /// In the form that the textures of `make` hold: the rows of `wanted`, or all. Begun by the graphics if they have
+    /// foreseen it in that form.
+    std::future<ImageRows> read(TextureId id, const ImageSource& image, std::optional<Band> wanted) const;
     /// Throws an Error if the renderer cannot hold what has been read from `image`.
     void checkSize(const Bitmap& bitmap, const ImageSource& image) const;
-    /// The rows of `wanted`, at least.
-    HeldTexture upload(const Bitmap& bitmap, Band wanted = {}) const;
+    /// `rows`, which `image` holds.
+    HeldTexture upload(const ImageRows& image, Rows rows) const;
     void patch(SdlTexture& texture, GlyphPage& page) const;
 
     SDL_Renderer* renderer_;

@@ -28,9 +28,9 @@ MainLoop::MainLoop(Platform& platform, const Window& window, DrawList firstPictu
     : platform_(platform), controls_(window, platform.screen, platform.input), pacer_(now()),
       next_(std::move(firstPicture)) {}
 
-void MainLoop::run(Renderer& renderer, const std::function<void()>& afterFirstPicture) {
+void MainLoop::run(Renderer& renderer, const std::function<void(const DrawList& shown)>& afterFirstPicture) {
     presentIfChanged(renderer);
-    afterFirstPicture();
+    afterFirstPicture(shown_);
     pacer_ = FramePacer(now()); // The time that the renderer took to start is not played.
     for (; !isOver_; presentIfChanged(renderer))
         advance();

@@ -20,9 +20,9 @@ class MainLoop {
 public:
     MainLoop(Platform& platform, const Window& window, DrawList firstPicture);
 
-    /// Shows the first picture, then does `afterFirstPicture` and goes on to the exit event, which comes of closing the
-    /// window, SIGINT or SIGTERM.
-    void run(Renderer& renderer, const std::function<void()>& afterFirstPicture);
+    /// Shows the first picture, then does `afterFirstPicture` with it and goes on to the exit event, which comes of
+    /// closing the window, SIGINT or SIGTERM.
+    void run(Renderer& renderer, const std::function<void(const DrawList& shown)>& afterFirstPicture);
 
 private:
     /// Runs the frames that are due and lists what they leave to be drawn.

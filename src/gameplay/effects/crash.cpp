@@ -36,9 +36,11 @@ void crashShake(Play& play) {
     const int frame = ++play.gpState.shakeTime;
     if (frame == 1)
         strike(play);
-    else if (frame > shakeFrames)
+    else if (frame > shakeFrames) {
+        // Put back, so that the next crash does not start from this one's last jolt.
+        play.sceneView->parent()->setPosition(play.crash.restingPlace);
         play.endGame();
-    else if (frame % 2 == 0)
+    } else if (frame % 2 == 0)
         shake(play);
     if (frame > flashFrames)
         play.crash.lightning->remove();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "gameplay/profile.hpp"
+#include "rules/harvest/intruder_kinds.hpp"
 
+#include <span>
 #include <string_view>
 
 namespace qdl {
@@ -26,14 +28,15 @@ struct HarvestTiles {
     int shieldLit = 0;
     int jumpIdle = 0;
     int jumpLit = 0;
-    int stubs = 0;        ///< The first id of the bitten ground; one of the next `stubVariants` is drawn.
-    int stubVariants = 0; ///< None: an eaten plain crop leaves nothing.
-    int planted = 0;      ///< The first id of a planted crop; one of the next `plantedVariants` is drawn.
+    int stubs = 0; ///< The first id of the bitten ground; one of the next `stubVariants` is drawn.
+    int stubVariants = 0;
+    int planted = 0; ///< The first id of a planted crop; one of the next `plantedVariants` is drawn.
     int plantedVariants = 1;
     int harvested = 0; ///< What a swept crop leaves: the first id, and how many follow it.
     int harvestedVariants = 0;
-    int gateIcons = 60;      ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
-    int firstItemTile = 145; ///< Of the item set, whose frames are the crops' icons.
+    bool plainCropLeavesStub = false; ///< Otherwise an eaten plain crop leaves its cell empty.
+    int gateIcons = 60;               ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
+    int firstItemTile = 145;          ///< Of the item set, whose frames are the crops' icons.
 };
 
 /// The names that the statuses go by in a family's maps.
@@ -48,6 +51,8 @@ struct HarvestProfile {
     HarvestTiles tiles;
     HarvestWords words;
     std::string_view respawn; ///< The `respawn` tag of the player's start.
+    std::span<const IntruderKind> intruders;
+    std::string_view intruderSheet;
     SequenceNames sequences;
     SequenceFamily standing; ///< Of the intruders, when a vine holds them.
     SequenceFamily victory;

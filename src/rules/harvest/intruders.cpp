@@ -15,6 +15,7 @@ namespace {
 constexpr int lungeReach = 3;         ///< Cells within which a chaser or a striker leaps.
 constexpr double chargeSpeedUp = 0.8; ///< Of the step time.
 constexpr double restingAnimation = 0.25;
+constexpr int wanderOdds = 4; ///< One step in so many takes an open side way.
 
 bool isWall(const IntruderWorld& world, Cell cell) {
     return AICheckProp(world.play, world.play.tileEngine.grid().wrapped(cell), {world.layers.walls});
@@ -81,15 +82,17 @@ void floatStep(const IntruderWorld& world, Actor& intruder, std::string_view opt
     if (!opt.empty() && isDue(play, record.mvTimer)) {
         if (opt == "floatWander")
             intruder.p.dirFacing = play.random.pick(tabFacing);
-        else if (opt == "floatApproach") {
+        else if (opt == "floatApproach" || opt == "floatFlee") {
             std::vector<Direction> ways;
             const TileMap& map = play.tileEngine;
             if (const auto way = towards(intruder.locX, target.x, map.width(), Direction::l, Direction::r))
                 ways.push_back(*way);
             if (const auto way = towards(intruder.locY, target.y, map.height(), Direction::u, Direction::d))
                 ways.push_back(*way);
-            if (!ways.empty())
-                intruder.p.dirFacing = play.random.pick(ways);
+            if (!ways.empty()) {
+                const Direction way = play.random.pick(ways);
+                intruder.p.dirFacing = opt == "floatFlee" ? tabCounterFacing(way) : way;
+            }
         }
     }
     if (rotates) // The sheet draws it facing down.
@@ -228,6 +231,37 @@ void dive(const IntruderWorld& world, Actor& intruder, const Target& target) {
                                     }});
 }
 
+/// Walks on, and now and then takes a side way that is open.
+void wander(const IntruderWorld& world, Actor& intruder) {
+    Play& play = world.play;
+    if (!intruder.p.isStopped && play.random.oneIn(wanderOdds)) {
+        const Direction facing = intruder.shownFacing();
+        const bool upright = mvAtlas(facing).x == 0;
+        const Direction side =
+            play.random.chance(0.5) ? (upright ? Direction::l : Direction::u) : (upright ? Direction::r : Direction::d);
+        if (!isWall(world, intruder.cell() + mvAtlas(side)))
+            intruder.p.dirFacing = side;
+    }
+    AIMoveV2(world, intruder, intruder.p.dirFacing);
+    turnAside(world, intruder);
+}
+
+/// Walks towards the target along the axis on which it is farther, where the way is open; else as a walker does.
+void track(const IntruderWorld& world, Actor& intruder, Cell target) {
+    const TileMap& map = world.play.tileEngine;
+    const int dx = std::abs(target.x - intruder.locX);
+    const int dy = std::abs(target.y - intruder.locY);
+    const auto across = towards(intruder.locX, target.x, map.width(), Direction::l, Direction::r);
+    const auto down = towards(intruder.locY, target.y, map.height(), Direction::u, Direction::d);
+    for (const auto way : dx >= dy ? std::array{across, down} : std::array{down, across})
+        if (way && !isWall(world, intruder.cell() + mvAtlas(*way))) {
+            AIMoveV2(world, intruder, way);
+            return;
+        }
+    AIMoveV2(world, intruder, intruder.p.dirFacing);
+    turnAside(world, intruder);
+}
+
 using Behaviour = void (*)(const IntruderWorld&, Actor&, const Target&);
 
 const std::map<std::string, Behaviour, std::less<>>& behaviours() {
@@ -273,6 +307,14 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
              AICommandMove(world.play, intruder, 1, world.layers.pairs);
              AIMoveV2(world, intruder, intruder.p.dirFacing);
          }},
+        {"Wander",
+         [](const IntruderWorld& world, Actor& intruder, const Target& /*target*/) { wander(world, intruder); }},
+        {"Track", [](const IntruderWorld& world, Actor& intruder,
+                     const Target& target) { track(world, intruder, target.cell); }},
+        {"FloatFlee", [](const IntruderWorld& world, Actor& intruder,
+                         const Target& target) { floatStep(world, intruder, "floatFlee", false, target.cell); }},
+        {"OneWay", [](const IntruderWorld& world, Actor& intruder,
+                      const Target& target) { floatStep(world, intruder, "", true, target.cell); }},
         {"Strike", [](const IntruderWorld& world, Actor& intruder,
                       const Target& target) { strike(world, intruder, target.cell); }},
     };

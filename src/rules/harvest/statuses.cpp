@@ -173,7 +173,7 @@ PowerUps::PowerUps(std::vector<int>& saved)
     saved[1] = punchLevel;
     for (std::size_t slot = 0; slot < entries.size(); ++slot) {
         PowerUp& entry = entries[slot];
-        const auto levels = static_cast<int>(std::min(entry.LastTime.size(), entry.Num.size()));
+        const auto levels = static_cast<int>(std::max(entry.LastTime.size(), entry.Num.size()));
         entry.Level = std::clamp(saved[slot], 1, std::max(levels, 1));
     }
 }

@@ -3,6 +3,7 @@
 #include "rules/harvest/harvest_profile.hpp"
 #include "rules/harvest/harvest_record.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -18,10 +19,15 @@ struct PowerUp {
     std::string_view name;
     std::vector<int> LastTime;
     std::vector<int> Num;
-    int Level = 1; ///< Within the lists.
+    int Level = 1; ///< Within the longer list; a shorter one holds for every level from its last on.
 
-    int lastTime() const { return LastTime.at(static_cast<std::size_t>(Level - 1)); }
-    int num() const { return Num.at(static_cast<std::size_t>(Level - 1)); }
+    int lastTime() const { return atLevel(LastTime); }
+    int num() const { return atLevel(Num); }
+
+private:
+    int atLevel(const std::vector<int>& values) const {
+        return values.at(std::min(static_cast<std::size_t>(Level), values.size()) - 1);
+    }
 };
 
 /// The sixteen power-ups in the order of their slots in the saved list; only the first four do anything.

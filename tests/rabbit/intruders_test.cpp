@@ -1,0 +1,83 @@
+#include "rabbit/rabbit_profile.hpp"
+#include "rules/harvest/intruders.hpp"
+#include "support/harvest_field.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace qdl {
+namespace {
+
+using enum Direction;
+
+/// An intruder `t`, which stands unless a test moves it, on a sketched level.
+struct IntruderField : HarvestField {
+    explicit IntruderField(const Sketch& sketch) : HarvestField(sketch) {}
+
+    Actor& intruder() const { return *play.pool.hostile.at(0); }
+    HarvestRecord& traits() const { return record(intruder()); }
+    IntruderWorld world() {
+        return {play, rabbitHarvestProfile.layers, [this](Actor& actor) -> HarvestRecord& { return record(actor); }};
+    }
+    void behave(std::string_view trait) {
+        traits().traits.moveTrait = trait;
+        objMvmControl(world(), intruder(), {&rabbit(), rabbit().cell()});
+    }
+};
+
+TEST(HarvestIntruders, AWalkerTurnsAwayFromTheWallAtItsSideAndABouncerTurnsBack) {
+    struct Case {
+        std::string_view trait;
+        Sketch sketch;
+        Direction facing;
+        std::set<Direction> expected;
+    };
+    for (const auto& [trait, sketch, facing, expected] : {
+             Case{"Normal", {"#####", "#.#.#", "##t.#", "#R..#", "#####"}, u, {r}},
+             Case{"Normal", {"#####", "#.#.#", "#.t.#", "#R..#", "#####"}, u, {l, r}},
+             Case{"Bounce", {"#####", "#.#.#", "#.t.#", "#R..#", "#####"}, u, {d}},
+         }) {
+        std::set<Direction> seen;
+        IntruderField field(sketch);
+        for (int draw = 0; draw < 20; ++draw) {
+            field.intruder().p.dirFacing = facing;
+            field.behave(trait); // Refused by the wall ahead, which starts no move.
+            seen.insert(*field.intruder().p.dirFacing);
+        }
+        EXPECT_EQ(seen, expected) << trait;
+    }
+}
+
+TEST(HarvestIntruders, AStrikerLungesAtARabbitThreeCellsAwayInItsRowAndNotAtFour) {
+    for (const auto& [row, lunges] : {std::pair{"#R..t.#", true}, {"#R...t#", false}}) {
+        IntruderField field({"#######", row, "#######"});
+        field.behave("Strike");
+        EXPECT_EQ(field.traits().tabStatus.Movement == MovementStatus::onStrike, lunges) << row;
+        EXPECT_EQ(field.intruder().isMoving(), lunges) << row;
+    }
+}
+
+TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) {
+    Sketch sketch(20, "...........");
+    sketch[10][5] = 't';
+    sketch[0][0] = 'R';
+    IntruderField field(sketch);
+    const Cell at = field.intruder().cell();
+    for (const auto& [offset, isSeen] :
+         {std::pair{Cell{1, -2}, true}, {{2, -2}, false}, {{0, 18}, true}, {{0, 2}, false}, {{0, -4}, false}})
+        EXPECT_EQ(AISpotCheck(field.world(), field.intruder(), u, at + offset), isSeen) << offset.x << " " << offset.y;
+}
+
+TEST(HarvestIntruders, ACargerWaitsUntilItSeesTheRabbitAndTheLaterWayWins) {
+    IntruderField field({"#######", "#.....#", "#..t..#", "#.....#", "#.....#", "#.....#", "#R....#", "#######"});
+    field.behave("ChargeWait");
+    EXPECT_FALSE(field.traits().traits.isCharge);
+    field.rabbit().placeOn(field.intruder().cell() + Cell{1, -1});
+    field.behave("ChargeWait");
+    EXPECT_TRUE(field.traits().traits.isCharge);
+    EXPECT_EQ(field.intruder().p.dirFacing, r);
+}
+
+} // namespace
+} // namespace qdl

@@ -30,17 +30,34 @@ double medianOf(const std::vector<StartPhases>& starts, const Phase& phase) {
 
 } // namespace
 
-void printPhaseTable(std::string_view title, const std::vector<StartPhases>& game,
-                     const std::vector<StartPhases>& bare) {
-    constexpr auto row = "| {:<26} | {:>8} | {:>8} | {:>8} |\n";
+void printPhaseTable(std::string_view title, const std::vector<StartColumn>& columns) {
+    constexpr int nameWidth = 26;
+    constexpr int figureWidth = 8;
+    const auto printRow = [&](std::string_view name, const std::vector<std::string>& figures) {
+        fmt::print("| {:<{}} |", name, nameWidth);
+        for (const std::string& figure : figures)
+            fmt::print(" {:>{}} |", figure, figureWidth);
+        fmt::print("\n");
+    };
+    std::vector<std::string> names;
+    for (const StartColumn& column : columns)
+        names.push_back(column.name);
+    names.emplace_back("extra");
     fmt::print("\n{}\n\n", title);
-    fmt::print(row, "median, ms", "game", "bare", "extra");
-    fmt::print("|{0:-<28}|{0:->10}|{0:->10}|{0:->10}|\n", "");
+    printRow("median, ms", names);
+    fmt::print("|{:-<{}}|", "", nameWidth + 2);
+    for (std::size_t count = 0; count < names.size(); ++count)
+        fmt::print("{:->{}}|", "", figureWidth + 2);
+    fmt::print("\n");
     for (const Phase& phase : phases) {
-        const double ours = medianOf(game, phase);
-        const double theirs = medianOf(bare, phase);
-        fmt::print(row, phase.name, fmt::format("{:.1f}", ours), fmt::format("{:.1f}", theirs),
-                   fmt::format("{:+.1f}", ours - theirs));
+        std::vector<double> medians;
+        std::vector<std::string> figures;
+        for (const StartColumn& column : columns) {
+            medians.push_back(medianOf(column.starts, phase));
+            figures.push_back(fmt::format("{:.1f}", medians.back()));
+        }
+        figures.push_back(fmt::format("{:+.1f}", medians.at(medians.size() - 2) - medians.back()));
+        printRow(phase.name, figures);
     }
     fmt::print("\n");
 }

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -120,12 +121,55 @@ Costs climbEveryMode() {
         });
 }
 
+/// The platformer: three runs of a runner that holds right and jumps as soon as it lands, over the islands of the
+/// wrapping level until a jump ends in a gap with nothing under it.
+Costs runThePlatformer() {
+    constexpr Vec2 pad{100, 416};
+    constexpr Vec2 jumpKey{256, 416};
+    constexpr int runs = 3;
+    constexpr Millis longestRun = 60s;
+    drive::Driver driver({.app = "Kmur2"});
+    const auto startRun = [&driver] {
+        driver.until("enter_gp");
+        if (driver.runUntil([&driver] { return driver.canTap("ad.close"); }, 3s))
+            driver.tap("ad.close");
+        driver.wait(1s);
+    };
+    startRun();
+    return watch(
+        driver, [&driver] { return driver.scene() == driver.context().GM.scngp; }, "Kmur2",
+        [&] {
+            for (int run = 0; run < runs; ++run) {
+                driver.down(pad, 1);
+                const bool hasEnded = driver.runUntil(
+                    [&driver, jumpKey] {
+                        if (driver.frame() % framesBetweenCounts == 0) {
+                            driver.down(jumpKey, 2);
+                            driver.up(jumpKey, 2);
+                        }
+                        return driver.scene() == driver.context().GM.scngov;
+                    },
+                    longestRun);
+                if (!hasEnded)
+                    throw Error("the runner never fell");
+                driver.up(pad, 1);
+                driver.wait(1500ms);
+                for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+                    if (driver.canTap(offer))
+                        driver.tap(offer);
+                driver.tap("retry");
+                startRun();
+            }
+        });
+}
+
 } // namespace
 
 Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(runThePlatformer());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());
     const Costs slowest = std::ranges::min(all, {}, &Costs::timesRealTime);

@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace qdl::bench {
@@ -47,28 +49,38 @@ std::string describeLoad(double before) {
     return fmt::format("load {:.0f} to {:.0f}", before, loadAverage());
 }
 
-/// By turns, so that both meet the same noise. Prints the phases of the starts.
-Figure compareStarts(const Size& size, const Command& game, const Command& bare) {
+std::vector<double> totalsOf(const StartColumn& column) {
+    std::vector<double> totals;
+    for (const StartPhases& start : column.starts)
+        totals.push_back(start.total().count());
+    return totals;
+}
+
+/// By turns, so that all meet the same noise: `before` if there is one, the game and the bare window. Prints the
+/// phases of the starts.
+Figure compareStarts(const Size& size, const Command& game, const Command& bare, const std::optional<Command>& before) {
+    std::vector<std::pair<Command, StartColumn>> programs;
+    if (before)
+        programs.push_back({*before, {"before"}});
+    programs.push_back({game, {"game"}});
+    programs.push_back({bare, {"bare"}});
     const double loadBefore = loadAverage();
-    std::vector<StartPhases> gameStarts;
-    std::vector<StartPhases> bareStarts;
-    std::vector<double> gameTimes;
-    std::vector<double> bareTimes;
-    for (int count = 0; count < starts; ++count) {
-        gameStarts.push_back(ShownProgram(game).phases());
-        bareStarts.push_back(ShownProgram(bare).phases());
-        gameTimes.push_back(gameStarts.back().total().count());
-        bareTimes.push_back(bareStarts.back().total().count());
-    }
+    for (int count = 0; count < starts; ++count)
+        for (auto& [command, column] : programs)
+            column.starts.push_back(ShownProgram(command).phases());
     const std::string load = describeLoad(loadBefore);
-    printPhaseTable(fmt::format("Start at {}, {} starts each by turns, {}:", size.pixels, starts, load), gameStarts,
-                    bareStarts);
+    std::vector<StartColumn> columns;
+    for (const auto& program : programs)
+        columns.push_back(program.second);
+    printPhaseTable(fmt::format("Start at {}, {} starts each by turns, {}:", size.pixels, starts, load), columns);
+    const double gameTime = median(totalsOf(columns.at(columns.size() - 2)));
+    const double bareTime = median(totalsOf(columns.back()));
     return {.name = fmt::format("start to first picture{}", size.name),
-            .value = median(gameTimes) / median(bareTimes),
+            .value = gameTime / bareTime,
             .target = size.startTarget,
             .unit = "x bare",
             .decimals = 2,
-            .detail = fmt::format("{:.0f} ms against {:.0f} ms; {}", median(gameTimes), median(bareTimes), load)};
+            .detail = fmt::format("{:.0f} ms against {:.0f} ms; {}", gameTime, bareTime, load)};
 }
 
 Figure comparePeaks(const Size& size, double game, double bare, const std::string& load) {
@@ -97,6 +109,12 @@ Figures measureWindow() {
     Figures figures;
     for (const Size& size : sizes) {
         const Command game{QUENDRAL_GAME, "--data-dir", saves.path(), "--size", size.pixels};
+        std::optional<Command> before;
+        if (const char* program = std::getenv("QUENDRAL_BEFORE"); program != nullptr && *program != '\0') {
+            before = game;
+            before->front() = program;
+            warmUp(*before);
+        }
         const Command bare{QUENDRAL_BARE_WINDOW, size.pixels};
         warmUp(game);
         warmUp(bare);
@@ -114,7 +132,7 @@ Figures measureWindow() {
             barePeaks.push_back(window.peakMemory());
         }
         const std::string load = describeLoad(loadBefore);
-        figures.push_back(compareStarts(size, game, bare));
+        figures.push_back(compareStarts(size, game, bare, before));
         figures.push_back(comparePeaks(size, median(gamePeaks), median(barePeaks), load));
         if (size.name[0] == '\0')
             figures.push_back(stillLoad(median(loads)));

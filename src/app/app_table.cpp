@@ -36,8 +36,8 @@ constexpr auto apps = std::to_array<AppRow>({
     {Ygeb, TVNxor, "Yorbel Bomber"},
     {Yfum, TVNxor, "Yorbel Areana"},
     {KY, KY, "Kadrip Drevno", playable},
-    {Kfar, Kfar, "Kadrip Pascet", playable},
-    {Kmur2, Kmur2, "Kadrip Quest 2"},
+    {Kfar, Kfar, "Kadrip Pascet", true},
+    {Kmur2, Kmur2, "Kadrip Quest 2", playable},
     {Kbis, Kbis, "Kadrip Vemmo"},
     {KV, KV, "Kadrip Lurrak"},
 });

@@ -14,6 +14,9 @@
 #include "monkey/flying/flying_data.hpp"
 #include "monkey/flying/flying_screens.hpp"
 #include "monkey/flying/wardrobe.hpp"
+#include "monkey/platformer/platformer_data.hpp"
+#include "monkey/platformer/platformer_scene.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_data.hpp"
 #include "rabbit/rabbit_hero.hpp"
@@ -76,10 +79,20 @@ void addFlyingScenes(Modules& app) {
     restoreWardrobe(run, app.saveBox, app.build.APP_PLUS == 1);
     app.GM.bgwld = run.world();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, run);
     addScene<ShopScene>(app, app.GM.scnstt, app.services, run);
     addScene<FlightScene>(app, app.GM.scngp, app.services, run);
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, flyingBoard());
+}
+
+/// The language choice is the sheep's: the settings panel offers it.
+void addPlatformerScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<platformer::PlatformerMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<platformer::PlatformerScene>(app, app.GM.scngp, app.services);
+    addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
 }
 
 constexpr std::array families{
@@ -87,6 +100,7 @@ constexpr std::array families{
     FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::KY, data_KY, addFlyingScenes},
+    FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
 };
 
 } // namespace

@@ -48,6 +48,8 @@ struct Family {
     std::string_view textGroup;   ///< of its own texts, beside the shared groups
     std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
     std::string_view soundFolder; ///< the rabbit shares the sheep's
+    std::string_view mapFolder;   ///< of its level maps, where another product's folder holds them
+    std::string_view actorFolder; ///< of its actors' sheets and controls, the same
 
     std::span<const SceneKind> scenes; ///< its own, beside the shared loader and language choice
     SceneKind firstScene = SceneKind::menu;
@@ -78,6 +80,7 @@ struct Family {
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
+    bool hasAccounts = true;           ///< false: its builds take the stand-in's account row on the phones too
 
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;

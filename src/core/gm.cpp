@@ -56,7 +56,8 @@ ImagePaths makeImagePaths(const Family& family) {
 Settings::AccountRow accountRow(const BuildSwitches& build, const Settings& settings) {
     const bool isPhone = build.PLATFORM_CURRENT == iosPlatformName || build.PLATFORM_CURRENT == androidPlatformName;
     const bool isOwnProduct = build.identity.product != build.APP_MODE;
-    const auto row = isPhone || isOwnProduct ? spelling(build.identity.product) : Settings::desktopAccounts;
+    const bool hasRow = (isPhone && build.family().hasAccounts) || isOwnProduct;
+    const auto row = hasRow ? spelling(build.identity.product) : Settings::desktopAccounts;
     const auto found = settings.accounts.find(std::string(row));
     return found == settings.accounts.end() ? Settings::AccountRow{} : found->second;
 }

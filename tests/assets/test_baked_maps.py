@@ -7,6 +7,7 @@ from xml.etree import ElementTree
 
 BAKED = Path(os.environ["QUENDRAL_ASSETS"])
 TILE = "42"
+OWN_TILES = {"_imgKpuv/Test.tmx": "32"}  # The platformer's test level has tiles of its own size.
 
 
 def tile_set_files(map_file, root):
@@ -23,7 +24,8 @@ class BakedMaps(unittest.TestCase):
         for map_file in maps:
             with self.subTest(map=str(map_file.relative_to(BAKED))):
                 root = ElementTree.parse(map_file).getroot()
-                self.assertEqual((root.get("orientation"), root.get("tilewidth")), ("orthogonal", TILE))
+                tile = OWN_TILES.get(str(map_file.relative_to(BAKED)), TILE)
+                self.assertEqual((root.get("orientation"), root.get("tilewidth")), ("orthogonal", tile))
                 self.assertTrue(root.findall("tileset"))
                 for holder, tile_set in tile_set_files(map_file, root):
                     self.assertTrue(holder.is_file(), holder)

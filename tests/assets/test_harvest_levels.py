@@ -11,17 +11,23 @@ from levels.rabbit import harvest, tiles
 from levels.rabbit.tiles import Layer
 from levels.tmx import MapObject
 
+
+def inside(x, y):
+    """A cell of the level as sketched, in the map that surrounds it with bushes."""
+    return x + harvest.MARGIN[0], y + harvest.MARGIN[1]
+
+
 # Level 2 has a wall in its middle around (5, 5), crops at (3, 3), an intruder at (5, 8) and the rabbit at (6, 12).
 FAULTS = (
-    ("a gap in the border", [(Layer.COLLISION, (1, 5), 0)]),
-    ("one start", [(Layer.ASSIGN_U, (2, 2), tiles.RABBIT_START)]),
-    ("cannot reach", [(Layer.COLLISION, cell, tiles.ROCK) for cell in ((2, 3), (4, 3), (3, 2), (3, 4))]),
-    ("sub-level 5", [(Layer.ASSIGN_S, (5, 8), tiles.SUB_PAIRS[5])]),
-    ("intruder starts on a wall", [(Layer.COLLISION, (5, 8), tiles.ROCK)]),
-    ("warps of pair 2", [(Layer.COLLISION, (2, 2), tiles.WARPS[2]), (Layer.COLLISION, (10, 2), tiles.WARPS[2]),
-                         (Layer.ASSIGN_S, (2, 2), tiles.SUB_PAIRS[1])]),
-    ("too few keys", [(Layer.COLLISION, (2, 2), tiles.GATES[3])]),
-    ("two heads", [(Layer.COLLECTABLE, (2, 2), tiles.STAR_HEADS[1]), (Layer.COLLECTABLE, (2, 3), tiles.STAR_DOTS[1])]),
+    ("a gap in the border", [(Layer.COLLISION, inside(1, 5), 0), (Layer.COLLISION, inside(0, 5), 0)]),
+    ("one start", [(Layer.ASSIGN_U, inside(2, 2), tiles.RABBIT_START)]),
+    ("cannot reach", [(Layer.COLLISION, cell, tiles.ROCK) for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4))]),
+    ("sub-level 5", [(Layer.ASSIGN_S, inside(5, 8), tiles.SUB_PAIRS[5])]),
+    ("intruder starts on a wall", [(Layer.COLLISION, inside(5, 8), tiles.ROCK)]),
+    ("warps of pair 2", [(Layer.COLLISION, inside(2, 2), tiles.WARPS[2]), (Layer.COLLISION, inside(10, 2), tiles.WARPS[2]),
+                         (Layer.ASSIGN_S, inside(2, 2), tiles.SUB_PAIRS[1])]),
+    ("too few keys", [(Layer.COLLISION, inside(2, 2), tiles.GATES[3])]),
+    ("two heads", [(Layer.COLLECTABLE, inside(2, 2), tiles.STAR_HEADS[1]), (Layer.COLLECTABLE, inside(2, 3), tiles.STAR_DOTS[1])]),
 )
 
 
@@ -43,11 +49,11 @@ class HarvestLevelsTest(unittest.TestCase):
         self.assertRaisesRegex(Refused, "three stars", harvest.check, self.tile_map)
 
     def test_a_warp_reaches_behind_walls(self):
-        for cell in ((2, 3), (4, 3), (3, 2), (3, 4)):
+        for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4)):
             self.tile_map.put(Layer.COLLISION, cell, tiles.ROCK)
             self.tile_map.put(Layer.COLLECTABLE, cell, 0)
         self.assertRaisesRegex(Refused, "cannot reach", harvest.check, self.tile_map)
-        for cell, end in (((3, 3), 1), ((6, 6), 2)):
+        for cell, end in ((inside(3, 3), 1), (inside(6, 6), 2)):
             self.tile_map.put(Layer.COLLISION, cell, tiles.WARPS[1])
             self.tile_map.put(Layer.ASSIGN_S, cell, tiles.SUB_PAIRS[end])
         harvest.check(self.tile_map)

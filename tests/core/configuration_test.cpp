@@ -59,6 +59,15 @@ TEST_F(Configuration, LinksAndAccountsFollowPlatformAndLanguage) {
                 ElementsAre(EndsWith("better? https://ios-store.example/app/id100000020")));
 }
 
+/// The platformer has no accounts of its own: on a phone too it takes the stand-in's, and it shares one text.
+TEST_F(Configuration, ThePlatformerTakesTheStandInsAccountsEverywhere) {
+    const AppIdentity platformer{.code = Kmur2, .master = Kmur2, .product = Kmur2};
+    for (const char* platformName : {"iPhone OS", "Linux"})
+        EXPECT_EQ(configure(platformer, platformName).ana_gaid, "tracking-desktop") << platformName;
+    EXPECT_EQ(configure({.code = Kfar, .master = Kfar, .product = Kfar}, "iPhone OS").ana_gaid, "");
+    EXPECT_THAT(configure(platformer, "Linux").monkeyShareTexts, ElementsAre(HasSubstr("I ran SCORE tiles")));
+}
+
 TEST_F(Configuration, AnAppLeavesItselfOutOfTheWidePromotions) {
     const auto snake = makePromotion(Ydov, {});
     EXPECT_THAT(appsOf(snake.lnk_adV2), ElementsAre(KV, KY, Kfar, YRBlia, Yzam, Ypol, Ydov, Ylaq));

@@ -90,7 +90,9 @@ void Sitting::move() {
 void Sitting::inspect() {
     feedWatchdog();
     tally_.frames += driver_.frame() - std::exchange(framesCounted_, driver_.frame());
-    if (scene_ != driver_.scene()) {
+    // A menu that goes straight on to play is a change too, though the scene seen after a move is the same.
+    const long visits = driver_.platform().scenes.visits();
+    if (scene_ != driver_.scene() || std::exchange(sceneVisits_, visits) != visits) {
         scene_ = driver_.scene();
         ++sceneChanges_;
         ++tally_.scenes[scene_];

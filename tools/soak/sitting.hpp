@@ -36,6 +36,7 @@ private:
     std::string complaint_; ///< A console line that tells of a fault which the game has survived.
     std::string scene_;
     int sceneChanges_ = 0;
+    long sceneVisits_ = 0;
     long framesCounted_ = 0;
     long nextCloseLook_ = 0; ///< A frame number.
     DrawList picture_;

@@ -48,6 +48,7 @@ ANNOUNCED = tuple(replace(LAND, code=code, name=name, tone=tone) for code, name,
 LURRAK = App("KV", "Kadrip", "Lurrak", RED, ORANGE, DESERT, vignettes.duelling, partial(mascots.ape, GUARD))
 DREVNO = App("KY", "Kadrip", "Drevno", GOLD, BLUE, JUNGLE, vignettes.flying, partial(mascots.ape, FARMER))
 PASCET = App("Kfar", "Kadrip", "Pascet", ORANGE, GREEN, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
+QUEST = App("Kmur2", "Kadrip", "Quest", TEAL, BLUE, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
 DREVNO_PLUS = replace(DREVNO, code="KYP", backdrop=GOLD, edition="PLUS")
 
 # The remaining monkey games are advertised by icon alone.

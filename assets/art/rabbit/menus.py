@@ -59,7 +59,8 @@ def _carrots():
 
 
 def _logo():
-    return at(30, 0, word("Tilvane", ORANGE, height=28, width=160)) + at(-88, 0, mascot())
+    # The edition's badge is laid at the right end.
+    return at(16, 0, word("Tilvane", ORANGE, height=28, width=140)) + at(-90, 0, mascot())
 
 
 def _master_title():

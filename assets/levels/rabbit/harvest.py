@@ -16,6 +16,9 @@ from .tiles import Layer
 STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
 MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
 MOST_STARS = 3
+# Bushes all round a field that does not wrap, so that the camera, which keeps the rabbit in the middle of the screen,
+# never shows beyond the map: half a screen's width and height at the smallest size that a level is shown at.
+MARGIN = (6, 9)
 
 
 def _joined(kinds, rows, cell, kind):
@@ -99,10 +102,29 @@ def _put_meaning(tile_map, cell, meaning):
         tile_map.put(Layer.COLLECTABLE, cell, tiles.CROPS[(cell[0] * 7 + cell[1] * 3) % len(tiles.CROPS)])
 
 
+def _surrounded(level):
+    """The level's rows in a meadow beyond a hedge, and how far in they lie."""
+    if "wrapX" in level.properties or "wrapY" in level.properties:
+        return level.rows, (0, 0)
+    across, down = MARGIN
+    width, height = len(level.rows[0]) + 2 * across, len(level.rows) + 2 * down
+
+    def outside(x, y):
+        hedge = across - 1 <= x <= width - across and down - 1 <= y <= height - down
+        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge
+        return HEDGE if hedge else WATER if pond else GROUND
+
+    rows = [[outside(x, y) for x in range(width)] for y in range(height)]
+    for y, row in enumerate(level.rows, down):
+        rows[y][across:across + len(row)] = row
+    return ["".join(row) for row in rows], MARGIN
+
+
 def build(level):
-    rows = level.rows
+    rows, (left, top) = _surrounded(level)
+    properties = {"offX": str(left), "offY": str(top)} if left or top else {}
     tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
-                       **level.properties)
+                       **(properties | level.properties))
     kind = _kind_of(level)
     for y, row in enumerate(rows):
         for x, character in enumerate(row):
@@ -125,7 +147,7 @@ def build(level):
                     raise Refused(f"level {level.number}: nothing says what '{character}' is")
                 _put_meaning(tile_map, cell, meaning)
     for name, (x, y), motion in level.stars:
-        tile_map.objects.append(MapObject(name, (x - 1) * 42, y * 42, MOTION_DEFAULTS | motion))
+        tile_map.objects.append(MapObject(name, (x + left - 1) * 42, (y + top) * 42, MOTION_DEFAULTS | motion))
     return tile_map
 
 
@@ -144,7 +166,6 @@ def check(tile_map):
     require(len(starts) == 1, "the rabbit must have one start")
     crops = _cells_with(tile_map, Layer.COLLECTABLE, "crop")
     require(crops, "a level needs a crop")
-    _check_border(tile_map)
     _check_intruders(tile_map)
     _check_warps(tile_map)
     _check_pairs(tile_map)
@@ -152,7 +173,9 @@ def check(tile_map):
     _check_stars(tile_map)
     start = next(iter(starts))
     require(not _blocks(tile_map, start), f"the rabbit starts on a wall at {start}")
-    unreachable = crops - _reachable(tile_map, start)
+    reached = _reachable(tile_map, start)
+    _check_border(tile_map, reached)
+    unreachable = crops - reached
     require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
 
 
@@ -167,12 +190,11 @@ def _blocks(tile_map, cell):
     return (solid is not None and solid != "friendly") or obstacle in ("getBlock", "getRock")
 
 
-def _check_border(tile_map):
+def _check_border(tile_map, reached):
     wraps_x, wraps_y = "wrapX" in tile_map.properties, "wrapY" in tile_map.properties
-    edge = [(x, y) for x, y in tile_map.cells()
-            if (not wraps_x and x in (1, tile_map.width)) or (not wraps_y and y in (1, tile_map.height))]
-    gaps = [cell for cell in edge if not _blocks(tile_map, cell)]
-    require(not gaps, f"a gap in the border at {min(gaps, default=None)}: the rabbit would walk off the map")
+    edge = {(x, y) for x, y in tile_map.cells()
+            if (not wraps_x and x in (1, tile_map.width)) or (not wraps_y and y in (1, tile_map.height))}
+    require(not edge & reached, f"a gap in the border: the rabbit would walk off the map at {min(edge & reached, default=None)}")
 
 
 def _check_intruders(tile_map):

@@ -29,6 +29,16 @@ Sharing flyingGameTexts() {
     };
 }
 
+Sharing platformerTexts() {
+    return {
+        .monkeyShareTexts = {R"("Kadrip Quest 2"! I ran SCORE tiles before I fell! Can you go further? )"},
+        .fbpw = {.description = "Run and jump from island to island! Can you get further than me!?",
+                 .name = "Kadrip Quest 2",
+                 .caption = "Run, jump and land on every ledge of the floating islands!"},
+        .fbrqmsg = R"("Kadrip Quest 2"! fetch it and challenge me!)",
+    };
+}
+
 Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links) {
     if (!family.shareTexts)
         return {.fbpw = {.message = "Test Message"}};

@@ -32,6 +32,7 @@ struct Sharing {
 /// The fixed English texts of the monkey games.
 Sharing climbingGameTexts();
 Sharing flyingGameTexts();
+Sharing platformerTexts();
 
 /// The texts of `app`'s own share posts, if its family has them. `shrmsg` is left to `udtLocaleData`.
 Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links);

@@ -130,7 +130,11 @@ void Controls::onKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (input_.focusedField())
         return onEditingKey(key);
-    if (event.repeat != 0 || (arrowOf(event.keysym.scancode) && !input_.arrowListeners.empty()))
+    if (event.repeat != 0)
+        return;
+    if (const auto arrow = arrowOf(event.keysym.scancode); arrow && !input_.arrowHoldListeners.empty())
+        return input_.arrowHoldListeners.dispatch(*arrow, true);
+    if (arrowOf(event.keysym.scancode) && !input_.arrowListeners.empty())
         return;
     if (const auto shortcut = shortcutOf(key, input_.isUnderModalLayer()))
         input_.press(*shortcut);
@@ -141,8 +145,10 @@ void Controls::onKey(const SDL_KeyboardEvent& event) {
 }
 
 void Controls::onKeyUp(const SDL_KeyboardEvent& event) {
-    if (const auto arrow = arrowOf(event.keysym.scancode))
+    if (const auto arrow = arrowOf(event.keysym.scancode)) {
         input_.arrowListeners.dispatch(*arrow);
+        input_.arrowHoldListeners.dispatch(*arrow, false);
+    }
 }
 
 void Controls::onEditingKey(SDL_Keycode key) {

@@ -22,6 +22,9 @@ public:
     Listeners<char> keyListeners;
     /// Get "up", "down", "left" or "right" when that arrow key is released. While there are any, it does not swipe.
     Listeners<std::string_view> arrowListeners;
+    /// Get the same names with true as that arrow key goes down, and with false as it comes up. While there are any,
+    /// arrows do not swipe.
+    Listeners<std::string_view, bool> arrowHoldListeners;
 
     void touch(TouchPhase phase, Vec2 position, int id = 0);
     void cancelTouches();

@@ -50,6 +50,7 @@ void SceneManager::clear() {
 }
 
 void SceneManager::change(const Request& request) {
+    ++visits_;
     const bool isFirstScene = !current_.scene;
     const bool hasEffect = request.change.effect != SceneEffect::none;
     if (hasEffect)

@@ -33,6 +33,8 @@ public:
     void removePrevious();
 
     const std::string& currentName() const { return current_.name; }
+    /// Scenes made so far, counting each visit: a scene that hands over in its own create is one too.
+    long visits() const { return visits_; }
     Scene* current() const { return current_.scene.get(); }
     /// From the request to the end of the effect.
     bool isChanging() const { return request_ || isAwaitingShow_; }
@@ -69,6 +71,7 @@ private:
     Visit current_;
     Visit previous_;
     bool isAwaitingShow_ = false;
+    long visits_ = 0;
 };
 
 } // namespace qdl

@@ -79,7 +79,6 @@ void addFlyingScenes(Modules& app) {
     restoreWardrobe(run, app.saveBox, app.build.APP_PLUS == 1);
     app.GM.bgwld = run.world();
     addScene<LoaderScene>(app, LoaderScene::sceneName);
-    addScene<LanguageScene>(app, app.GM.scnstn);
     addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, run);
     addScene<ShopScene>(app, app.GM.scnstt, app.services, run);
     addScene<FlightScene>(app, app.GM.scngp, app.services, run);

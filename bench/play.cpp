@@ -4,6 +4,7 @@
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
 #include "play/climb_bot.hpp"
+#include "play/harvest_bot.hpp"
 #include "play/snake_bot.hpp"
 
 #include <fmt/core.h>
@@ -121,6 +122,25 @@ Costs climbEveryMode() {
         });
 }
 
+/// The rabbit's harvest: a bot clears the first levels of its first land, one after another, from the menu on.
+Costs harvestLevels() {
+    constexpr int levels = 5;
+    drive::Driver driver({.app = "TVNxor"});
+    return watch(
+        driver, [&driver] { return driver.context().GM.playing; }, "Tbak",
+        [&] {
+            for (const char* button : {"play", "mode.Tbak", "theme.1", "level.1"})
+                driver.tap(button);
+            for (int level = 1; level <= levels; ++level) {
+                driver.tap("ok");
+                driver.tap(driver.platform().screen.centre());
+                driver.frames(2);
+                HarvestBot(driver).harvest();
+                driver.tap("next");
+            }
+        });
+}
+
 /// The platformer: three runs of a runner that holds right and jumps as soon as it lands, over the islands of the
 /// wrapping level until a jump ends in a gap with nothing under it.
 Costs runThePlatformer() {
@@ -169,6 +189,7 @@ Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(harvestLevels());
     all.push_back(runThePlatformer());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());

@@ -1,5 +1,6 @@
 """Running, racing and charging: their starts, the areas that they share, and the charging mode's finish."""
 
+import math
 from functools import partial
 
 from . import lawns, rules, sketch, strips, tiles
@@ -11,7 +12,10 @@ LAWN = lawns.within(lawns.rows, TOP, BOTTOM)
 START_WIDTH = 16  # The game lays areas over the rest of a level map.
 LOOP_WIDTH, RACE_WIDTH, FINISH_WIDTH = 64, 128, 24
 LEAST_GRASS = 8  # Cells of an area: a dash's worth.
-SPRIG_SHARE = 0.16  # Of the open cells in the lanes.
+SPRIG_SHARE = 0.08  # Of the open cells in the lanes,
+CLUMP_SHARE = 0.6  # and of those near the middles of the clumps,
+CLUMPS, CLUMP_RADIUS = 3, 1.5  # a few a section, in cells.
+WEAR = ("across", "patch", "patch", "paved", "patch", None)  # What wears the lawn of a section, by lot.
 
 PLAYER_COLUMN = 2  # In a race.
 RIVALS = ((3, 6), (3, 10), (4, 7), (4, 9), (5, 5))
@@ -37,13 +41,40 @@ def _column(x):
     return box(x, 1, x, strips.HEIGHT)
 
 
-def _dress(field):
-    """Sprigs such as the game scatters, among the lanes. They lie beneath the runners, so that the course plays as it
-    would bare. Tall grass would look like the grass that racers and rockets eat, and the game spares flower beds from
-    its own scattering, which would change its draws of chance."""
-    for cell in field.cells_of(sketch.OPEN):
-        if cell[1] in LANES and field.chance.random() < SPRIG_SHARE:
-            field.fill([cell], sketch.SPRIGS)
+def _dress(field, left=1):
+    """Worn tracks, paving and clumps of sprigs among the lanes, from column `left` on. All of it lies on the ground
+    or beneath the runners, so that the course plays as it would bare. Tall grass would look like the grass that
+    racers and rockets eat, and the game spares flower beds from its own scattering, which would change its draws of
+    chance."""
+    for start in range(left, field.width + 1, strips.SECTION):
+        columns = range(start, min(start + strips.SECTION, field.width + 1))
+        _wear(field, columns, field.chance.choice(WEAR))
+        centres = [(field.chance.choice(columns), field.chance.choice(LANES)) for _ in range(CLUMPS)]
+        for cell in field.cells_of(sketch.OPEN):
+            if cell[0] in columns and cell[1] in LANES and field.chance.random() < _sprig_share(cell, centres):
+                field.fill([cell], sketch.SPRIGS)
+
+
+def _sprig_share(cell, centres):
+    return CLUMP_SHARE if any(math.dist(cell, centre) <= CLUMP_RADIUS for centre in centres) else SPRIG_SHARE
+
+
+def _wear(field, columns, kind):
+    """Bare ground where feet or carts have worn the lawn: a track across the lanes, a patch along one, or a paved
+    crossing. Only open ground is worn; the paths run on beneath the obstacles that stand in them."""
+    x = field.chance.choice(columns[1:-1] or columns)
+    y = field.chance.choice(LANES)
+    if kind == "across":
+        cells = box(x, TOP, x, BOTTOM)
+    elif kind == "patch":
+        cells = box(x - 1, y, x + 1, min(y + 1, BOTTOM))
+    elif kind == "paved":
+        cells = box(x - 1, TOP, x, BOTTOM)
+    else:
+        return
+    open_ground = set(field.cells_of(sketch.OPEN))
+    field.fill([cell for cell in cells if cell[0] in columns and cell in open_ground],
+               sketch.PAVING if kind == "paved" else sketch.PATH)
 
 
 def area(number):

@@ -30,7 +30,7 @@ constexpr auto apps = std::to_array<AppRow>({
     {Yvaz, YRBlia, "Yorbel Marathon"},
     {Yrin, YRBlia, "Yorbel Flee"},
     {Ycep, YRBlia, "Yorbel Branch"},
-    {TVNxor, TVNxor, "Tilvane Land"},
+    {TVNxor, TVNxor, "Tilvane Garden"},
     {Tbak, TVNxor, "Tilvane Harvest"},
     {Yhix, TVNxor, "Yorbel Hixen"},
     {Ygeb, TVNxor, "Yorbel Bomber"},

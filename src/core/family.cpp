@@ -83,7 +83,8 @@ constexpr auto families = std::to_array<Family>({
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
      .ldb_lldbs = int(rabbitModes.size()),
-     .network = sheepLists},
+     .network = sheepLists,
+     .offersLanguage = false}, // It has no language scene, and speaks the device's language.
     {.master = KY,
      .version = "1.1.3",
      .textGroup = "KY",
@@ -157,6 +158,17 @@ static_assert(std::ranges::all_of(families,
 const MenuMode* Family::findMode(ModeCode code) const {
     const auto found = std::ranges::find(modeTable, code, &MenuMode::code);
     return found == modeTable.end() ? nullptr : &*found;
+}
+
+std::vector<int> Family::boardNumbers() const {
+    std::vector<int> boards;
+    for (const MenuMode& mode : modeTable)
+        if (mode.isOffered)
+            boards.push_back(mode.tModeIcon);
+    if (modeTable.empty())
+        for (int board = 1; board <= ldb_lldbs; ++board)
+            boards.push_back(board);
+    return boards;
 }
 
 std::span<const Family> familyTable() {

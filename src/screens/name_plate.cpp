@@ -47,9 +47,10 @@ void NamePlate::onNameInput(EditPhase phase) {
     }
 }
 
-/// While it has the keyboard the field itself shows, for the sake of its caret. The default name is only a prompt.
+/// While it has the keyboard the field itself shows, for the sake of its caret. The default name is only a prompt,
+/// and the field holds no more of it than fits, so the name and not the field tells whether it is the default.
 void NamePlate::beginTyping() {
-    if (field_->text() == context_.GM.usr_dnm)
+    if (context_.GM.usr_name == context_.GM.usr_dnm)
         field_->setText("");
     field_->alpha = 1;
     editMark_->isVisible = false;

@@ -41,6 +41,27 @@ TEST(Doodads, SpareTheLogoAndTheBorder) {
     EXPECT_EQ(game.map.tileAt({1, 4}, layer), 0);
 }
 
+TEST(Logo, LiesInViewOffWallsAndUnderTheLeastGrass) {
+    Sandbox game;
+    const Cell centre{11, 6};
+    const Cell reach{5, 4};
+    const Cell fallback{0, 0};
+    const auto layRows = [&](int first, int last, std::string_view property) {
+        for (int y = first; y <= last; ++y)
+            for (int x = 2; x <= 21; ++x)
+                game.lay({x, y}, game.layers.walls, property);
+    };
+    game.lay({11, 8}, game.layers.walls, "solid"); // Under every place in view whose long line lies two rows down.
+    EXPECT_EQ(logoCornerNear(game.play, centre, reach, fallback), (Cell{7, 7}));
+
+    layRows(2, 2, "grass"); // Row 3 alone is bare: the place with its long line there has the least grass left.
+    layRows(4, 13, "grass");
+    EXPECT_EQ(logoCornerNear(game.play, centre, reach, fallback), (Cell{7, 1}));
+
+    layRows(2, 13, "solid");
+    EXPECT_EQ(logoCornerNear(game.play, centre, reach, fallback), fallback);
+}
+
 TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
     const struct {
         TileEdit edit;

@@ -3,9 +3,10 @@
 from ..characters import monkey, puncher, wolf
 from ..characters.pose import EAT, Pose, View
 from ..characters.sheep import PINK_BREED, PLAIN, YELLOW, fleece, head, sheep
-from ..kit.palette import RED
+from ..kit.palette import ORANGE, RED
 from ..kit.shapes import cord
 from ..kit.svg import at
+from ..worlds import items
 from . import props, vignettes
 from .vignettes import CHEER
 
@@ -18,6 +19,10 @@ def lamb(breed=PLAIN, pose=CHEER):
 def grazer():
     return (lamb(pose=EAT[2]) + at(-14, 23, props.long_grass(), scale=0.72)
             + at(14, 23, props.long_grass(), scale=(-0.72, 0.72)))
+
+
+def harvester():
+    return lamb(pose=EAT[1]) + at(-15, 22, items.root(ORANGE), turn=-16, scale=0.62)
 
 
 def rescued():

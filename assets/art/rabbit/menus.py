@@ -7,6 +7,7 @@
 "_ui4": 128 x 128 the four lands' cards.
 "_ui5": 64 x 64 frames 1 to 4 a level's stars (none to three), 5 the lock over a level, 9 to 12 a level's card in
 each land.
+"_ttl": 512 x 128 frame 1 the logo beside the master app's title; 512 x 64 frames 3 to 6 the headings.
 """
 
 from dataclasses import dataclass
@@ -151,5 +152,13 @@ def _level_grid():
                           **{8 + number: _level_face(land) for number, (land, _) in enumerate(LANDS, 1)}})
 
 
+def _banners():
+    """The logo and the master app's title side by side, and the headings of the overlays and screens."""
+    headings = ("Get Ready", GREEN), ("Game Over", RED), ("Custom", TEAL), ("Leaderboard", ORANGE)
+    return (Grid(512, 128).cell(1, at(-110, 0, _logo()), at(118, 0, _master_title()))
+            + Grid(512, 64).cells({frame: word(*heading, height=25) for frame, heading in enumerate(headings, 3)}))
+
+
 PICTURES = [ui_sheet(suffix, draw) for suffix, draw in (
-    ("_ui1", _general), ("_ui2", _titles), ("_ui3", _faces), ("_ui4", _themes), ("_ui5", _level_grid))]
+    ("_ui1", _general), ("_ui2", _titles), ("_ui3", _faces), ("_ui4", _themes), ("_ui5", _level_grid),
+    ("_ttl", _banners))]

@@ -21,6 +21,14 @@ void genDoodads(Play& play, double probability, const Scatter& scatter = {});
 /// Writes the maker's logo among the decorations, right of and below `corner`.
 void stampLogo(Play& play, Cell corner);
 
+/// The corner for `stampLogo` that shows the logo near `centre`, below it where there is room: each of its cells within
+/// `reach` columns and rows of `centre` (what the view shows round it) and none under a wall; of those places, the one
+/// with the least grass over it. `fallback` where no such place is.
+Cell logoCornerNear(const Play& play, Cell centre, Cell reach, Cell fallback);
+
+/// How many whole cells the view shows on each side of the cell it is centred on, with cells `cellSize` points wide.
+Cell viewReach(const Play& play, double cellSize);
+
 /// Puts a junction tile on the layer `udtlyr` wherever three or four free ways meet on the layer `chklyr`.
 /// The ways wrap round within `area`.
 void genCommandMove(TileMap& map, const CellRect& area, int chklyr, int udtlyr);

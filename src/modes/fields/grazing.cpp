@@ -25,9 +25,9 @@ namespace {
 
 constexpr double blockSize = 36; ///< Of a cell on the screen, in points.
 constexpr double doodadChance = 0.075;
-constexpr Cell logoCorner{28, 21};
-constexpr Span roamingLegs{10, 29}; ///< How far a roaming sheep walks before it goes to sleep,
-constexpr int stepsOfLeg = 4;       ///< in lots of this many steps.
+constexpr Cell pastureLogoCorner{28, 21}; ///< Where no place in view of the player's start is free of walls.
+constexpr Span roamingLegs{10, 29};       ///< How far a roaming sheep walks before it goes to sleep,
+constexpr int stepsOfLeg = 4;             ///< in lots of this many steps.
 
 /// What the fence encloses.
 CellRect pasture(const Play& play) {
@@ -39,7 +39,12 @@ void layMap(Play& play) {
     layAreas(play, play.insideBorder().first + Cell{1, 1});
     genDoodads(play, doodadChance,
                {.area = wholeMap(play.tileEngine).inset({1, 1}), .keepKey = "logo", .coversOthers = false});
-    stampLogo(play, logoCorner);
+}
+
+/// Where the tour hands over to the player, so that the logo is seen whole as play begins.
+void stampLogoByPlayer(Play& play) {
+    const Cell start = play.player().cell();
+    stampLogo(play, logoCornerNear(play, start, viewReach(play, blockSize), pastureLogoCorner));
 }
 
 void awaitTour(Play& play) {
@@ -64,6 +69,7 @@ void climbBackIn(const Play& play, Actor& player) {
 void Grazing::setUp() {
     layMap(play);
     placeFlock();
+    stampLogoByPlayer(play);
     placeGuests();
     genClouds(play, CloudMotion::drifting);
     awaitTour(play);

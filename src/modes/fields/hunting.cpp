@@ -18,7 +18,7 @@ namespace qdl {
 namespace {
 
 constexpr double mazeDoodadChance = 0.1;
-constexpr Cell mazeLogoCorner{25, 18};
+constexpr Cell mazeLogoCorner{25, 18}; ///< Where no place in view of the wolf's start is free of walls.
 constexpr int framesBetweenWolfTurns = 2;
 constexpr double openingZoom = 2;
 constexpr double playingZoom = 0.8;
@@ -26,7 +26,6 @@ constexpr double playingZoom = 0.8;
 void layMaze(Play& play) {
     layAreas(play, {1, 1});
     genDoodads(play, mazeDoodadChance);
-    stampLogo(play, mazeLogoCorner);
     genCommandMove(play.tileEngine, wholeMap(play.tileEngine), play.layers.walls, play.layers.spawnMarkers);
 }
 
@@ -47,6 +46,8 @@ void Hunting::setUp() {
     const std::vector<Cell> cells = openCells(play, wholeMap(play.tileEngine));
     herd_.setUp(cells);
     placeWolf(cells);
+    stampLogo(play, logoCornerNear(play, play.player().cell(), viewReach(play, tileBaseSize * playingZoom),
+                                   mazeLogoCorner)); // Seen whole when the camera draws back from the wolf.
     placeGuests();
     genClouds(play, CloudMotion::still);
     aimCamera(play);

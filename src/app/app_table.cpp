@@ -36,9 +36,9 @@ constexpr auto apps = std::to_array<AppRow>({
     {Ygeb, TVNxor, "Yorbel Bomber"},
     {Yfum, TVNxor, "Yorbel Areana"},
     {KY, KY, "Kadrip Drevno", playable},
-    {Kfar, Kfar, "Kadrip Pascet", true},
+    {Kfar, Kfar, "Kadrip Pascet", playable},
     {Kmur2, Kmur2, "Kadrip Quest 2", playable},
-    {Kbis, Kbis, "Kadrip Vemmo"},
+    {Kbis, Kbis, "Kadrip Vemmo", playable},
     {KV, KV, "Kadrip Lurrak"},
 });
 

@@ -135,6 +135,7 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgKbis/",
      .soundFolder = "_audKY/",
      .scenes = swipeScenes,
+     .playMayStrand = true, // after a cut, the arena stays without an enemy
      .network = {.owner = Kbis},
      .shareTexts = swipeGameTexts,
      .hasAccounts = false},

@@ -59,6 +59,7 @@ struct Family {
     std::span<const ModeCode> modes;       ///< the offered ones, in the order of the cards and boards
     std::span<const ModeCode> listedModes; ///< announced ones whose lists a new box holds, also in their own apps
     bool playsTileMaps = false;            ///< the menu hands the play scene a level map
+    bool playMayStrand = false;            ///< a prototype whose play may leave no way on: the player quits the app
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     bool hasArcade = false;
 

@@ -1,5 +1,6 @@
 #include "soak/sitting.hpp"
 
+#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/event_log.hpp"
 #include "platform/base/error.hpp"
@@ -41,7 +42,12 @@ void Sitting::play(long frames) {
 
 void Sitting::findWayOn() {
     const int changes = sceneChanges_;
-    keepOn([this] { move(); }, [&] { return sceneChanges_ > changes; }, "there is no way on");
+    const Context& context = driver_.context();
+    // Such a prototype is left as a player would leave it: by quitting.
+    const bool mayStrand = context.build.family().playMayStrand;
+    keepOn([this] { move(); },
+           [&] { return sceneChanges_ > changes || (mayStrand && driver_.scene() == context.GM.scngp); },
+           "there is no way on");
 }
 
 void Sitting::loseInterest() {

@@ -1,6 +1,7 @@
 #include "monkey/swipe/swipe_data.hpp"
 
 #include "core/family.hpp"
+#include "monkey/flying/flying_data.hpp"
 
 #include <array>
 #include <string>
@@ -8,6 +9,7 @@
 namespace qdl {
 namespace {
 
+/// From the flying game's folder: its 28 less "gem1", "gem2", "get_token" and "rising2".
 constexpr auto effects = std::to_array<SoundGroup>({
     {"click"},
     {"bgmtest"},
@@ -20,7 +22,8 @@ constexpr auto effects = std::to_array<SoundGroup>({
     {"coin", 4},
     {"gem"},
     {"dice"},
-    {"flippage", 2},
+    {"flippage1"},
+    {"flippage2"},
     {"flippageL"},
     {"notice"},
     {"applause"},
@@ -28,9 +31,11 @@ constexpr auto effects = std::to_array<SoundGroup>({
 
 } // namespace
 
-DataModule data_Kbis(Platform& platform, const BuildSwitches& /*build*/) {
-    DataModule data{.taud = SoundTable(platform)};
+DataModule data_Kbis(Platform& platform, const BuildSwitches& build) {
+    DataModule data = data_KY(platform, build);
+    data.taud = SoundTable(platform);
     data.taud.add(std::string(familyOf(AppCode::Kbis).soundFolder) + "sfx_", effects);
+    data.ldb_scr.clear(); // they are the flying game's
     return data;
 }
 

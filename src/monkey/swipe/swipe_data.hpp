@@ -4,8 +4,8 @@
 
 namespace qdl {
 
-/// The sword-swipe game's sounds: the flying game's table, less the four that only its reward buttons play. It
-/// seeds no board.
+/// The sword-swipe game's data: the flying game's, with a sound table that lacks the four sounds of its reward
+/// buttons. Its seeds are filed under the flying game's code, so the game seeds no board of its own.
 DataModule data_Kbis(Platform& platform, const BuildSwitches& build);
 
 } // namespace qdl

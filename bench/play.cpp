@@ -4,6 +4,7 @@
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
 #include "play/climb_bot.hpp"
+#include "play/harvest_bot.hpp"
 #include "play/snake_bot.hpp"
 
 #include <fmt/core.h>
@@ -121,6 +122,25 @@ Costs climbEveryMode() {
         });
 }
 
+/// The rabbit's harvest: a bot clears the first levels of its first land, one after another, from the menu on.
+Costs harvestLevels() {
+    constexpr int levels = 5;
+    drive::Driver driver({.app = "TVNxor"});
+    return watch(
+        driver, [&driver] { return driver.context().GM.playing; }, "Tbak",
+        [&] {
+            for (const char* button : {"play", "mode.Tbak", "theme.1", "level.1"})
+                driver.tap(button);
+            for (int level = 1; level <= levels; ++level) {
+                driver.tap("ok");
+                driver.tap(driver.platform().screen.centre());
+                driver.frames(2);
+                HarvestBot(driver).harvest();
+                driver.tap("next");
+            }
+        });
+}
+
 /// The platformer: three runs of a runner that holds right and jumps as soon as it lands, over the islands of the
 /// wrapping level until a jump ends in a gap with nothing under it.
 Costs runThePlatformer() {
@@ -163,13 +183,44 @@ Costs runThePlatformer() {
         });
 }
 
+/// The sword-swipe game: a finger that swings the sword from side to side without rest, in visits of three seeds.
+/// A visit ends when the enemy strikes, or, after a cut, which leaves no way out, when the time is up.
+Costs swingEverySeed() {
+    constexpr Millis visit = 20s;
+    constexpr int strokes = 3; ///< points a move
+    Costs all{"Kbis"};
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        drive::Driver driver({.app = "Kbis"}, {.seed = seed});
+        driver.wait(6s); // the welcome advertisement
+        driver.tap("play");
+        driver.until("enter_gp");
+        driver.wait(1200ms);
+        const auto isPlaying = [&driver] { return driver.scene() == "_cls.Kbis_gp"; };
+        Costs costs = watch(driver, isPlaying, fmt::format("Kbis seed {}", seed), [&] {
+            Vec2 at{160, 420}; // where a thumb rests, below the fighter
+            driver.down(at);
+            for (int move = 0; move < visit / frameTime / 2 && isPlaying(); ++move) {
+                at.x += (move / 20 % 2 == 0 ? strokes : -strokes);
+                driver.move(at);
+                driver.frames(2);
+            }
+            driver.up(at);
+        });
+        all.logicTimes.insert(all.logicTimes.end(), costs.logicTimes.begin(), costs.logicTimes.end());
+        all.mostDrawCalls = std::max(all.mostDrawCalls, costs.mostDrawCalls);
+    }
+    return all;
+}
+
 } // namespace
 
 Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(harvestLevels());
     all.push_back(runThePlatformer());
+    all.push_back(swingEverySeed());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());
     const Costs slowest = std::ranges::min(all, {}, &Costs::timesRealTime);

@@ -135,7 +135,8 @@ void startUp(Modules& app) {
     seedChance(app.platform);
     applyDebugAids(app);
     restorePlayer(app);
-    app.boards.initLocalLeaderboard(app.GM.ldb_lldbs, app.build.APP_MASTER, app.GM.ldb_nm, app.GM.ldb_scr);
+    app.boards.initLocalLeaderboard(app.build.family().boardNumbers(), app.build.APP_MASTER, app.GM.ldb_nm,
+                                    app.GM.ldb_scr);
     addAppListeners(app);
     initVolume(app.context);
     reportIdentity(app);

@@ -21,6 +21,7 @@ constexpr std::array rabbitScenes{menu, gp, govr, ldb};
 constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
+constexpr std::array swipeScenes{menu, gp, govr, ldb};
 
 /// The sheep master app keeps lists for the rabbit modes that it announces, and so do the rabbit and their own apps.
 constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
@@ -83,7 +84,8 @@ constexpr auto families = std::to_array<Family>({
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
      .ldb_lldbs = int(rabbitModes.size()),
-     .network = sheepLists},
+     .network = sheepLists,
+     .offersLanguage = false}, // It has no language scene, and speaks the device's language.
     {.master = KY,
      .version = "1.1.3",
      .textGroup = "KY",
@@ -131,8 +133,10 @@ constexpr auto families = std::to_array<Family>({
      .textGroup = "Kbis",
      .imageFolder = "_imgKbis/",
      .soundFolder = "_audKY/",
-     .scenes = prototypeScenes,
-     .network = {.owner = Kbis}},
+     .scenes = swipeScenes,
+     .network = {.owner = Kbis},
+     .shareTexts = swipeGameTexts,
+     .hasAccounts = false},
     {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
 });
 
@@ -156,6 +160,17 @@ static_assert(std::ranges::all_of(families,
 const MenuMode* Family::findMode(ModeCode code) const {
     const auto found = std::ranges::find(modeTable, code, &MenuMode::code);
     return found == modeTable.end() ? nullptr : &*found;
+}
+
+std::vector<int> Family::boardNumbers() const {
+    std::vector<int> boards;
+    for (const MenuMode& mode : modeTable)
+        if (mode.isOffered)
+            boards.push_back(mode.tModeIcon);
+    if (modeTable.empty())
+        for (int board = 1; board <= ldb_lldbs; ++board)
+            boards.push_back(board);
+    return boards;
 }
 
 std::span<const Family> familyTable() {

@@ -85,6 +85,8 @@ struct Family {
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;
     [[nodiscard]] bool hasProgress() const { return !progressTable.empty(); }
+    /// Of its local boards, from 1: the icons of the offered modes, in their order, or else 1 to `ldb_lldbs`.
+    [[nodiscard]] std::vector<int> boardNumbers() const;
 };
 
 /// A row for every master app.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace qdl {
@@ -47,8 +48,16 @@ std::vector<BoardRow> seedBoard(std::span<const std::string> names, std::span<co
 
 void LocalBoards::initLocalLeaderboard(int count, AppCode prefix, std::span<const std::string> names,
                                        std::span<const std::vector<double>> scores) {
-    for (int id = 1; id <= count && std::cmp_less_equal(id, scores.size()); ++id)
-        if (const auto key = keyOf(prefix, id); !isBoard(saveFile_.getSaveValue(key)))
+    std::vector<int> ids(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(ids.begin(), ids.end(), 1);
+    initLocalLeaderboard(ids, prefix, names, scores);
+}
+
+void LocalBoards::initLocalLeaderboard(std::span<const int> ids, AppCode prefix, std::span<const std::string> names,
+                                       std::span<const std::vector<double>> scores) {
+    for (const int id : ids)
+        if (const auto key = keyOf(prefix, id);
+            id >= 1 && std::cmp_less_equal(id, scores.size()) && !isBoard(saveFile_.getSaveValue(key)))
             saveFile_.setSaveValue(key, toJson(seedBoard(names, scores[static_cast<std::size_t>(id - 1)])));
 }
 

@@ -28,6 +28,9 @@ public:
     /// Fills those of the boards 1 to `count` that are missing or damaged with made-up players.
     void initLocalLeaderboard(int count, AppCode prefix, std::span<const std::string> names,
                               std::span<const std::vector<double>> scores);
+    /// The same for the boards numbered in `ids`; `scores` holds those of board n at n - 1.
+    void initLocalLeaderboard(std::span<const int> ids, AppCode prefix, std::span<const std::string> names,
+                              std::span<const std::vector<double>> scores);
 
     /// Enters a score above all equal ones, and writes the file.
     void updateLocalLeaderboard(AppCode prefix, int id, const std::string& name, double score, ScoreOrder order);

@@ -20,9 +20,13 @@ constexpr double bannerScale = 0.8;
 constexpr double modeIconScale = 0.75;
 constexpr double swipeHintInset = 64; ///< from the right edge
 
-// Above the bottom edge.
-constexpr double modeIconRise = 88;
-constexpr double modeNameRise = 26;
+/// Above the bottom edge: beside the back button on a wide screen, above it on an upright one.
+struct TitleRise {
+    double icon;
+    double name;
+};
+constexpr TitleRise wideTitle{88, 26};
+constexpr TitleRise uprightTitle{144, 80};
 
 constexpr Vec2 modeNameSize{200, 34};
 constexpr TextStyle modeNameStyle{.size = 26, .color = theme::paleYellow};
@@ -70,10 +74,11 @@ void CardOverlay::addStrip(const StripLook& look) {
 
 void CardOverlay::addModeTitle(const MenuMode& mode) {
     const Screen& screen = context_.platform.screen;
+    const TitleRise rise = context_.build.isLandscape() ? wideTitle : uprightTitle;
     genImageQDL(context_, handleOf(*this), picture::modeCard(mode.tModeIcon),
-                {.at = {screen.DCX, screen.DB - modeIconRise}, .scale = modeIconScale});
+                {.at = {screen.DCX, screen.DB - rise.icon}, .scale = modeIconScale});
     genFittedLabel(handleOf(*this), context_.texts.ofMode(mode.code, "mode"),
-                   Rect::around({screen.DCX, screen.DB - modeNameRise}, modeNameSize), modeNameStyle);
+                   Rect::around({screen.DCX, screen.DB - rise.name}, modeNameSize), modeNameStyle);
 }
 
 } // namespace qdl

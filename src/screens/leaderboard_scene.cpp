@@ -1,5 +1,6 @@
 #include "screens/leaderboard_scene.hpp"
 
+#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/board_view.hpp"
@@ -33,6 +34,7 @@ void LeaderboardScene::create() {
     const BoardLayout layout = boardLayout(context_.platform.screen);
     context_.log.logEvent("enter_leaderboard");
     enterScene(context_, SceneKind::ldb);
+    boards_ = context_.build.family().boardNumbers();
 
     genBoardBackdrop(context_, view());
     dimBackdrop(context_, view());
@@ -53,17 +55,22 @@ void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {
     fillList();
     genButtonQDL(context_, view(), theme::globalBoard,
                  {.name = "global", .at = layout.global, .touchEnded = [this] { showGlobalBoard(); }});
-    if (context_.build.isMasterApp() && context_.GM.ldb_lldbs > 1)
+    if (context_.build.isMasterApp() && boards_.size() > 1)
         addBoardSwitch(layout);
 }
 
 void LeaderboardScene::addBoardSwitch(const BoardLayout& layout) {
-    const Flipbook titles{.count = context_.GM.ldb_lldbs};
     boardSwitch_ = genButtonQDL(context_, view(), picture::modeTitle(1),
-                                {.name = "board", .at = layout.boardSwitch, .animation = titles});
+                                {.name = "board", .at = layout.boardSwitch, .animation = {.frames = boards_}});
     boardSwitch_->touchEnded = [this] { showNextBoard(); };
-    boardSwitch_->setFrame(context_.globals.lldbid);
+    boardSwitch_->setFrame(placeOfBoard());
     genImageQDL(context_, view(), theme::right, {.at = layout.arrow, .scale = arrowScale});
+}
+
+/// From 1; the first board's when the chosen one is none of the switch's.
+int LeaderboardScene::placeOfBoard() const {
+    const auto found = std::ranges::find(boards_, context_.globals.lldbid);
+    return found == boards_.end() ? 1 : static_cast<int>(found - boards_.begin()) + 1;
 }
 
 void LeaderboardScene::showGlobalBoard() const {
@@ -74,8 +81,9 @@ void LeaderboardScene::showGlobalBoard() const {
 void LeaderboardScene::showNextBoard() {
     int& board = context_.globals.lldbid;
     context_.log.logEvent("tap_changeMode");
-    board = board % context_.GM.ldb_lldbs + 1;
-    boardSwitch_->setFrame(board);
+    const int next = placeOfBoard() % static_cast<int>(boards_.size()) + 1;
+    board = boards_[static_cast<std::size_t>(next - 1)];
+    boardSwitch_->setFrame(next);
     context_.saveFile.setChosenBoard(context_.build.APP_MODE, board);
     fillList();
 }

@@ -3,6 +3,8 @@
 #include "framework/ui/button.hpp"
 #include "screens/family_screen.hpp"
 
+#include <vector>
+
 namespace qdl {
 
 /// The centres of the leaderboard's buttons and title.
@@ -29,8 +31,10 @@ private:
     void addBoardSwitch(const BoardLayout& layout);
     void showGlobalBoard() const;
     void showNextBoard();
+    int placeOfBoard() const;
     void fillList() const;
 
+    std::vector<int> boards_; ///< that the switch steps through
     Handle<Group> list_;
     Handle<Button> boardSwitch_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 
 namespace qdl {
 namespace {
@@ -45,6 +46,14 @@ TEST(LevelLayout, ALevelNumberNamesItsThemeAndItsPlaceInIt) {
         EXPECT_EQ(harvest.themeOf(level), theme) << level;
         EXPECT_EQ(harvest.placeInTheme(level), place) << level;
     }
+}
+
+TEST(FamilyBoards, AFamilyWithModesHasTheBoardsOfItsOfferedOnesByIconAndAnotherCountsThem) {
+    constexpr std::array modes{MenuMode{.code = ModeCode::Ydov, .tModeIcon = 3},
+                               MenuMode{.code = ModeCode::Ysol, .tModeIcon = 15},
+                               MenuMode{.code = ModeCode::Yjod, .tModeIcon = 9, .isOffered = false}};
+    EXPECT_THAT((Family{.modeTable = modes}.boardNumbers()), testing::ElementsAre(3, 15));
+    EXPECT_THAT((Family{.ldb_lldbs = 3}.boardNumbers()), testing::ElementsAre(1, 2, 3));
 }
 
 } // namespace

@@ -81,5 +81,14 @@ TEST_F(Boards, OnlyMissingAndDamagedValuesAreReplaced) {
     EXPECT_EQ(file.chosenBoard(AppCode::Ydov), 1);
 }
 
+TEST_F(Boards, OnlyTheNumberedBoardsAreSeeded) {
+    const std::vector<std::vector<double>> scores(15, std::vector<double>(20, 7));
+    boards.initLocalLeaderboard(std::vector{1, 15, 16}, prefix, std::vector<std::string>(20, "Seed"), scores);
+    EXPECT_EQ(boards.rows(prefix, 1).size(), 20);
+    EXPECT_EQ(boards.rows(prefix, 15).size(), 20);
+    EXPECT_TRUE(boards.rows(prefix, 2).empty());
+    EXPECT_TRUE(boards.rows(prefix, 16).empty()) << "it has no scores";
+}
+
 } // namespace
 } // namespace qdl::test

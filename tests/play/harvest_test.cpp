@@ -1,5 +1,7 @@
 #include "app/launch_options.hpp"
+#include "fakes/fake_platform.hpp"
 #include "play/harvest_bot.hpp"
+#include "play/recordings.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
@@ -27,6 +29,23 @@ TEST(HarvestLevels, EveryLevelIsClearedByABotThatSeesOnlyTheScreen) {
         EXPECT_TRUE(bot.harvest()) << "level " << level;
         EXPECT_EQ(field.cropsLeft(), -1) << "level " << level;
     }
+}
+
+/// The rabbit's app from its menu to the first level's clear, as the recording of its harvest.
+TEST(HarvestLevels, TheFirstLevelPlayedFromTheMenuIsClearedAndSaved) {
+    const test::TemporaryFolder saves;
+    drive::Driver app({.app = "TVNxor", .dataFolder = saves.path()});
+    for (const auto* button : {"play", "mode.Tbak", "theme.1", "level.1", "ok"})
+        app.tap(button);
+    app.tap(app.platform().screen.centre());
+    app.frames(2);
+    HarvestBot bot(app);
+    ASSERT_TRUE(bot.harvest());
+    ASSERT_TRUE(app.runUntil([&] { return app.canTap("next"); }, 5s));
+    const FamilyProgress& saved = app.context().saveBox.progress();
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+    EXPECT_GE(saved.tlvstars.get(ModeCode::Tbak, 1), 1); // The level's star lies on the way.
+    keepRecording(app, "Tbak");
 }
 
 } // namespace

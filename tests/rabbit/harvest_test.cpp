@@ -146,5 +146,23 @@ TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
     }
 }
 
+TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruderGetsIt) {
+    HarvestField field(
+        {
+            "#######",
+            "#Rcc..#",
+            "#######",
+            "#....o#",
+        },
+        HarvestFamily::sheep);
+    EXPECT_EQ(field.cropsLeft(), 2);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 3s));
+    field.driver.wait(1s);
+    EXPECT_FALSE(field.play.isOver()); // Nothing ends a harvest but a crash.
+    EXPECT_EQ(field.play.gpState.curScore, 0);
+    EXPECT_EQ(field.map.tileAt(field.find('c'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
 } // namespace
 } // namespace qdl

@@ -1,6 +1,7 @@
 #include "support/harvest_field.hpp"
 
 #include "gameplay/scene/play_scene.hpp"
+#include "modes/sheep_profile.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_profile.hpp"
 
@@ -20,6 +21,14 @@ struct Mark {
     int id;
 };
 
+const std::multimap<char, Mark>& sheepLegend() {
+    static const std::multimap<char, Mark> marks{
+        {'#', {3, 24}},  {'R', {8, 302}}, {'c', {3, 40}},  {'o', {8, 330}}, {'p', {3, 218}},
+        {'1', {3, 205}}, {'1', {9, 361}}, {'2', {3, 205}}, {'2', {9, 362}},
+    };
+    return marks;
+}
+
 const std::multimap<char, Mark>& legend() {
     static const std::multimap<char, Mark> marks{
         {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}},
@@ -35,6 +44,7 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
     static const std::map<int, std::map<std::string, std::string>> tiles{
         {1, {{"crop", "normal"}}},
         {24, {{"solid", "true"}}},
+        {40, {{"crop", "normal"}}},
         {145, {{"crop", "bonus"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
@@ -49,9 +59,11 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {231, {{"crop", "normal"}}},
         {219, {{"powerup", "Vine"}}},
         {301, {{"respawn", "rabbit"}}},
+        {302, {{"respawn", "sheep"}}},
         {313, {{"hostile", "CactusS"}, {"diversity", "1"}}},
         {316, {{"hostile", "SlimeS"}, {"diversity", "1"}}},
         {325, {{"hostile", "OctapusS"}, {"diversity", "1"}}},
+        {330, {{"hostile", "Octapus"}}},
         {361, {{"subPair", "1"}}},
         {362, {{"subPair", "2"}}},
         {437, {{"pickup", "key"}, {"pair", "1"}}},
@@ -75,14 +87,14 @@ std::string tileSet(int firstId, std::string_view name, std::string_view image) 
     return set + "</tileset>";
 }
 
-std::string mapOf(const Sketch& sketch) {
+std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) {
     static const std::map<char, std::string_view> stars{{'*', "starPerfect"}, {'+', "starShard"}};
     const auto height = static_cast<int>(sketch.size());
     const auto width = static_cast<int>(sketch.front().size());
     std::vector<std::vector<int>> layers(layerCount, std::vector<int>(static_cast<std::size_t>(width * height)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const auto [first, last] = legend().equal_range(sketch[y][x]);
+            const auto [first, last] = marks.equal_range(sketch[y][x]);
             for (auto mark = first; mark != last; ++mark)
                 layers[mark->second.layer - 1][y * width + x] = mark->second.id;
         }
@@ -110,15 +122,21 @@ std::string mapOf(const Sketch& sketch) {
 }
 
 /// An app that finds the level among its assets.
-LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch) {
+LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch, HarvestFamily family) {
+    const bool isSheep = family == HarvestFamily::sheep;
     std::filesystem::create_directory(folder.path() / "_imgTVNxor");
-    folder.write("_imgTVNxor/mapTbak1.tmx", mapOf(sketch));
+    std::filesystem::create_directory(folder.path() / "_imgYRBlia");
+    folder.write(isSheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx",
+                 mapOf(sketch, isSheep ? sheepLegend() : legend()));
     return {.app = "Ydov", .assetFolder = folder.path()};
 }
 
 } // namespace
 
-HarvestField::HarvestField(const Sketch& sketch) : sketch_(sketch), driver(withLevel(assets_, sketch)) {}
+HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family)
+    : sketch_(sketch), family_(family),
+      map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
+      driver(withLevel(assets_, sketch, family)) {}
 
 HarvestField::HarvestField(int level)
     : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
@@ -126,12 +144,14 @@ HarvestField::HarvestField(int level)
 Play& HarvestField::start() {
     const Context& context = driver.context();
     driver.platform().scenes.add(context.GM.scngp, [this](const SceneEntry& entry) {
-        return std::make_unique<PlayScene>(entry, driver.context(), rabbitProfile, services.ads);
+        const PlayProfile& profile = family_ == HarvestFamily::sheep ? sheepProfile : rabbitProfile;
+        return std::make_unique<PlayScene>(entry, driver.context(), profile, services.ads);
     });
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
-    context.globals.gamemode = ModeCode::Tbak;
-    context.GM.playRequest = {.mode = ModeCode::Tbak, .map = map_};
+    const ModeCode mode = family_ == HarvestFamily::sheep ? ModeCode::Ysol : ModeCode::Tbak;
+    context.globals.gamemode = mode;
+    context.GM.playRequest = {.mode = mode, .map = map_};
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

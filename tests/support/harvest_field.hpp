@@ -3,7 +3,7 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
 #include "gameplay/play.hpp"
-#include "rabbit/rabbit_harvest.hpp"
+#include "rules/harvest/harvest_game.hpp"
 #include "services/services.hpp"
 
 #include <string>
@@ -17,12 +17,15 @@ namespace qdl {
 ///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
 ///   `H` a head and `d` a dot of star group 1, `*` a star and `+` a shard on the ground,
 ///   `o` an intruder that walks and turns, `x` one that bounces, `t` one that stands for good.
+/// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
 using Sketch = std::vector<std::string>;
 
-/// A harvest game on a sketched level, in the rabbit's play scene. Play starts with the first touch.
+enum class HarvestFamily { rabbit, sheep };
+
+/// A harvest game on a sketched level, in its family's play scene. Play starts with the first touch.
 class HarvestField {
 public:
-    explicit HarvestField(const Sketch& sketch);
+    explicit HarvestField(const Sketch& sketch, HarvestFamily family = HarvestFamily::rabbit);
     /// On one of the rabbit's own levels.
     explicit HarvestField(int level);
 
@@ -42,6 +45,7 @@ private:
 
     Sketch sketch_;
     test::TemporaryFolder assets_;
+    HarvestFamily family_ = HarvestFamily::rabbit;
     std::string map_ = "_imgTVNxor/mapTbak1.tmx";
 
 public:
@@ -49,7 +53,7 @@ public:
     Services services{driver.context()};
     Play& play = start();
     TileMap& map = play.tileEngine;
-    RabbitHarvest& harvest = dynamic_cast<RabbitHarvest&>(play.mode());
+    HarvestGame& harvest = dynamic_cast<HarvestGame&>(play.mode());
 };
 
 } // namespace qdl

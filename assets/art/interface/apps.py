@@ -40,6 +40,9 @@ RACE = App("Ywob", "Yorbel", "Race", BLUE, RED, SWEETS, vignettes.racing, mascot
 CHARGE = App("Ynuf", "Yorbel", "Charge", ORANGE, _MIDNIGHT, SNOW, vignettes.charging, mascots.rocketeer, slant=10)
 PUNCH = App("Ylaq", "Yorbel", "Punch", RED, GOLD, DESERT, vignettes.punching, mascots.boxer)
 MODES = (GRAZE, SAVE, DADOR, HUNT, RUN, RACE, CHARGE, PUNCH)  # In the order of their frames.
+# Played only in Yorbel Land, after the others.
+HARVEST = App("Ysol", "Yorbel", "Harvest", ORANGE, GREEN, MEADOW, vignettes.harvesting, mascots.harvester)
+HARVEST_FRAME = 15
 # Announced, and not yet to be played: their menus need a title and no more.
 ANNOUNCED = tuple(replace(LAND, code=code, name=name, tone=tone) for code, name, tone in (
     ("Yjod", "Shear", PINK), ("Yuct", "Defend", RED), ("Yvaz", "Marathon", TEAL), ("Yrin", "Flee", ORANGE),
@@ -49,6 +52,7 @@ LURRAK = App("KV", "Kadrip", "Lurrak", RED, ORANGE, DESERT, vignettes.duelling, 
 DREVNO = App("KY", "Kadrip", "Drevno", GOLD, BLUE, JUNGLE, vignettes.flying, partial(mascots.ape, FARMER))
 PASCET = App("Kfar", "Kadrip", "Pascet", ORANGE, GREEN, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
 QUEST = App("Kmur2", "Kadrip", "Quest", TEAL, BLUE, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
+VEMMO = App("Kbis", "Kadrip", "Vemmo", RED, TEAL, JUNGLE, vignettes.duelling, mascots.swordsman)
 DREVNO_PLUS = replace(DREVNO, code="KYP", backdrop=GOLD, edition="PLUS")
 
 # The remaining monkey games are advertised by icon alone.

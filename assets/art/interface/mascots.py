@@ -3,9 +3,11 @@
 from ..characters import monkey, puncher, wolf
 from ..characters.pose import EAT, Pose, View
 from ..characters.sheep import PINK_BREED, PLAIN, YELLOW, fleece, head, sheep
-from ..kit.palette import RED
+from ..kit.palette import ORANGE, RED
 from ..kit.shapes import cord
 from ..kit.svg import at
+from ..worlds import items
+from ..swipe.sword import sword
 from . import props, vignettes
 from .vignettes import CHEER
 
@@ -18,6 +20,10 @@ def lamb(breed=PLAIN, pose=CHEER):
 def grazer():
     return (lamb(pose=EAT[2]) + at(-14, 23, props.long_grass(), scale=0.72)
             + at(14, 23, props.long_grass(), scale=(-0.72, 0.72)))
+
+
+def harvester():
+    return lamb(pose=EAT[1]) + at(-15, 22, items.root(ORANGE), turn=-16, scale=0.62)
 
 
 def rescued():
@@ -56,3 +62,8 @@ def boxer():
 
 def ape(who):
     return at(0, 3, monkey.head(who, "open", "laugh"), turn=-5, scale=1.25)
+
+
+def swordsman():
+    """The guard with the sword raised behind it."""
+    return at(12, -4, sword(), turn=35, scale=0.5) + ape(monkey.GUARD)

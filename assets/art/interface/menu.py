@@ -6,7 +6,7 @@ from ..kit.sheet import Grid, Picture
 from ..kit.svg import at
 from ..worlds import desert, meadow, snow, sweets
 from . import badges, cards, mascots, scenery, treasure, vignettes
-from .apps import ANNOUNCED, LAND, MODES
+from .apps import ANNOUNCED, HARVEST, HARVEST_FRAME, LAND, MODES
 from .lettering import word
 
 _SHEETS = "_imgYRBlia/YRBliashUI"
@@ -42,12 +42,13 @@ def _general():
 
 
 def _mode_titles():
-    apps = (*enumerate(MODES, 1), *enumerate(ANNOUNCED, _FIRST_ANNOUNCED))
+    apps = (*enumerate(MODES, 1), *enumerate(ANNOUNCED, _FIRST_ANNOUNCED), (HARVEST_FRAME, HARVEST))
     return _TITLES.cells({frame: _title(app) for frame, app in apps})
 
 
 def _mode_cards():
-    return _CARDS.cells({**dict(enumerate(map(cards.mode_face, MODES), 1)), 16: cards.locked_face()})
+    return _CARDS.cells({**dict(enumerate(map(cards.mode_face, MODES), 1)), HARVEST_FRAME: cards.mode_face(HARVEST),
+                         16: cards.locked_face()})
 
 
 def _theme_cards():

@@ -10,6 +10,7 @@ from ..effects.melon import melon
 from ..kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED
 from ..kit.svg import at
 from . import pictograms as sign
+from ..worlds import items
 from . import props, treasure
 
 CHEER = Pose(ears=-14, tilt=-5, eyes="open", mouth="laugh")
@@ -30,6 +31,13 @@ def grazing():
     return "".join((at(-39, 14, props.long_grass(), scale=0.8), at(40, 12, props.long_grass(), scale=0.7),
                     at(-4, 2, _side(PLAIN, EAT[2]), scale=1.45), at(30, 37, props.long_grass(), scale=1.15),
                     at(-36, 39, props.long_grass(), scale=0.9), at(38, -18, sign.heart(RED), scale=0.5, turn=14)))
+
+
+def harvesting():
+    """A sheep among the crops of a row, with one in its mouth."""
+    row = ((-38, 20, ORANGE, 1.1), (-20, 26, PINK, 1.15), (26, 26, ORANGE, 1.15), (42, 20, GREEN, 1.1))
+    crops = "".join(at(x, y, items.root(tone), scale=scale) for x, y, tone, scale in row)
+    return crops + at(4, 0, _side(PLAIN, EAT[1]), scale=1.4) + at(-40, -24, sign.heart(RED), scale=0.5, turn=-12)
 
 
 def saving():

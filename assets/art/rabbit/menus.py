@@ -1,12 +1,14 @@
 """The rabbit apps' interface sheets: logo and titles, edition badges, mode faces, theme cards and the level grid.
 
-"_ui1": 256 x 64 frame 1 the logo, 3 the master app's title; 64 x 64 frames 5 to 7 the editions' badges, 15 a padlock;
+"_ui1": 256 x 64 frame 1 the logo, 3 the master app's title; 64 x 64 frames 5 to 7 the editions' badges, 15 a padlock,
+17 to 20 the stars of a result (none to three);
 128 x 64 frame 7 the hint that a row scrolls; 128 x 128 frame 16 the blank card under every face.
 "_ui2": 256 x 64 the modes' titles, by their icon numbers 1, 10, 11 and 12.
 "_ui3": 128 x 128 the modes' faces in menu order (1 to 4), their icons by icon number, and 16 a locked face.
 "_ui4": 128 x 128 the four lands' cards.
 "_ui5": 64 x 64 frames 1 to 4 a level's stars (none to three), 5 the lock over a level, 9 to 12 a level's card in
 each land.
+"_ttl": 512 x 128 frame 1 the logo beside the master app's title; 512 x 64 frames 3 to 6 the headings.
 """
 
 from dataclasses import dataclass
@@ -27,7 +29,7 @@ from .harvester import CARAMEL, SKY, SNOW
 from .sheets import ui_sheet
 
 _TITLES, _CARDS, _BADGES, _HINT = Grid(256, 64), Grid(128, 128), Grid(64, 64), Grid(128, 64)
-_FIRST_EDITION = 5
+_FIRST_EDITION, _NO_STARS = 5, 17
 _WINDOW = rounded(106, 104, 14, y=-2)
 
 
@@ -122,6 +124,7 @@ def _general():
         _BADGES.cells(dict(enumerate((badges.rosette(*edition) for edition in editions), _FIRST_EDITION))),
         _HINT.cell(7, badges.swipe_hint()),
         _BADGES.cell(15, treasure.padlock()),
+        _BADGES.cells({_NO_STARS + earned: badges.stars(earned) for earned in range(badges.MOST_STARS + 1)}),
         _CARDS.cell(16, cards.back()),
     ))
 
@@ -151,5 +154,13 @@ def _level_grid():
                           **{8 + number: _level_face(land) for number, (land, _) in enumerate(LANDS, 1)}})
 
 
+def _banners():
+    """The logo and the master app's title side by side, and the headings of the overlays and screens."""
+    headings = ("Get Ready", GREEN), ("Game Over", RED), ("Custom", TEAL), ("Leaderboard", ORANGE)
+    return (Grid(512, 128).cell(1, at(-110, 0, _logo()), at(118, 0, _master_title()))
+            + Grid(512, 64).cells({frame: word(*heading, height=25) for frame, heading in enumerate(headings, 3)}))
+
+
 PICTURES = [ui_sheet(suffix, draw) for suffix, draw in (
-    ("_ui1", _general), ("_ui2", _titles), ("_ui3", _faces), ("_ui4", _themes), ("_ui5", _level_grid))]
+    ("_ui1", _general), ("_ui2", _titles), ("_ui3", _faces), ("_ui4", _themes), ("_ui5", _level_grid),
+    ("_ttl", _banners))]

@@ -48,7 +48,8 @@ void PlatformerScene::create() {
     const auto ui = newUI(context_, view());
     marker_ = view()->makeAt<Shape>(screen.centre(), circleOutline(markerRadius), Color::white());
     buildMap();
-    controls_ = ui->make<Group>();
+    // Beneath the scene's UI, whose pause menu would otherwise lie under them.
+    controls_ = view()->make<Group>();
     buildControls();
     distanceText_ = genLabel(view(), "0", {screen.DCX, screen.DT + 36}, distanceStyle);
     listenToKeys();

@@ -39,6 +39,7 @@ PlatformerMenuScene::PlatformerMenuScene(const SceneEntry& entry, const Context&
     globals.score = 0;
     globals.hscore = savedBest(context);
     globals.lldbid = board;
+    context.GM.tutmode = std::string(context.build.identity.name); // the game-over screen's title
 }
 
 void PlatformerMenuScene::create() {
@@ -91,11 +92,13 @@ void PlatformerOverScene::create() {
         replaceText(context_.GM.monkeyShareTexts.empty() ? "" : context_.GM.monkeyShareTexts[0], "SCORE",
                     fmt::format("{}", globals.score));
     addTexts();
+    // Three buttons of 96, 96 and 128 points overlap in a row of 320, so they are made smaller and moved apart.
     addResultRow(context_, group_,
                  {.y = screen.DB - 36,
-                  .left = screen.DL + 60,
-                  .middle = screen.DCX,
-                  .right = screen.DR - 76,
+                  .left = screen.DL + 48,
+                  .middle = screen.DCX - 18,
+                  .right = screen.DR - 63,
+                  .scale = 0.9,
                   .toMenu = [this] { crossFadeTo(context_, context_.GM.scnmnu, leavingTime); },
                   .retry = [this] { crossFadeTo(context_, context_.GM.scngp, leavingTime); },
                   .share = [this, shareText] { services_.share.init(group_, shareText); }});
@@ -138,7 +141,8 @@ void PlatformerOverScene::addTexts() {
     const SheetCell face = context_.build.isPaid() ? portrait.inFile(2) : portrait;
     genImageQDL(context_, group_, face.plus((std::max(1, context_.build.APP_PLUS) - 1) * 36),
                 {.at = {screen.DCX, screen.DCY - 46 + lower}});
-    genLabel(group_, context_.GM.tutmode, {screen.DCX, screen.DT - screen.OY / 2 + 40 + titleLower},
+    // Below the banner at the top of the screen.
+    genLabel(group_, context_.GM.tutmode, {screen.DCX, screen.DT - screen.OY / 2 + 90 + titleLower},
              embossed(48, Color{1, 1, 0.65}));
     genLabel(group_, fmt::format("Score: {}", globals.score), {screen.DCX, screen.DCY + 20},
              embossed(32, Color{1, 1, 0}));

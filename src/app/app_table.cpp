@@ -35,7 +35,7 @@ constexpr auto apps = std::to_array<AppRow>({
     {Yhix, TVNxor, "Yorbel Hixen"},
     {Ygeb, TVNxor, "Yorbel Bomber"},
     {Yfum, TVNxor, "Yorbel Areana"},
-    {KY, KY, "Kadrip Drevno"},
+    {KY, KY, "Kadrip Drevno", playable},
     {Kfar, Kfar, "Kadrip Pascet", true},
     {Kmur2, Kmur2, "Kadrip Quest 2", playable},
     {Kbis, Kbis, "Kadrip Vemmo"},

@@ -183,6 +183,35 @@ Costs runThePlatformer() {
         });
 }
 
+/// The sword-swipe game: a finger that swings the sword from side to side without rest, in visits of three seeds.
+/// A visit ends when the enemy strikes, or, after a cut, which leaves no way out, when the time is up.
+Costs swingEverySeed() {
+    constexpr Millis visit = 20s;
+    constexpr int strokes = 3; ///< points a move
+    Costs all{"Kbis"};
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        drive::Driver driver({.app = "Kbis"}, {.seed = seed});
+        driver.wait(6s); // the welcome advertisement
+        driver.tap("play");
+        driver.until("enter_gp");
+        driver.wait(1200ms);
+        const auto isPlaying = [&driver] { return driver.scene() == "_cls.Kbis_gp"; };
+        Costs costs = watch(driver, isPlaying, fmt::format("Kbis seed {}", seed), [&] {
+            Vec2 at{160, 420}; // where a thumb rests, below the fighter
+            driver.down(at);
+            for (int move = 0; move < visit / frameTime / 2 && isPlaying(); ++move) {
+                at.x += (move / 20 % 2 == 0 ? strokes : -strokes);
+                driver.move(at);
+                driver.frames(2);
+            }
+            driver.up(at);
+        });
+        all.logicTimes.insert(all.logicTimes.end(), costs.logicTimes.begin(), costs.logicTimes.end());
+        all.mostDrawCalls = std::max(all.mostDrawCalls, costs.mostDrawCalls);
+    }
+    return all;
+}
+
 } // namespace
 
 Figures measurePlay() {
@@ -191,6 +220,7 @@ Figures measurePlay() {
     all.push_back(climbEveryMode());
     all.push_back(harvestLevels());
     all.push_back(runThePlatformer());
+    all.push_back(swingEverySeed());
     const Costs busiest = std::ranges::max(all, {}, &Costs::slowLogic);
     const Costs chain = all.emplace_back(leadLongChain());
     const Costs slowest = std::ranges::min(all, {}, &Costs::timesRealTime);

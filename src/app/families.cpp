@@ -12,6 +12,9 @@
 #include "monkey/platformer/platformer_data.hpp"
 #include "monkey/platformer/platformer_scene.hpp"
 #include "monkey/platformer/platformer_screens.hpp"
+#include "monkey/swipe/swipe_data.hpp"
+#include "monkey/swipe/swipe_scene.hpp"
+#include "monkey/swipe/swipe_screens.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_data.hpp"
 #include "rabbit/rabbit_hero.hpp"
@@ -77,11 +80,21 @@ void addPlatformerScenes(Modules& app) {
     addScene<platformer::PlatformerOverScene>(app, app.GM.scngov, app.services);
 }
 
+void addSwipeScenes(Modules& app) {
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<LanguageScene>(app, app.GM.scnstn);
+    addScene<SwipeMenuScene>(app, app.GM.scnmnu, app.services);
+    addScene<SwipeScene>(app, app.GM.scngp);
+    addScene<SwipeOverScene>(app, app.GM.scngov, app.services);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, swipeBoard());
+}
+
 constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
     FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
     FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
+    FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };
 
 } // namespace

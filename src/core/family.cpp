@@ -21,6 +21,7 @@ constexpr std::array rabbitScenes{menu, gp, govr, ldb};
 constexpr std::array climbingScenes{menu, gp, govr, ldb};
 constexpr std::array flyingScenes{menu, shop, gp, ldb};
 constexpr std::array prototypeScenes{menu, gp, govr};
+constexpr std::array swipeScenes{menu, gp, govr, ldb};
 
 /// The sheep master app keeps lists for the rabbit modes that it announces, and so do the rabbit and their own apps.
 constexpr std::array announcedRabbitModes{ModeCode::Yhix, ModeCode::Ygeb, ModeCode::Yfum};
@@ -132,8 +133,10 @@ constexpr auto families = std::to_array<Family>({
      .textGroup = "Kbis",
      .imageFolder = "_imgKbis/",
      .soundFolder = "_audKY/",
-     .scenes = prototypeScenes,
-     .network = {.owner = Kbis}},
+     .scenes = swipeScenes,
+     .network = {.owner = Kbis},
+     .shareTexts = swipeGameTexts,
+     .hasAccounts = false},
     {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
 });
 

@@ -68,6 +68,14 @@ TEST_F(Configuration, ThePlatformerTakesTheStandInsAccountsEverywhere) {
     EXPECT_THAT(configure(platformer, "Linux").monkeyShareTexts, ElementsAre(HasSubstr("I ran SCORE tiles")));
 }
 
+TEST_F(Configuration, AnAppWithoutAccountsOfItsOwnTakesTheStandInsRowOnEveryPlatform) {
+    for (const std::string platformName : {"iPhone OS", "Linux"})
+        EXPECT_EQ(configure({.code = Kbis, .master = Kbis, .product = Kbis}, platformName).ana_gaid, "tracking-desktop")
+            << platformName;
+    EXPECT_THAT(configure({.code = Kbis, .master = Kbis, .product = Kbis}, "Linux").monkeyShareTexts,
+                ElementsAre(HasSubstr("SCORE points")));
+}
+
 TEST_F(Configuration, AnAppLeavesItselfOutOfTheWidePromotions) {
     const auto snake = makePromotion(Ydov, {});
     EXPECT_THAT(appsOf(snake.lnk_adV2), ElementsAre(KV, KY, Kfar, YRBlia, Yzam, Ypol, Ydov, Ylaq));

@@ -151,6 +151,55 @@ TEST_F(PhysicsTest, AWeldJointMovesTwoBodiesAsOne) {
     EXPECT_GT(ball->y, 5);
 }
 
+TEST_F(PhysicsTest, ASoftWeldLetsTheBodiesTurnAndSwingsThemBackWhereARigidOneHolds) {
+    world.setGravity({0, 0});
+    struct Case {
+        Spring spring;
+        double leastTurn;
+        double mostTurn;
+    };
+    // Turning about its own middle at 180 degrees a second, on a spring of 1 Hz: 180 / 360 of a radian each way.
+    for (const Case& each : {Case{{1, 0}, 25, 33}, Case{{}, 0, 0.5}}) {
+        auto holder = layer->makeAt<Group>({70, 40});
+        auto held = layer->makeAt<Group>({70, 40});
+        const Body fixed = world.addBody(holder, {.kind = BodyKind::fixed, .shape = Circle{5}});
+        const Body swinging = world.addBody(held, {.shape = Box{{40, 10}}});
+        world.addWeldJoint(fixed, swinging, held->position(), each.spring);
+        swinging.setSpin(180);
+        double farthest = 0;
+        double least = 0;
+        for (int frame = 0; frame < 60; ++frame) { // a whole swing of 1 Hz
+            frames(1);
+            farthest = std::max(farthest, held->rotation);
+            least = std::min(least, held->rotation);
+        }
+        SCOPED_TRACE(each.spring.frequency);
+        EXPECT_GE(farthest, each.leastTurn);
+        EXPECT_LE(farthest, each.mostTurn);
+        if (each.spring.frequency > 0) {
+            EXPECT_LT(least, -each.leastTurn / 2) << "undamped, it swings back past its rest";
+        }
+        holder->remove();
+        held->remove();
+    }
+}
+
+TEST_F(PhysicsTest, ADenserBodyGivesLessToTheSamePull) {
+    world.setGravity({0, 0});
+    std::vector<double> travelled;
+    for (const double density : {1.0, 4.0}) {
+        auto box = layer->makeAt<Group>({40, 100});
+        const Body body = world.addBody(box, {.shape = Box{{30, 30}}, .density = density});
+        const Joint drag = world.addTouchJoint(body, box->position(), {.maxForce = 2});
+        drag.setTarget({340, 100});
+        frames(30);
+        travelled.push_back(box->x - 40);
+        box->remove();
+    }
+    EXPECT_GT(travelled[0], 0);
+    EXPECT_NEAR(travelled[1], travelled[0] / 4, travelled[0] * 0.02); // the force is at its limit all the way
+}
+
 TEST_F(PhysicsTest, ATouchJointPullsTowardsItsTargetWithinItsForce) {
     world.setGravity({0, 0});
     Joint drag = world.addTouchJoint(ballBody, ball->position(), {.maxForce = 1000});

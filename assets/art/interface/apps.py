@@ -52,6 +52,7 @@ LURRAK = App("KV", "Kadrip", "Lurrak", RED, ORANGE, DESERT, vignettes.duelling, 
 DREVNO = App("KY", "Kadrip", "Drevno", GOLD, BLUE, JUNGLE, vignettes.flying, partial(mascots.ape, FARMER))
 PASCET = App("Kfar", "Kadrip", "Pascet", ORANGE, GREEN, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
 QUEST = App("Kmur2", "Kadrip", "Quest", TEAL, BLUE, JUNGLE, vignettes.climbing, partial(mascots.ape, RINGER))
+VEMMO = App("Kbis", "Kadrip", "Vemmo", RED, TEAL, JUNGLE, vignettes.duelling, mascots.swordsman)
 DREVNO_PLUS = replace(DREVNO, code="KYP", backdrop=GOLD, edition="PLUS")
 
 # The remaining monkey games are advertised by icon alone.

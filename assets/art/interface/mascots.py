@@ -7,6 +7,7 @@ from ..kit.palette import ORANGE, RED
 from ..kit.shapes import cord
 from ..kit.svg import at
 from ..worlds import items
+from ..swipe.sword import sword
 from . import props, vignettes
 from .vignettes import CHEER
 
@@ -61,3 +62,8 @@ def boxer():
 
 def ape(who):
     return at(0, 3, monkey.head(who, "open", "laugh"), turn=-5, scale=1.25)
+
+
+def swordsman():
+    """The guard with the sword raised behind it."""
+    return at(12, -4, sword(), turn=35, scale=0.5) + ape(monkey.GUARD)

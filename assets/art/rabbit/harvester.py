@@ -48,7 +48,8 @@ class Pose:
     stars: bool = False
 
 
-HOP = (Pose(lift=1, stretch=-0.08, lean=4, nod=1.5, ears=(-8, 8), reach=-1),
+# Crouched to spring, with the ears swept back; then stretched out in the air.
+HOP = (Pose(stretch=-0.13, lean=9, nod=3, ears=(4, 18), reach=-2),
        Pose(lift=5.5, stretch=0.12, lean=-10, nod=-1, ears=(-40, -26), reach=6, mouth="laugh"))
 STAND = Pose()
 HIT = Pose(lift=1, stretch=-0.05, lean=12, nod=2, ears=(-70, 52), eyes="crossed", mouth="wail", reach=3, stars=True)

@@ -39,6 +39,17 @@ Sharing platformerTexts() {
     };
 }
 
+Sharing swipeGameTexts() {
+    return {
+        .monkeyShareTexts =
+            {R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )"},
+        .fbpw = {.description = "Swing the sword and cut down the foe before it reaches you!",
+                 .name = "Kadrip Vemmo",
+                 .caption = "A sword on a spring, and one foe that never gives up."},
+        .fbrqmsg = R"("Kadrip Vemmo"! fetch it and challenge me!)",
+    };
+}
+
 Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links) {
     if (!family.shareTexts)
         return {.fbpw = {.message = "Test Message"}};

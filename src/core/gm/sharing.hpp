@@ -33,6 +33,7 @@ struct Sharing {
 Sharing climbingGameTexts();
 Sharing flyingGameTexts();
 Sharing platformerTexts();
+Sharing swipeGameTexts();
 
 /// The texts of `app`'s own share posts, if its family has them. `shrmsg` is left to `udtLocaleData`.
 Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links);

@@ -2,11 +2,11 @@
 #include "framework/dialogs/rate_request.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/labels.hpp"
-#include "framework/ui/theme.hpp"
 #include "framework/util/text_format.hpp"
 #include "monkey/climbing/backdrop.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
+#include "monkey/shared/result_buttons.hpp"
 #include "services/particles/particle_kinds.hpp"
 #include "services/services.hpp"
 
@@ -18,7 +18,6 @@ namespace qdl {
 namespace {
 
 constexpr double screenDrift = 0.1;
-constexpr int rateOdds = 7;
 constexpr double failedClassic = 10; ///< what a failed Classic run shares
 constexpr std::string_view confetti = "E1";
 
@@ -66,7 +65,7 @@ void ClimbOverScene::create() {
     if (result)
         context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
                                                rules.isRace ? ScoreOrder::small : ScoreOrder::large);
-    addButtons();
+    addResultButtons(context_, services_, view(), [this] { return shareText(); });
     services_.ads.showIconAds(view(), {screen.DL + 50, screen.DCY - 60}, 0.85);
     if (isRecord_)
         celebrate();
@@ -82,29 +81,6 @@ void ClimbOverScene::create() {
 bool ClimbOverScene::recordBest() {
     const auto& result = run_.finalScore;
     return result && keepIfBest(context_.saveBox, rulesOf(run_.activeMode), *result);
-}
-
-void ClimbOverScene::addButtons() {
-    const Screen& screen = context_.platform.screen;
-    const double row = screen.DB - (context_.build.APP_PLUS == 1 ? 30 : 96);
-    constexpr double scale = 0.9; // three buttons in a row of 320 points, with room between them
-    const Vec2 left{screen.DL + 48, row};
-    const Vec2 middle{screen.DCX - 18, row};
-    const bool offersRate = context_.platform.random.oneIn(rateOdds);
-    genButtonQDL(context_, view(), theme::retry,
-                 {.name = "retry", .at = offersRate ? left : middle, .scale = scale, .touchEnded = [this] {
-                      crossFadeTo(context_, context_.GM.scngp, leavingTime);
-                  }});
-    if (offersRate)
-        genButtonQDL(context_, view(), theme::rate,
-                     {.name = "rate", .at = middle, .scale = scale, .touchEnded = [this] { rateApp(context_); }});
-    else
-        genButtonQDL(context_, view(), theme::back,
-                     {.name = "menu", .at = left, .scale = scale, .touchEnded = [this] { goToMenu(context_); }});
-    genButtonQDL(context_, view(), theme::share,
-                 {.name = "share", .at = {screen.DR - 63, row}, .scale = scale, .touchEnded = [this] {
-                      services_.share.init(view(), shareText());
-                  }});
 }
 
 std::string ClimbOverScene::shareText() const {

@@ -56,7 +56,6 @@ public:
 
 private:
     bool recordBest();
-    void addButtons();
     void celebrate();
     std::string shareText() const;
 

@@ -196,8 +196,8 @@ TEST_P(RendererTest, LettersStayWhileTheirPageGrowsForMore) {
     const std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZbcdefghijklmnopqrstuvwxyz0123456789";
     std::vector<Handle<Text>> later;
     for (std::size_t line = 0; line < 4; ++line)
-        later.push_back(root->makeAt<Text>({240, 150 + 40.0 * static_cast<double>(line)},
-                                           many.substr(line * 16, 16), style));
+        later.push_back(
+            root->makeAt<Text>({240, 150 + 40.0 * static_cast<double>(line)}, many.substr(line * 16, 16), style));
     EXPECT_GT(differences(photograph(), first), 500);
 
     for (const auto& text : later)

@@ -14,8 +14,8 @@ struct ImageSource {
     friend bool operator==(const ImageSource&, const ImageSource&) = default;
 };
 
-/// A square texture that is filled with letters, row by row. Its pixels live in the renderer, which holds only the rows in
-/// use and keeps the letters it has been sent until it holds them all.
+/// A square texture that is filled with letters, row by row. Its pixels live in the renderer, which holds only the rows
+/// in use and keeps the letters it has been sent until it holds them all.
 class GlyphPage {
 public:
     struct Patch {

@@ -1,7 +1,7 @@
 """The sound of the games: tunes in ABC, and effects as recipes for a small synthesiser."""
 
 from . import effects, music
-from .effects import arcade, climbing, creatures, interface, maker, mishaps, movement, rewards, swipe
+from .effects import arcade, climbing, creatures, flying, interface, maker, mishaps, movement, rewards, swipe
 
 SHEEP_FOLDER = "_audYRBlia"
 SHEEP_EFFECTS = (arcade, creatures, interface, mishaps, movement, rewards)
@@ -14,4 +14,5 @@ def jobs():
         *effects.jobs(maker, "sfx_"),
         *effects.jobs(climbing, "_audKfar/sfx_"),
         *effects.jobs(swipe, "_audKbis/"),
+        *effects.jobs(flying, "_audKY/sfx_"),
     ]

@@ -9,6 +9,11 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/climbing/climbing_board.hpp"
 #include "monkey/climbing/climbing_data.hpp"
+#include "monkey/flying/flight_scene.hpp"
+#include "monkey/flying/flying_board.hpp"
+#include "monkey/flying/flying_data.hpp"
+#include "monkey/flying/flying_screens.hpp"
+#include "monkey/flying/wardrobe.hpp"
 #include "monkey/platformer/platformer_data.hpp"
 #include "monkey/platformer/platformer_scene.hpp"
 #include "monkey/platformer/platformer_screens.hpp"
@@ -71,6 +76,18 @@ void addClimbingScenes(Modules& app) {
     addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, climbingBoard());
 }
 
+void addFlyingScenes(Modules& app) {
+    auto& run = app.familyState.make<FlyingRun>();
+    // The wardrobe is kept in the save box, which is read by now.
+    restoreWardrobe(run, app.saveBox, app.build.APP_PLUS == 1);
+    app.GM.bgwld = run.world();
+    addScene<LoaderScene>(app, LoaderScene::sceneName);
+    addScene<FlyingMenuScene>(app, app.GM.scnmnu, app.services, run);
+    addScene<ShopScene>(app, app.GM.scnstt, app.services, run);
+    addScene<FlightScene>(app, app.GM.scngp, app.services, run);
+    addScene<MonkeyBoardScene>(app, app.GM.scnldb, app.services, flyingBoard());
+}
+
 /// The language choice is the sheep's: the settings panel offers it.
 void addPlatformerScenes(Modules& app) {
     addScene<LoaderScene>(app, LoaderScene::sceneName);
@@ -93,6 +110,7 @@ constexpr std::array families{
     FamilyCode{AppCode::YRBlia, data_YRBlia, addSheepScenes, &sheepProfile},
     FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile},
     FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{AppCode::KY, data_KY, addFlyingScenes},
     FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
     FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},
 };

@@ -15,8 +15,8 @@ struct Modules;
 /// The code that a family plugs into the app core; its row in `familyTable` says the rest.
 struct FamilyCode {
     AppCode master;
-    DataModule (*loadData)(Platform& platform);
-    void (*addScenes)(Modules& app); ///< those that its row names
+    DataModule (*loadData)(Platform& platform, const BuildSwitches& build); ///< its edition's
+    void (*addScenes)(Modules& app);                                        ///< those that its row names
     /// What it brings to the shared play scene, with the rules of its modes; none where its own scenes play its games.
     const PlayProfile* playProfile = nullptr;
 };

@@ -23,7 +23,7 @@ Modules::Modules(Platform& platform, AppOptions options)
             parseDebugSwitches(options.debug)),
       familyCode(findFamilyCode(build.identity)), lock(platform.device.dataFolder(), platform.saves),
       globals(initialGlobals(build, platform.device.info())), texts(platform.assets, build.APP_MASTER, globals.lng),
-      GM(build, settings, texts, familyCode.loadData(platform)),
+      GM(build, settings, texts, familyCode.loadData(platform, build)),
       saveBox(platform.device.dataFolder(), platform.saves, build, {platform.device.localDate(), GM.startPurse}),
       saveFile(platform.device.dataFolder(), platform.saves) {}
 

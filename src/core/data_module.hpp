@@ -9,6 +9,8 @@
 
 namespace qdl {
 
+struct BuildSwitches;
+
 /// What a family brings to the app core. `GM` takes it over for the whole run.
 struct DataModule {
     SoundTable taud;

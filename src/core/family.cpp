@@ -104,6 +104,7 @@ constexpr auto families = std::to_array<Family>({
      .gpdfc = 1,
      .gpphyON = true,
      .adsInPaidEditions = true,
+     .offersLanguage = false, // its texts are English, as in the other monkey games
      .helpText = "Tap to fly over as many obstacles as you can!",
      .rewards = RewardSet::flying,
      .shareTexts = flyingGameTexts},

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qdl {
 
@@ -76,8 +77,14 @@ struct ClimbingKeys {
     int hscr_rly = 0;     ///< best Relay score
 };
 
+/// The flying game's catalogue as saved: per part slot and item, whether it is owned; none where the save is silent.
+using PartFlags = std::vector<std::vector<std::optional<bool>>>;
+
 struct FlyingKeys {
-    int cur_wld = 1;        ///< world
+    int cur_wld = 1; ///< world
+    /// Item per part slot, the sixth the world; 0 where the save holds no whole number. The game checks each.
+    std::vector<int> cur_chrset;
+    PartFlags cur_cprtset;
     int cur_diffc = 1;      ///< difficulty
     Purse cur_currency;     ///< coins and gems
     int r_hiscore = 0;      ///< best score

@@ -91,6 +91,8 @@ void flyingKeys(const auto& box, FlyingKeys& data) {
     constexpr int difficulties = 4;
     box.key("cur_wld", Bounded{data.cur_wld, 1, worlds});
     box.key("cur_wldset", AnyTable{});
+    box.key("cur_chrset", data.cur_chrset);
+    box.key("cur_cprtset", data.cur_cprtset);
     box.key("cur_diffc", Bounded{data.cur_diffc, 1, difficulties});
     box.key("cur_currency", data.cur_currency);
     box.key("r_hiscore", data.r_hiscore);

@@ -146,6 +146,28 @@ void decode(const json& stored, Purse& value) {
     }
 }
 
+void decode(const json& stored, std::vector<int>& value) {
+    if (!stored.is_array())
+        return;
+    value.clear();
+    for (const auto& entry : stored)
+        value.push_back(code(entry, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0));
+}
+
+void decode(const json& stored, PartFlags& value) {
+    if (!stored.is_array())
+        return;
+    value.clear();
+    for (const auto& part : stored) {
+        auto& flags = value.emplace_back();
+        if (part.is_array())
+            for (const auto& item : part) {
+                const auto flag = code(member(item, "unlock"), 0, 1);
+                flags.push_back(flag ? std::optional(*flag == 1) : std::nullopt);
+            }
+    }
+}
+
 void decode(const json& stored, std::set<ModeCode>& value) {
     for (const auto& [code, flag] : members(stored))
         if (const auto mode = parseModeCode(code); mode && flag == 1)
@@ -230,6 +252,29 @@ void encode(json& stored, ReminderConsent value) {
 
 void encode(json& stored, Purse value) {
     stored = {value.coins, value.tokens};
+}
+
+void encode(json& stored, const std::vector<int>& value) {
+    if (!value.empty())
+        stored = value;
+}
+
+void encode(json& stored, const PartFlags& value) {
+    if (value.empty())
+        return;
+    if (!stored.is_array())
+        stored = json::array();
+    stored.get_ref<json::array_t&>().resize(std::max(stored.size(), value.size()));
+    for (std::size_t part = 0; part < value.size(); ++part) {
+        json& items = stored[part];
+        if (!items.is_array())
+            items = json::array();
+        items.get_ref<json::array_t&>().resize(std::max(items.size(), value[part].size()));
+        // Each item is an object of its own, so that what a later version keeps beside the flag stays.
+        for (std::size_t item = 0; item < value[part].size(); ++item)
+            if (const auto& owned = value[part][item])
+                slot(items[item], "unlock") = *owned ? 1 : 0;
+    }
 }
 
 void encode(json& stored, const std::set<ModeCode>& value) {

@@ -23,7 +23,7 @@ constexpr auto modeNumbers = std::to_array<std::pair<std::string_view, int>>({
 
 } // namespace
 
-DataModule data_TVNxor(Platform& platform) {
+DataModule data_TVNxor(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
     addSheepSounds(data.taud, familyOf(AppCode::TVNxor).soundFolder);
     return data;

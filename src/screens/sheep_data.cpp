@@ -35,7 +35,7 @@ std::vector<std::vector<double>> seedBoards(std::span<const MenuMode> modes) {
 
 } // namespace
 
-DataModule data_YRBlia(Platform& platform) {
+DataModule data_YRBlia(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {playerNames.begin(), playerNames.end()}};
     addSheepSounds(data.taud, familyOf(AppCode::YRBlia).soundFolder);
     data.ldb_scr = seedBoards(tModeList(familyOf(AppCode::YRBlia)));

@@ -5,6 +5,6 @@
 namespace qdl {
 
 /// The sheep family's sounds, and the made-up players of its local boards.
-DataModule data_YRBlia(Platform& platform);
+DataModule data_YRBlia(Platform& platform, const BuildSwitches& build);
 
 } // namespace qdl

@@ -84,7 +84,7 @@ struct Showroom {
     const Settings settings;
     Globals globals;
     const Texts texts{assets, build.APP_MASTER, globals.lng};
-    GameModel GM{build, settings, texts, data_YRBlia(platform)};
+    GameModel GM{build, settings, texts, data_YRBlia(platform, build)};
     SaveBox saveBox{folder.path(), platform.saves, build, {host.date, {}}};
     SaveFile saveFile{folder.path(), platform.saves};
     LocalBoards boards{saveFile};

@@ -242,6 +242,7 @@ State Driver::state() {
             .texts = texts(),
             .buttons = buttons(),
             .sprites = sprites(),
+            .objects = objects(),
             .sounds = run_->sounds.take(),
             .device = run_->deviceCalls.take(),
             .missing = {run_->assets.missing().begin(), run_->assets.missing().end()}};
@@ -265,6 +266,12 @@ std::vector<SeenButton> Driver::buttons() const {
         if (run_->sight.pointToTouch(button))
             buttons.push_back({button->name, button->contentBounds()});
     return buttons;
+}
+
+std::vector<SeenButton> Driver::objects(std::optional<std::string_view> name) const {
+    auto objects = run_->sight.objects();
+    std::erase_if(objects, [name](const SeenButton& object) { return name && object.name != *name; });
+    return objects;
 }
 
 std::vector<SeenSprite> Driver::sprites(std::optional<std::string_view> name) const {

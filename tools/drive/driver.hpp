@@ -74,6 +74,8 @@ public:
     std::vector<SeenButton> buttons() const;
     /// All on the map, or those of one name.
     std::vector<SeenSprite> sprites(std::optional<std::string_view> name = {}) const;
+    /// Those of `State::objects`, or those of one name.
+    std::vector<SeenButton> objects(std::optional<std::string_view> name = {}) const;
     Cells cells(int layer, std::string_view property) const;
     /// A false handle when none is shown.
     Handle<TileMap> map() const;

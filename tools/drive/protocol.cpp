@@ -114,6 +114,7 @@ void answerState(Driver& driver, Json& answer) {
                    {"texts", toJson(state.texts)},
                    {"buttons", toJson(state.buttons)},
                    {"sprites", toJson(state.sprites)},
+                   {"objects", toJson(state.objects)},
                    {"sounds", state.sounds},
                    {"device", toJson(state.device)},
                    {"missing", state.missing}});

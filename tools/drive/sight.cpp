@@ -5,6 +5,8 @@
 #include "platform/platform.hpp"
 #include "platform/tilemap/tile_map.hpp"
 
+#include <algorithm>
+
 namespace qdl::drive {
 namespace {
 
@@ -32,6 +34,22 @@ std::vector<SeenText> Sight::texts() const {
             texts.push_back({text->text(), box});
     });
     return texts;
+}
+
+std::vector<SeenButton> Sight::objects() const {
+    std::vector<SeenButton> objects;
+    visitShown(platform_.stage.root(), [&](const Handle<Node>& node) {
+        if (node->name.empty() || node->isListening())
+            return;
+        // Tall things, such as columns, have their middle off the screen: the part in sight counts.
+        const Rect box = node->contentBounds();
+        const Rect visible = platform_.screen.visible();
+        const Rect shown{std::max(box.left, visible.left), std::max(box.top, visible.top),
+                         std::min(box.right, visible.right), std::min(box.bottom, visible.bottom)};
+        if (shown.left < shown.right && shown.top < shown.bottom && isInView(node, shown))
+            objects.push_back({node->name, box});
+    });
+    return objects;
 }
 
 std::vector<Handle<Node>> Sight::shownButtons() const {

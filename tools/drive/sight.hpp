@@ -19,6 +19,8 @@ public:
     explicit Sight(const Platform& platform) : platform_(platform) {}
 
     std::vector<SeenText> texts() const;
+    /// The named objects in sight that take no touches.
+    std::vector<SeenButton> objects() const;
     /// The named objects that listen, whether or not a touch would reach them.
     std::vector<Handle<Node>> shownButtons() const;
     /// Whether a touch at `point` would go to `button` first.

@@ -37,6 +37,7 @@ struct State {
     std::vector<SeenText> texts;
     std::vector<SeenButton> buttons; ///< Those that a touch would reach now.
     std::vector<SeenSprite> sprites; ///< On the map.
+    std::vector<SeenButton> objects; ///< Named, in sight, and taking no touches: the actors of games without a map.
     std::vector<std::string> sounds; ///< Since the last state, such as "sfx_score".
     std::vector<DeviceCall> device;  ///< Since the last state.
     std::vector<std::string> missing;

@@ -27,9 +27,9 @@ def _small(theme):
         9: disc(48, theme.treat, sign.five_star(GOLD)),
         10: mute_mark,
         11: _bonus(GOLD, RED, treasure.coin()),
-        12: _bonus(RED, WOOL, treasure.token()),
+        12: _bonus(RED, WOOL, getattr(treasure, theme.second)()),
         15: disc(48, theme.back, sign.gamepad(ink)),
-        16: treasure.token(),
+        16: getattr(treasure, theme.second)(),
         17: treasure.coin(),
         18: treasure.gem(),
         19: treasure.price_lock(theme.well),
@@ -146,8 +146,9 @@ def _tiny(theme):
     tick = silhouette("M-9 0L-3 7L9-7", WHITE, 11.5) + sign.check(GREEN)
     # The stars of a level in play: one not yet won, and one won.
     stars = {247: at(0, 0, treasure.prize_star(earned=False), scale=0.62), 248: at(0, 0, treasure.prize_star(), scale=0.62)}
+    lock = at(0, 0, treasure.padlock(), scale=0.62)
     return Grid(32, 32).cells({241: tiny(theme.plain, sign.pause(ink)), 242: tiny(theme.stop, sign.cross(ink)),
-                               **arrows, **stars, 256: tick})
+                               **arrows, **stars, 255: lock, 256: tick})
 
 
 def _sheet(theme):

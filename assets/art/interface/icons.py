@@ -4,7 +4,7 @@ from ..kit.palette import GOLD, INK, WHITE
 from ..kit.shapes import mass, rounded, sparkle
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, glow, stroke
-from .apps import DREVNO_PLUS, LAND, LAND_BLUE, LAND_PINK, LURRAK, MODES, OTHER_MONKEYS, PASCET, QUEST, VEMMO
+from .apps import DREVNO, DREVNO_PLUS, LAND, LAND_BLUE, LAND_PINK, LURRAK, MODES, OTHER_MONKEYS, PASCET, QUEST, VEMMO
 from .credits import COMMON
 from .frames import sunburst
 from .lettering import word
@@ -35,5 +35,5 @@ def _advertisements():
 
 # The apps that can be played, for their desktop entries.
 PICTURES = [*(_picture(f"icons/{app.code}", app, SIZE) for app in (LAND, LAND_PINK, LAND_BLUE, *MODES, PASCET, QUEST,
-                                                                        VEMMO)),
+                                                                        VEMMO, DREVNO, DREVNO_PLUS)),
             _picture("Icon-152", LAND, _SHARED_SIZE), Picture(f"{COMMON}_aIcon_1", _advertisements)]

@@ -21,6 +21,7 @@ class Theme(NamedTuple):
     rim: Tone  # The border of a panel.
     board: Tone  # The inside of a panel, under white and yellow text.
     well: Tone  # Darker still: red amounts must read on it too.
+    second: str = "token"  # The second currency of its games, of `treasure`.
 
     def sheet(self, suffix):
         return f"_imgTheme{self.code}/thmsh{self.code}{suffix}"
@@ -35,7 +36,7 @@ PASTURE = Theme(
 JUNGLE = Theme(
     code="KDR", go=GREEN, back=ORANGE, plain=TEAL, again=BLUE, chance=VIOLET, treat=PINK, stop=RED,
     label=Tone("#4fc3a1", "#2f9c86", "#237166"), pictogram=WOOL, rim=WOOD,
-    board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"))
+    board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"), second="gem")
 
 # The rabbit's garden: a carrot starts a game, under a sky of dusky plum.
 GARDEN = Theme(

@@ -36,7 +36,7 @@ constexpr std::array ladders{Ladder{3.5, 0.25}, Ladder{75, -3}, Ladder{105, -5},
 
 } // namespace
 
-DataModule data_Kfar(Platform& platform) {
+DataModule data_Kfar(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {climberNames.begin(), climberNames.end()}};
     data.taud.add(std::string(familyOf(AppCode::Kfar).soundFolder) + "sfx_", effects);
     for (const Ladder ladder : ladders) {

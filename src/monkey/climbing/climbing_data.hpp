@@ -5,6 +5,6 @@
 namespace qdl {
 
 /// The climbing game's sounds, and the made-up climbers of its four local boards.
-DataModule data_Kfar(Platform& platform);
+DataModule data_Kfar(Platform& platform, const BuildSwitches& build);
 
 } // namespace qdl

@@ -27,7 +27,7 @@ constexpr std::array flockNames{
 
 } // namespace
 
-DataModule data_Kmur2(Platform& platform) {
+DataModule data_Kmur2(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform), .ldb_nm = {flockNames.begin(), flockNames.end()}};
     const std::string folder(familyOf(AppCode::Kmur2).soundFolder);
     data.taud.add(folder + "bgm_", music);

@@ -6,6 +6,6 @@ namespace qdl {
 
 /// The platformer's sounds, which it takes from the sheep's folder, and a roster of made-up players. It seeds no
 /// board.
-DataModule data_Kmur2(Platform& platform);
+DataModule data_Kmur2(Platform& platform, const BuildSwitches& build);
 
 } // namespace qdl

@@ -28,7 +28,7 @@ constexpr auto effects = std::to_array<SoundGroup>({
 
 } // namespace
 
-DataModule data_Kbis(Platform& platform) {
+DataModule data_Kbis(Platform& platform, const BuildSwitches& /*build*/) {
     DataModule data{.taud = SoundTable(platform)};
     data.taud.add(std::string(familyOf(AppCode::Kbis).soundFolder) + "sfx_", effects);
     return data;

@@ -62,6 +62,8 @@ bool ScrollView::handle(const Touch& touch) {
         beginDrag(touch);
     else if (touch.phase != TouchPhase::cancelled)
         place(grip_ - along(contentToLocal(touch.position)));
+    if (touch.phase == TouchPhase::ended && onRelease)
+        onRelease(touch);
     return true;
 }
 

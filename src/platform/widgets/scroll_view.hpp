@@ -21,6 +21,9 @@ class ScrollView : public Container {
 public:
     explicit ScrollView(ScrollViewOptions options = {});
 
+    /// Told of the lift of each touch that it followed, with where the touch began.
+    std::function<void(const Touch&)> onRelease;
+
     /// Its origin is the view's top left corner while nothing is scrolled or padded.
     const Handle<Group>& content() const { return content_; }
 
@@ -38,6 +41,7 @@ public:
 
 private:
     void onAdded() override;
+    void onFreed() override { onRelease = nullptr; }
     bool handle(const Touch& touch);
     double along(Vec2 vector) const { return options_.axis == Axis::horizontal ? vector.x : vector.y; }
     double scrollLimit() const;

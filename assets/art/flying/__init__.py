@@ -1,0 +1,1 @@
+"""The flying game: the monkey that dresses in the shop, its eight worlds, and its screens."""

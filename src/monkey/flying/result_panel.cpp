@@ -1,0 +1,206 @@
+#include "monkey/flying/result_panel.hpp"
+
+#include "framework/context.hpp"
+#include "framework/dialogs/rate_request.hpp"
+#include "framework/game_flow.hpp"
+#include "framework/rewards/rewards.hpp"
+#include "framework/ui/button.hpp"
+#include "framework/ui/labels.hpp"
+#include "framework/ui/theme.hpp"
+#include "framework/util/text_format.hpp"
+#include "monkey/flying/flying_pictures.hpp"
+#include "monkey/flying/medals.hpp"
+#include "monkey/flying/wardrobe.hpp"
+#include "services/services.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+
+namespace qdl {
+namespace {
+
+constexpr int countEvery = 4;    ///< frames a point
+constexpr double panelRise = 20; ///< of the panel's centre above the screen's
+constexpr double panelScale = 0.9;
+constexpr double titleRise = 160; ///< of the title above the centre
+constexpr double buttonScale = 0.8;
+constexpr double buttonDrop = 140;  ///< of the first row of buttons below the panel's centre
+constexpr double buttonRowGap = 44; ///< between the two rows of buttons
+constexpr int crystalMedal = 5;
+constexpr Millis titleEntrance = 600ms;
+constexpr Millis panelEntrance = 200ms;
+constexpr double titleDrift = 120; ///< it comes down by this much
+constexpr double panelDrift = 30;  ///< it comes up by this much
+
+const TextStyle countStyle{.font = Font::game, .size = 20, .color = convertRGB(75, 255, 75)};
+const TextStyle bestStyle{.font = Font::game, .size = 20, .color = convertRGB(225, 50, 50)};
+const TextStyle bonusStyle{.size = 20, .align = Align::left, .width = 120};
+const TextStyle gemStyle{.font = Font::game, .size = 12};
+const TextStyle newStyle{.font = Font::game, .size = 8, .color = theme::yellow};
+const TextStyle medalLabelStyle{.font = Font::game, .size = 23};
+const TextStyle labelStyle{.font = Font::game, .size = 16};
+
+/// What the count-up reads and changes, frame by frame.
+struct Count {
+    int score = 0;
+    int shown = 0;
+    int best = 0;
+    int time = 0;
+    bool isCounting = false;
+    Handle<Text> countText;
+    Handle<Text> bestText;
+    Handle<Text> newMark;
+    std::array<Handle<Button>, 4> buttons;
+};
+
+/// The best before the run, after filing it in every record.
+int fileRecords(const Context& context, Services& services, int score) {
+    SaveBox& box = context.saveBox;
+    const int best = box.r_hiscore;
+    if (best < score) {
+        box.r_hiscore = score;
+        context.GM.taud.play("applause");
+    }
+    box.r_ttlscr += score;
+    ++box.r_ttlplay;
+    services.network.addScoreToAllLeaderboard(context.build.APP_MASTER);
+    services.network.UnlockAllAchievement(context.build.APP_MASTER);
+    context.boards.updateLocalLeaderboard(context.build.APP_MODE, 1, context.GM.usr_name, score, ScoreOrder::large);
+    return best;
+}
+
+void pay(const Context& context, int coins, int gems) {
+    SaveBox& box = context.saveBox;
+    box.purse().add({Currency::coin, coins});
+    box.purse().add({Currency::token, gems});
+    box.r_ttlearncoins += coins;
+    box.r_ttlearngems += gems;
+    context.GM.cur_currency = box.purse();
+}
+
+void countUp(const Context& context, Count& count) {
+    if (!count.isCounting || ++count.time % countEvery != 0)
+        return;
+    if (count.shown < count.score) {
+        count.countText->setText(std::to_string(++count.shown));
+        if (count.best < count.shown) {
+            count.best = count.shown;
+            count.bestText->setText(std::to_string(count.best));
+            count.newMark->isVisible = true;
+            context.GM.showrate = true;
+        }
+    } else {
+        count.isCounting = false;
+        for (const auto& button : count.buttons)
+            button->isVisible = true;
+    }
+}
+
+/// The medal, and the coins and gems that the run earns beside its score, paid at once.
+void settleReward(const Context& context, const Handle<Group>& panel, int flyScore, int difficulty) {
+    const RunReward reward = rewardFor(flyScore, difficulty);
+    const auto medal = genImageQDL(context, panel, fly::medal, {.at = {-56, -30}, .animation = {.count = 5}});
+    medal->setFrame(reward.medal);
+    genImageQDL(context, panel, theme::coin, {.at = {-96, 40}, .scale = 0.5});
+    genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), {-20, 40}, bonusStyle);
+    if (reward.medal == crystalMedal) {
+        genImageQDL(context, panel, theme::gem, {.at = {40, 40}, .scale = 0.5});
+        genLabel(panel, std::to_string(reward.gems), {60, 40}, gemStyle);
+    }
+    pay(context, flyScore + reward.bonus, reward.gems);
+}
+
+/// Restart, Random, Menu and Share, hidden until the count is done.
+std::array<Handle<Button>, 4> addWaysOn(const Context& context, Services& services, FlyingRun& run,
+                                        const Handle<Group>& view, int flyScore, double row) {
+    const double middle = context.platform.screen.DCX;
+    const auto place = [&](double across, double down) { return Vec2{middle + across, row + down}; };
+    std::array buttons{
+        genButtonQDL(context, view, theme::retry,
+                     {.name = "retry",
+                      .at = place(-56, 0),
+                      .scale = buttonScale,
+                      .touchEnded = [&context] { restartGame(context); }}),
+        genButtonQDL(context, view, theme::randomRetry,
+                     {.name = "random",
+                      .at = place(56, 0),
+                      .scale = buttonScale,
+                      .touchBegan = [&context] { context.GM.taud.play("dice"); },
+                      .touchEnded =
+                          [&context, &run] {
+                              dressAtRandom(context, run);
+                              restartGame(context);
+                          }}),
+        genButtonQDL(context, view, theme::back,
+                     {.name = "menu",
+                      .at = place(-56, buttonRowGap),
+                      .scale = buttonScale,
+                      .touchEnded = [&context] { goToMenu(context); }}),
+        genButtonQDL(context, view, theme::share,
+                     {.name = "share",
+                      .at = place(56, buttonRowGap),
+                      .scale = buttonScale,
+                      .touchEnded =
+                          [&context, &services, view, flyScore] {
+                              const auto& texts = context.GM.monkeyShareTexts;
+                              const std::string text = texts.empty() ? "" : texts.front();
+                              services.share.init(view, replaceText(text, "SCORE", std::to_string(flyScore)));
+                          }}),
+    };
+    for (const auto& button : buttons)
+        button->isVisible = false;
+    return buttons;
+}
+
+/// The title comes down, then the panel up, and the count begins.
+void enter(const Context& context, const Handle<Sprite>& title, const Handle<Group>& panel,
+           const std::shared_ptr<Count>& count) {
+    Timeline& timeline = context.platform.managed;
+    title->alpha = 0;
+    title->y -= titleDrift;
+    timeline.to(title, {.time = titleEntrance, .y = title->y + titleDrift, .alpha = 1});
+    const double panelY = panel->y;
+    panel->alpha = 0;
+    panel->y += panelDrift;
+    timeline.to(panel, {.time = panelEntrance, .delay = panelEntrance, .y = panelY, .alpha = 1, .onComplete = [count] {
+                            count->isCounting = true;
+                        }});
+}
+
+} // namespace
+
+void openResultPanel(const Context& context, Services& services, FlyingRun& run, const Handle<Group>& view,
+                     int flyScore, int difficulty) {
+    const Screen& screen = context.platform.screen;
+    services.ads.showRandomPopupAd(AdMode::show);
+    services.ads.showCustomBannerAd({screen.DCX, screen.DT + 32});
+    context.GM.playing = false;
+    ++context.GM.rat_req;
+    showRateRequest(context);
+    context.GM.lvdone = true;
+
+    const auto title = genTitle(context, view, title::gameover, {screen.DCX, screen.DCY - titleRise});
+    title->setScale(0.6);
+    // The panel's pieces lie about its middle.
+    const auto panel = view->makeAt<Group>({screen.DCX, screen.DCY - panelRise});
+    panel->setScale(panelScale);
+    const auto frame = genImageQDL(context, panel, fly::panel);
+    auto count = std::make_shared<Count>(Count{.score = flyScore});
+    count->countText = genLabel(panel, "0", {52, -52}, countStyle);
+    count->best = fileRecords(context, services, flyScore);
+    count->bestText = genLabel(panel, std::to_string(count->best), {52, 10}, bestStyle);
+    count->newMark = genLabel(panel, "NEW", {88, -10}, newStyle);
+    count->newMark->isVisible = false;
+    genLabel(panel, "Medal", {-56, -80}, medalLabelStyle);
+    genLabel(panel, "Score", {52, -80}, labelStyle);
+    genLabel(panel, "Best", {52, -18}, labelStyle);
+    settleReward(context, panel, flyScore, difficulty);
+    genBottonBonusReward(context, panel, {-48, 88});
+    count->buttons = addWaysOn(context, services, run, view, flyScore, panel->y + buttonDrop);
+    enter(context, title, panel, count);
+    context.platform.enterFrame.add(frame, [&context, count] { countUp(context, *count); });
+}
+
+} // namespace qdl

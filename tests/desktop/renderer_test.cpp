@@ -188,6 +188,23 @@ TEST_P(RendererTest, LettersAddedLaterJoinThoseAlreadyDrawn) {
     EXPECT_EQ(differences(photograph(), first), 0);
 }
 
+TEST_P(RendererTest, LettersStayWhileTheirPageGrowsForMore) {
+    const TextStyle style{.size = 60};
+    root->makeAt<Text>({100, 100}, "Baa", style);
+    const Bitmap first = photograph();
+    // Enough letters to need every row of the page, which its texture gets a few at a time.
+    const std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZbcdefghijklmnopqrstuvwxyz0123456789";
+    std::vector<Handle<Text>> later;
+    for (std::size_t line = 0; line < 4; ++line)
+        later.push_back(
+            root->makeAt<Text>({240, 150 + 40.0 * static_cast<double>(line)}, many.substr(line * 16, 16), style));
+    EXPECT_GT(differences(photograph(), first), 500);
+
+    for (const auto& text : later)
+        text->remove();
+    EXPECT_EQ(differences(photograph(), first), 0);
+}
+
 TEST(GlyphTest, ARimSwellsALetterEvenlyAboutItsPlaceOnTheBaseline) {
     DrawnPlatform drawn;
     for (const Font font : {Font::system, Font::game}) {

@@ -81,10 +81,12 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     game.play();
     EXPECT_TRUE(game.app.hasPrinted("tether length 35"));
     ASSERT_TRUE(game.cutEnemy());
+    EXPECT_TRUE(game.find("cut")) << "a cut shows: the enemy's remains are flung aside";
     // A cut enemy is gone for good: its move and its life's timer went with it, and none comes after it.
     game.app.wait(21s);
     EXPECT_EQ(game.score(), "1");
     EXPECT_FALSE(game.find("enemy"));
+    EXPECT_FALSE(game.find("cut"));
     EXPECT_EQ(game.app.scene(), playScene);
     const auto sword = game.find("sword");
     const auto fighter = game.find("fighter");

@@ -24,6 +24,11 @@ std::vector<GlyphPage::Patch> GlyphPage::takePatches() {
     return std::exchange(patches_, {});
 }
 
+int GlyphPage::rowsInUse() const {
+    constexpr int smoothing = 2; // Rows below the letters that smoothing may reach.
+    return std::min(rowBottom_ + smoothing, size_);
+}
+
 SDL_Rect GlyphPage::placeFor(const Bitmap& bitmap) const {
     const SDL_Point corner = cursor_.x + bitmap.width() <= size_ ? cursor_ : SDL_Point{0, rowBottom_};
     return {corner.x, corner.y, bitmap.width(), bitmap.height()};

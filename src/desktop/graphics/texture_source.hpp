@@ -14,7 +14,8 @@ struct ImageSource {
     friend bool operator==(const ImageSource&, const ImageSource&) = default;
 };
 
-/// A square texture that is filled with letters, row by row. Its pixels live in the renderer alone.
+/// A square texture that is filled with letters, row by row. Its pixels live in the renderer, which holds only the rows
+/// in use and keeps the letters it has been sent until it holds them all.
 class GlyphPage {
 public:
     struct Patch {
@@ -30,6 +31,8 @@ public:
     Rect add(Bitmap bitmap);
     /// What has been added since the last call.
     std::vector<Patch> takePatches();
+    /// The rows from the top that letters, and the smoothing at their edges, reach.
+    int rowsInUse() const;
 
 private:
     SDL_Rect placeFor(const Bitmap& bitmap) const;

@@ -6,6 +6,7 @@
 #include "platform/base/error.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace qdl {
@@ -43,7 +44,7 @@ void TextureStore::prepare(const DrawList& list) {
         const auto [entry, isNew] = textures_.try_emplace(id);
         TextureSource& source = graphics_.source(id);
         if (auto* page = std::get_if<GlyphPage>(&source))
-            patch(entry->second.texture, *page);
+            patch(entry->second, *page);
         else if (isNew || !entry->second.band.holds(band))
             decoding[id] = read(id, std::get<ImageSource>(source), isFirstPicture ? std::optional(band) : std::nullopt);
     }
@@ -89,13 +90,31 @@ HeldTexture TextureStore::upload(const ImageRows& image, Rows rows) const {
     return {std::move(texture), rows.band(image.height)};
 }
 
-void TextureStore::patch(SdlTexture& texture, GlyphPage& page) const {
-    if (!texture)
-        texture = upload({Bitmap(page.size(), page.size()), 0, page.size()}, {0, page.size()}).texture;
-    for (auto& [place, bitmap] : page.takePatches()) {
-        convert(bitmap, form());
-        SDL_UpdateTexture(texture.get(), &place, bitmap.pixels().data(), bitmap.pitch());
+void TextureStore::patch(HeldTexture& held, GlyphPage& page) const {
+    // A menu fills a small part of its page. The texture's rows are a power of two, as is the page's size, so that
+    // the band maps a letter's place exactly and smoothing meets the same pixels.
+    const int size = page.size();
+    const int rows = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.rowsInUse()))), size);
+    const bool grows = !held.texture || rows > static_cast<int>(held.band.bottom * static_cast<float>(size));
+    if (grows) {
+        held.texture = make({size, rows}, SDL_TEXTUREACCESS_STATIC);
+        const Bitmap clear(size, rows);
+        SDL_UpdateTexture(held.texture.get(), nullptr, clear.pixels().data(), clear.pitch());
+        held.band = Rows{0, rows}.band(size);
     }
+    const auto send = [&held](const GlyphPage::Patch& letter) {
+        SDL_UpdateTexture(held.texture.get(), &letter.place, letter.bitmap.pixels().data(), letter.bitmap.pitch());
+    };
+    if (grows)
+        std::ranges::for_each(held.letters, send);
+    for (auto& letter : page.takePatches()) {
+        convert(letter.bitmap, form());
+        send(letter);
+        if (rows < size)
+            held.letters.push_back(std::move(letter));
+    }
+    if (rows == size)
+        held.letters = std::vector<GlyphPage::Patch>();
 }
 
 } // namespace qdl

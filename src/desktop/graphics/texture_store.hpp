@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/graphics/image_reading.hpp"
+#include "desktop/graphics/texture_source.hpp"
 #include "platform/display/draw_list.hpp"
 
 #include <future>
@@ -16,6 +17,8 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 struct HeldTexture {
     SdlTexture texture; ///< Nothing for a broken file.
     Band band;          ///< The part of the image that it holds.
+    /// Of a page of letters whose texture may yet grow: all that it holds, to be sent again to a larger one.
+    std::vector<GlyphPage::Patch> letters;
 };
 
 /// The textures of one renderer, each made when a list first uses it. The first picture gets only the rows that it
@@ -42,7 +45,7 @@ private:
     void checkSize(const Bitmap& bitmap, const ImageSource& image) const;
     /// `rows`, which `image` holds.
     HeldTexture upload(const ImageRows& image, Rows rows) const;
-    void patch(SdlTexture& texture, GlyphPage& page) const;
+    void patch(HeldTexture& held, GlyphPage& page) const;
 
     SDL_Renderer* renderer_;
     DesktopGraphics& graphics_;

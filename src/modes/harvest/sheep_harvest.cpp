@@ -14,7 +14,7 @@ namespace {
 using Kind = TileResult::Kind;
 
 constexpr double blockSize = 32;
-constexpr Cell logoCorner{12, 11};
+constexpr Cell fieldLogoCorner{12, 11}; ///< Where no place in view of the sheep's start is free of walls.
 
 constexpr auto intruderKinds = std::to_array<IntruderKind>({
     {"Cactus", 1, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Bounce", "Bounce", "Bounce"}},
@@ -72,7 +72,7 @@ void SheepHarvest::setUp() {
     Actor& sheep = play.player();
     sheep.p.characterType = CharacterType::playerSheep;
     TileMap& map = play.tileEngine;
-    stampLogo(play, logoCorner);
+    stampLogo(play, logoCornerNear(play, sheep.cell(), viewReach(play, blockSize), fieldLogoCorner));
     map.camera().setBlockSize(blockSize);
     map.camera().follow(handleOf(sheep));
 }

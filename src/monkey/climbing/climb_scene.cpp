@@ -61,7 +61,7 @@ void ClimbScene::create() {
                                       [this](const Handle<Sprite>& climber) {
                                           context_.platform.managed.cancelTransitions(climber);
                                           climber->isVisible = false;
-                                          climberPool_.push_back(climber);
+                                          climberPool_.putBack(climber);
                                       }});
     context_.platform.enterFrame.add(*this, [this] { wall_->recycleBottom(); });
     makeClimbers();
@@ -92,7 +92,7 @@ void ClimbScene::makeClimbers() {
         const auto climber = genImageQDL(context_, field_, climb::ofSkin(climb::climbing, run_.chr).plus(pose));
         climber->rotation = context_.platform.cosmetic.whole(-20, 20);
         climber->isVisible = false;
-        climberPool_.push_back(climber);
+        climberPool_.putBack(climber);
     }
 }
 
@@ -148,7 +148,7 @@ void ClimbScene::onTileTouched(int column, Vec2 at) {
     isStarted_ = true;
     double lift = 0;
     if (wall_->isClimbable(column)) {
-        lift = climberPool_.empty() ? 0 : hopLift;
+        lift = climberPool_.isEmpty() ? 0 : hopLift;
         climb(column);
     } else {
         fall(column);
@@ -192,10 +192,10 @@ void ClimbScene::fall(int column) {
 }
 
 void ClimbScene::activateClimber(Vec2 target) {
-    if (climberPool_.empty())
+    const auto taken = climberPool_.take();
+    if (!taken)
         return;
-    const auto climber = climberPool_.back();
-    climberPool_.pop_back();
+    const Handle<Sprite>& climber = *taken;
     WallRow& row = wall_->current();
     row.group->insert(climber);
     row.climber = climber;

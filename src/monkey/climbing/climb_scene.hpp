@@ -2,6 +2,7 @@
 
 #include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/tile_wall.hpp"
+#include "monkey/shared/pool.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/scenes/scene.hpp"
 
@@ -54,7 +55,7 @@ private:
     Handle<Text> timeUp_;
     Handle<Text> bonusBanner_;
     Handle<Sprite> fallen_; ///< `ichr`
-    std::vector<Handle<Sprite>> climberPool_;
+    Pool<Handle<Sprite>> climberPool_;
     std::optional<Vec2> hopStart_; ///< where the last hop ended, in a row's space
 
     double clock_ = 0; ///< seconds

@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
+#include "framework/ui/effects.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
 #include "monkey/swipe/swipe_backdrop.hpp"
@@ -144,8 +145,10 @@ void SwipeScene::onEnemyHit(const Handle<Sprite>& enemy, const Collision& collis
     };
     if (collision.other == sword_) {
         removeLater();
+        showCut(*enemy);
         context_.log.logEvent("game_cut");
         scoreText_->setText(fmt::format("{}", ++cuts_));
+        buttonFX(context_.platform.managed, scoreText_, ButtonEffect::expand);
         Random& chance = context_.platform.cosmetic;
         if (chance.upTo(tuning.cutOdds) > tuning.cutGruntsAbove)
             playSound(fmt::format("sword{}", chance.upTo(swipe::swordSounds)));
@@ -161,6 +164,32 @@ void SwipeScene::onEnemyHit(const Handle<Sprite>& enemy, const Collision& collis
         context_.log.logEvent("game_over");
         crossFadeTo(context_, context_.GM.scngov, tuning.toGameOver);
     }
+}
+
+void SwipeScene::showCut(const Sprite& enemy) {
+    Timeline& timeline = context_.platform.managed;
+    const auto remains =
+        genImageQDL(arena_, std::string(swipe::fighter), int(tuning.enemyShown.x), int(tuning.enemyShown.y));
+    remains->name = "cut";
+    remains->setPosition(enemy.position());
+    remains->rotation = enemy.rotation;
+    remains->fill = enemyTint;
+    const Vec2 gone = enemy.position() + tuning.cutFlight;
+    timeline.to(remains, {.time = tuning.cutFade,
+                          .easing = Easing::outQuad,
+                          .x = gone.x,
+                          .y = gone.y,
+                          .alpha = 0,
+                          .xScale = tuning.cutSquash.x,
+                          .yScale = tuning.cutSquash.y,
+                          .rotation = enemy.rotation + tuning.cutSpin,
+                          .onComplete = [remains] { remains->remove(); }});
+
+    const auto slash = arena_->makeAt<Shape>(enemy.position(), rectOutline(tuning.slashSize), Color::white());
+    slash->rotation = swordNode_ ? swordNode_->rotation : 0;
+    timeline.to(slash, {.time = tuning.cutFade / 2, .alpha = 0, .xScale = tuning.slashStretch, .onComplete = [slash] {
+                            slash->remove();
+                        }});
 }
 
 bool SwipeScene::onSwipe(const Touch& touch) {

@@ -28,6 +28,7 @@ private:
     void removeArena();
     bool onSwipe(const Touch& touch);
     void onEnemyHit(const Handle<Sprite>& enemy, const Collision& collision);
+    void showCut(const Sprite& enemy);
     void playSound(const std::string& name) const;
 
     const Context& context_;

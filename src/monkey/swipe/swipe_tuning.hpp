@@ -56,6 +56,15 @@ struct Tuning {
     int cutGrunts = 4;
     double soundVolume = 0.8;
 
+    // What a cut shows: the enemy's picture, freed of its body, is flung aside squashed and fading, under a flash
+    // along the blade's sweep.
+    Millis cutFade = 420ms;
+    double cutSpin = 70;      ///< degrees
+    Vec2 cutSquash{1.4, 0.4}; ///< the remains' scale when they are gone
+    Vec2 cutFlight{0, -36};   ///< of the remains, in points, up the screen
+    Vec2 slashSize{96, 6};
+    double slashStretch = 1.8;
+
     Millis removalDelay = 1ms; ///< no body ends inside a contact report
     Millis toGameOver = 1000ms;
 };

@@ -47,7 +47,12 @@ TEST_P(Recordings, ReplayToTheSavedFilesThatTheyLeftWhenTheyWereMade) {
     const test::TemporaryFolder saves;
     ASSERT_TRUE(replay(recordingFile(GetParam()), saves.path()));
     for (const char* file : savedFiles) {
-        const json expected = readJson(recordingFile(GetParam(), fmt::format(".{}", file)));
+        const std::filesystem::path recorded = recordingFile(GetParam(), fmt::format(".{}", file));
+        if (std::filesystem::file_size(recorded) == 0) { // a game that never writes this file, such as a template's
+            EXPECT_EQ(saves.read(file), "") << "the game has written " << file << ", which it never wrote before";
+            continue;
+        }
+        const json expected = readJson(recorded);
         const json replayed = json::parse(saves.read(file));
         EXPECT_TRUE(replayed == expected) << "the game has strayed from " << recordingFile(GetParam()) << " in " << file
                                           << ", which differs by " << json::diff(expected, replayed).dump()

@@ -2,6 +2,7 @@
 #include "drive/protocol.hpp"
 #include "fakes/fake_platform.hpp"
 #include "platform/display/group.hpp"
+#include "play/recordings.hpp"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +125,7 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     const bool offersRate = !struck.app.canTap("menu");
     struck.app.tap(offersRate ? "retry" : "menu");
     struck.app.until(offersRate ? "enter_gp" : "enter_menu", 5000ms);
+    keepRecording(struck.app, "Kbis");
 }
 
 TEST(SwipeGameTest, TheBoardListsNoOneAndLeadsBackToTheMenu) {

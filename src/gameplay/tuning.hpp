@@ -15,6 +15,7 @@ struct WorldTuning {
     std::optional<int> sortResolution; ///< When set, sprites are drawn by depth, in this many bands a row.
     bool wrapsX = false;
     bool wrapsY = false;
+    bool wrapsByMap = false; ///< The map's properties "wrapX" and "wrapY" also make it wrap.
 };
 
 /// What happens when the tutorial layer is closed.

@@ -33,21 +33,20 @@ void RabbitHarvest::setUp() {
     aimCamera();
 }
 
-/// The camera keeps the map in view: a map that says nothing is held within its edges, as one with "consCam" is.
+/// The camera keeps the map in view across each edge that does not wrap, and within columns 4 to width - 3 where
+/// the map asks for "consCam" or "consCamX".
 void RabbitHarvest::aimCamera() {
     TileMap& map = play.tileEngine;
     const Properties& properties = map.properties();
     Camera& camera = map.camera();
     camera.setBlockSize(properties.whole("ts").value_or(usualBlockSize));
-    const CellSpan allColumns{1, map.width()};
-    const CellSpan rows{1, map.height()};
-    if (properties.has("consCamX"))
-        camera.constrain({.columns = CellSpan{4, map.width() - 3}, .rows = rows});
-    else if (properties.has("consCamY"))
-        camera.constrain({.columns = allColumns, .rows = rows});
-    else
-        camera.constrain(
-            {.columns = properties.has("consCam") ? CellSpan{4, map.width() - 3} : allColumns, .rows = rows});
+    const bool isNarrowed = properties.has("consCam") || properties.has("consCamX");
+    CameraBounds bounds;
+    if (!map.grid().wrapsX)
+        bounds.columns = isNarrowed ? CellSpan{4, map.width() - 3} : CellSpan{1, map.width()};
+    if (!map.grid().wrapsY)
+        bounds.rows = CellSpan{1, map.height()};
+    camera.constrain(bounds);
     camera.follow(handleOf(play.player()));
 }
 

@@ -10,7 +10,7 @@ namespace qdl {
 class RabbitHarvest : public HarvestGame {
 public:
     static constexpr ModeTuning tuning{
-        .world = {.sortResolution = 4},
+        .world = {.sortResolution = 4, .wrapsByMap = true},
         .opening = {.showsPrompt = true, .aimTime = 1100ms},
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,

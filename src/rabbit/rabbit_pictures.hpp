@@ -18,7 +18,7 @@ constexpr SheetCell levelCard(int theme) {
     return SheetCell{"_ui5", 64, 64, 8, SheetSet::ui}.plus(theme);
 }
 
-/// The harvest's rabbit on its play sheet, for the game-over screen.
+/// The harvest's rabbit of the free edition, frame 1 of its row on its play sheet, for the game-over screen.
 inline constexpr SheetCell hero{"_Tbak_chr", 42, 42, 1, SheetSet::gameplay, 1};
 
 } // namespace qdl::rabbit::picture

@@ -3,7 +3,9 @@
 #include "framework/ui/images.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/actors/factory.hpp"
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
+#include "rabbit/rabbit_sheets.hpp"
 
 #include <cmath>
 #include <map>
@@ -24,6 +26,7 @@ constexpr double iconPitch = 32;
 constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
 constexpr double iconScale = 0.45;
 constexpr Millis lightingTime = 250ms;
+constexpr Millis fadeTime = 500ms;
 
 struct Pair {
     double x;
@@ -192,6 +195,11 @@ void RabbitStars::getStar(Actor& /*collector*/, Cell cell, bool /*sucked*/) {
         else
             addShards(item.set == 2 ? shardWorth : pieceWorth);
         play_.taud.playAny("swipe");
+        Cast(play_, {.oType = CastStyle::expandFade,
+                     .custom = rabbit::starIcon(item.set),
+                     .from = play_.inCameraLayer(*item.actor),
+                     .to = play_.inCameraLayer(*item.actor),
+                     .trns = IconTiming{fadeTime}});
         removeItem(*item.actor);
     }
 }

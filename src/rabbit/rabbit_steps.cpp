@@ -66,7 +66,7 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
     if (isResult(front, Kind::stop))
         plan.refused = true;
     else if (isResult(front, Kind::obstacle))
-        play.taud.play("score");
+        showOpenedGate(plan.target, *front);
     if (center)
         leaveTile(mover, plan, *center);
     if (isResult(crop, Kind::crop)) {

@@ -66,6 +66,21 @@ TEST_F(StartUp, EverySoundOfTheTableIsBaked) {
         EXPECT_TRUE(assets.exists(sound.file)) << name;
 }
 
+/// The platformer borrows the sheep's sounds and a flock's names, and has no boards to seed.
+TEST_F(StartUp, ThePlatformerTakesTheSheepSoundsAndANewRosterButNoSeedScores) {
+    const Context& context = start({.app = "Kmur2"});
+    const auto& sounds = context.GM.taud.sounds();
+    for (const auto* name : {"menu", "trans2", "click", "bgmtest", "applause", "fall1", "flippageL"})
+        EXPECT_TRUE(sounds.contains(name)) << name;
+    for (const auto& [name, sound] : sounds) {
+        EXPECT_TRUE(assets.exists(sound.file)) << name;
+        EXPECT_THAT(sound.file, HasSubstr("_audYRBlia/")) << name;
+    }
+    EXPECT_THAT(context.GM.ldb_nm, SizeIs(20));
+    EXPECT_THAT(context.GM.ldb_scr, IsEmpty());
+    EXPECT_THAT(context.boards.rows(AppCode::YRBlia, 1), IsEmpty());
+}
+
 TEST_F(StartUp, BadOptionsAreRefusedBeforeAnythingIsSaved) {
     for (const auto& [options, fault] :
          std::vector<std::pair<AppOptions, std::string>>{{{.app = "KYP"}, "unknown app"},

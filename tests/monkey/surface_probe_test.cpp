@@ -45,14 +45,7 @@ struct Walker {
     Footing frame(SurfaceProbe& probe) {
         steer(runner, motion);
         const Footing footing = probe.check(feet + Vec2{runner.velX, runner.velY}, runner);
-        double dy = runner.velY;
-        if (footing.groundCorrection) {
-            dy = *footing.groundCorrection;
-            runner.velY = 0;
-        } else if (footing.stepHeight) {
-            dy = runner.velY + *footing.stepHeight - 38;
-        }
-        feet = feet + Vec2{runner.velX, dy};
+        feet = feet + Vec2{runner.velX, verticalMove(footing, runner)};
         return footing;
     }
 };

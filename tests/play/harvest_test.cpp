@@ -4,6 +4,7 @@
 #include "play/recordings.hpp"
 #include "support/harvest_field.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -11,11 +12,11 @@
 namespace qdl {
 namespace {
 
-/// The rabbit's levels that the build has baked.
-int bakedLevels() {
+/// The levels of a harvest mode that the build has baked.
+int bakedLevels(const char* folderName = "_imgTVNxor", const char* mode = "Tbak") {
     int count = 0;
-    const auto folder = assetFoldersOf({}).back() / "_imgTVNxor";
-    while (std::filesystem::exists(folder / ("mapTbak" + std::to_string(count + 1) + ".tmx")))
+    const auto folder = assetFoldersOf({}).back() / folderName;
+    while (std::filesystem::exists(folder / fmt::format("map{}{}.tmx", mode, count + 1)))
         ++count;
     return count;
 }
@@ -46,6 +47,17 @@ TEST(HarvestLevels, TheFirstLevelPlayedFromTheMenuIsClearedAndSaved) {
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
     EXPECT_GE(saved.tlvstars.get(ModeCode::Tbak, 1), 1); // The level's star lies on the way.
     keepRecording(app, "Tbak");
+}
+
+TEST(HarvestLevels, EverySheepMazeSetsItsSheepAmongItsCropsAndPests) {
+    const int levels = bakedLevels("_imgYRBlia", "Ysol");
+    ASSERT_EQ(levels, 8);
+    for (int level = 1; level <= levels; ++level) {
+        HarvestField field(level, HarvestFamily::sheep);
+        EXPECT_GT(field.cropsLeft(), 0) << "level " << level;
+        EXPECT_FALSE(field.driver.sprites("intruder").empty()) << "level " << level;
+        EXPECT_THAT(field.driver.state().missing, testing::IsEmpty()) << "level " << level;
+    }
 }
 
 } // namespace

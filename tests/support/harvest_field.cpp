@@ -34,7 +34,7 @@ const std::multimap<char, Mark>& legend() {
         {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}},
         {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}}, {'2', {2, 205}}, {'2', {9, 362}},
         {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}},
-        {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}},
+        {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}}, {'S', {4, 157}}, {'|', {4, 24}},
     };
     return marks;
 }
@@ -46,6 +46,7 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {24, {{"solid", "true"}}},
         {40, {{"crop", "normal"}}},
         {145, {{"crop", "bonus"}}},
+        {157, {{"crop", "suck"}, {"area", "front"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
         {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
@@ -138,8 +139,10 @@ HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family)
       map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
       driver(withLevel(assets_, sketch, family)) {}
 
-HarvestField::HarvestField(int level)
-    : map_(fmt::format("_imgTVNxor/mapTbak{}.tmx", level)), driver(LaunchOptions{.app = "Ydov"}) {}
+HarvestField::HarvestField(int level, HarvestFamily family)
+    : family_(family), map_(family == HarvestFamily::sheep ? fmt::format("_imgYRBlia/mapYsol{}.tmx", level)
+                                                           : fmt::format("_imgTVNxor/mapTbak{}.tmx", level)),
+      driver(LaunchOptions{.app = "Ydov"}) {}
 
 Play& HarvestField::start() {
     const Context& context = driver.context();

@@ -15,8 +15,9 @@ namespace qdl {
 ///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
 ///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
 ///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
-///   `H` a head and `d` a dot of star group 1, `*` a star and `+` a shard on the ground,
-///   `o` an intruder that walks and turns, `x` one that bounces, `t` one that stands for good.
+///   `S` a crop that pulls in those in front of it, `|` a wall on the crops' layer, `H` a head and `d` a dot of star
+///   group 1, `*` a star and `+` a shard on the ground, `o` an intruder that walks and turns, `x` one that bounces, `t`
+///   one that stands for good.
 /// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
 using Sketch = std::vector<std::string>;
 
@@ -26,8 +27,8 @@ enum class HarvestFamily { rabbit, sheep };
 class HarvestField {
 public:
     explicit HarvestField(const Sketch& sketch, HarvestFamily family = HarvestFamily::rabbit);
-    /// On one of the rabbit's own levels.
-    explicit HarvestField(int level);
+    /// On one of the family's own levels.
+    explicit HarvestField(int level, HarvestFamily family = HarvestFamily::rabbit);
 
     /// Swipes, and lets the frames of one step pass.
     void swipe(drive::Swipe direction);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double largestRadius = 16;
 constexpr double rimWidth = 2;
-constexpr Color dusk = Color::hex(0x2b2140, 0.78);
+constexpr Color dusk = Color::hex(0x2b2140); // Opaque: a prop beneath would show through the figures.
 constexpr Color cream = Color::hex(0xfff6e5);
 constexpr Color plum = Color::hex(0x4a2b45);
 

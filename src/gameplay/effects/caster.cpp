@@ -18,6 +18,9 @@ constexpr double returningAlpha = 0.35;
 constexpr double splashingAlpha = 0.3;
 constexpr Millis restBeforeFlying = 25ms; ///< Of a `growFly` icon that has grown.
 constexpr double seedScale = 0.1;         ///< From which a `growFly` icon grows.
+constexpr double smallScale = 0.5;        ///< The ends of the fading styles.
+constexpr double largeScale = 2;
+constexpr double fadedAlpha = 0.15;
 
 struct Look {
     SheetCell image;
@@ -64,6 +67,8 @@ public:
         case CastStyle::popGetLeft: return popAndReturn(makeIcon(play_.dispGroups.pc), time);
         case CastStyle::popFollow: return fly(makeIcon(play_.dispGroups.pc), time);
         case CastStyle::growFly: return growAndFly(makeIcon(play_.dispGroups.fx), time);
+        case CastStyle::expandFade: return fade(makeIcon(play_.dispGroups.pc), time, smallScale, largeScale);
+        case CastStyle::thrinkFade: return fade(makeIcon(play_.dispGroups.pc), time, largeScale, smallScale);
         }
     }
 
@@ -95,6 +100,20 @@ private:
     }
 
     void fly(const Handle<Node>& icon, Millis time) const { play_.timeline.to(icon, way(time, 0ms, landing(icon))); }
+
+    /// Its own scales are left aside.
+    void fade(const Handle<Node>& icon, Millis time, double from, double to) const {
+        icon->xScale = from;
+        icon->yScale = from;
+        play_.timeline.to(icon, {.time = time,
+                                 .delay = look_.timing.delay,
+                                 .x = spec_.to.x,
+                                 .y = spec_.to.y,
+                                 .alpha = fadedAlpha,
+                                 .xScale = to,
+                                 .yScale = to,
+                                 .onComplete = landing(icon)});
+    }
 
     void popAndReturn(const Handle<Node>& icon, Millis time) const {
         const Transition back{.time = time,

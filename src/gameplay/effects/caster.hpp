@@ -17,6 +17,8 @@ enum class CastStyle {
     popGetLeft, ///< The same in the layer that scrolls with the map.
     popFollow,  ///< One way, in that layer.
     growFly,    ///< Grows where it starts, and then flies.
+    expandFade, ///< Swells and fades, in the layer that scrolls with the map.
+    thrinkFade, ///< Shrinks and fades, in that layer.
 };
 
 enum class IconPattern { custom, melon, YlaqSheep, coin, token, gem, chancetoken };

@@ -58,6 +58,8 @@ Handle<TileMap> loadLevel(const Context& context, const Handle<Group>& view, con
     auto map = loadChosenLevel(context, view, request, options);
     if (!map)
         throw Error("it has no map");
+    if (world.wrapsByMap)
+        map->setWraps(world.wrapsX || map->properties().has("wrapX"), world.wrapsY || map->properties().has("wrapY"));
     describe(console, map->data());
     return map;
 }

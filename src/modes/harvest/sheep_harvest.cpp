@@ -14,7 +14,7 @@ namespace {
 using Kind = TileResult::Kind;
 
 constexpr double blockSize = 32;
-constexpr Cell logoCorner{12, 11};
+constexpr Cell fieldLogoCorner{12, 11}; ///< Where no place in view of the sheep's start is free of walls.
 
 constexpr auto intruderKinds = std::to_array<IntruderKind>({
     {"Cactus", 1, {400ms, 325ms, 300ms}, {10, 10, 10}, 10, {"Bounce", "Bounce", "Bounce"}},
@@ -50,11 +50,15 @@ const HarvestProfile sheepHarvestProfile{
               .harvested = 300,
               .harvestedVariants = 8,
               .plainCropLeavesStub = true,
-              .firstItemTile = 289},
+              .firstItemTile = 289,
+              .firstPlainCropTile = 289},
     .words = {.shield = "getCover", .web = "getWebbed"},
     .respawn = "sheep",
     .intruders = intruderKinds,
     .intruderSheet = "_enm2",
+    .plainCrops = {"_itm", 42, 42, 1, SheetSet::gameplay},
+    .specialCrops = {"_itm", 42, 42, 1, SheetSet::gameplay},
+    .extraItems = {"_itmEX1", 42, 42, 1, SheetSet::gameplay},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
     .standing = {"st"},
     .victory = {"st"},
@@ -68,7 +72,7 @@ void SheepHarvest::setUp() {
     Actor& sheep = play.player();
     sheep.p.characterType = CharacterType::playerSheep;
     TileMap& map = play.tileEngine;
-    stampLogo(play, logoCorner);
+    stampLogo(play, logoCornerNear(play, sheep.cell(), viewReach(play, blockSize), fieldLogoCorner));
     map.camera().setBlockSize(blockSize);
     map.camera().follow(handleOf(sheep));
 }
@@ -139,7 +143,7 @@ void SheepHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, M
     if (isResult(front, Kind::stop))
         plan.refused = true;
     else if (isResult(front, Kind::obstacle))
-        play.taud.play("score");
+        showOpenedGate(plan.target, *front);
     if (isResult(center, Kind::crop))
         leaveCrop(mover, plan, *center);
     else if (center)

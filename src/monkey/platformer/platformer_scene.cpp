@@ -17,10 +17,9 @@ namespace qdl::platformer {
 namespace {
 
 constexpr double markerRadius = 100;
-constexpr double blockSize = 48;     ///< screen points of a tile at zoom 1
-constexpr Vec2 cameraLift{0, -40};   ///< level points, from the runner to the middle of the screen
-constexpr Vec2 startNudge{-90, 40};  ///< level points, from the middle of the start cell
-constexpr double stepClearance = 38; ///< one row of 32 points, and 6 above the step
+constexpr double blockSize = 48;    ///< screen points of a tile at zoom 1
+constexpr Vec2 cameraLift{0, -40};  ///< level points, from the runner to the middle of the screen
+constexpr Vec2 startNudge{-90, 40}; ///< level points, from the middle of the start cell
 constexpr Vec2 padSize{120, 120};
 constexpr Vec2 jumpSize{125, 125};
 constexpr double controlInset = 64; ///< of the controls' centres from the left, right and bottom edges
@@ -170,14 +169,7 @@ void PlatformerScene::platformerLoop() {
     const Footing footing = probe_->check(probePoint, runner_);
     if (footing.slope)
         player_->rotation = *footing.slope;
-    double dy = runner_.velY;
-    if (footing.groundCorrection) {
-        dy = *footing.groundCorrection;
-        runner_.velY = 0;
-    } else if (footing.stepHeight) {
-        dy = runner_.velY + *footing.stepHeight - stepClearance;
-    }
-    move(runner_.velX, dy);
+    move(runner_.velX, verticalMove(footing, runner_));
 }
 
 void PlatformerScene::switchAnimation() {

@@ -6,7 +6,7 @@
 #include "framework/ui/labels.hpp"
 #include "framework/util/text_format.hpp"
 #include "monkey/platformer/platformer_pictures.hpp"
-#include "monkey/shared/result_row.hpp"
+#include "monkey/shared/result_buttons.hpp"
 #include "services/particles/particle_kinds.hpp"
 #include "services/services.hpp"
 
@@ -88,20 +88,12 @@ void PlatformerOverScene::create() {
             180 + 25 * std::cos(context_.platform.now().count() / 300);
         particles_.update();
     });
+    addTexts();
     const std::string shareText =
         replaceText(context_.GM.monkeyShareTexts.empty() ? "" : context_.GM.monkeyShareTexts[0], "SCORE",
                     fmt::format("{}", globals.score));
-    addTexts();
-    // Three buttons of 96, 96 and 128 points overlap in a row of 320, so they are made smaller and moved apart.
-    addResultRow(context_, group_,
-                 {.y = screen.DB - 36,
-                  .left = screen.DL + 48,
-                  .middle = screen.DCX - 18,
-                  .right = screen.DR - 63,
-                  .scale = 0.9,
-                  .toMenu = [this] { crossFadeTo(context_, context_.GM.scnmnu, leavingTime); },
-                  .retry = [this] { crossFadeTo(context_, context_.GM.scngp, leavingTime); },
-                  .share = [this, shareText] { services_.share.init(group_, shareText); }});
+    addResultButtons(
+        context_, services_, group_, [shareText] { return shareText; }, screen.DB - 36);
 }
 
 /// With the order "small" lower is better, and any score beats a best of 0.

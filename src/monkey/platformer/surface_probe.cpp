@@ -41,6 +41,17 @@ double Surface::heightAt(int segment, double offset) const {
     return heights[left] + (heights[left + 1] - heights[left]) * offset / SurfaceProbe::segmentWidth;
 }
 
+double verticalMove(const Footing& footing, Runner& runner) {
+    constexpr double stepClearance = 38; // one row of 32 points, and 6 above the step
+    if (footing.groundCorrection) {
+        runner.velY = 0;
+        return *footing.groundCorrection;
+    }
+    if (footing.stepHeight)
+        return runner.velY + *footing.stepHeight - stepClearance;
+    return runner.velY;
+}
+
 std::vector<Surface> readSurfaces(std::optional<std::string_view> surfaces, std::optional<std::string_view> data) {
     const auto spans = parsedList(surfaces);
     const auto heights = parsedList(data);

@@ -39,6 +39,10 @@ struct Footing {
     std::optional<double> slope;            ///< degrees, clockwise, of the surface followed
 };
 
+/// The runner's vertical move in this frame, given what the probe found: onto the ground, which stops a fall; up a
+/// step, to a row above with room to spare; or as fast as it falls.
+double verticalMove(const Footing& footing, Runner& runner);
+
 /// Finds the ground under the runner's feet on the surface layers of a map, reading a cell's tiles only when the
 /// feet enter it. Where the map wraps, so does the look-up.
 class SurfaceProbe {

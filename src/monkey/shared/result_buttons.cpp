@@ -16,9 +16,9 @@ constexpr double rowScale = 0.9; // three buttons in a row of 320 points, with r
 } // namespace
 
 void addResultButtons(const Context& context, Services& services, const Handle<Group>& view,
-                      std::function<std::string()> shareText) {
+                      std::function<std::string()> shareText, std::optional<double> rowY) {
     const Screen& screen = context.platform.screen;
-    const double row = screen.DB - (context.build.APP_PLUS == 1 ? 30 : 96);
+    const double row = rowY.value_or(screen.DB - (context.build.APP_PLUS == 1 ? 30 : 96));
     const Vec2 left{screen.DL + 48, row};
     const Vec2 middle{screen.DCX - 18, row};
     const bool offersRate = context.platform.random.oneIn(rateOffer);

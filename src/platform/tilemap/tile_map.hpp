@@ -24,6 +24,11 @@ public:
     TileMap(Assets& assets, const std::string& file, TileMapOptions options = {});
 
     const Grid& grid() const { return grid_; }
+    /// In place of the options' wrapping, for a map whose own properties say how it wraps.
+    void setWraps(bool wrapsX, bool wrapsY) {
+        grid_.wrapsX = wrapsX;
+        grid_.wrapsY = wrapsY;
+    }
     int width() const { return grid_.width; }
     int height() const { return grid_.height; }
     int layerCount() const { return static_cast<int>(data_.layers.size()); }

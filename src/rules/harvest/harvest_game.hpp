@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/actors/actor_table.hpp"
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/mode.hpp"
 #include "gameplay/state.hpp"
 #include "platform/tilemap/map_data.hpp"
@@ -81,6 +82,13 @@ protected:
     void leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile);
     void leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop);
     void takeStep(Actor& mover, StepPlan& plan);
+
+    /// The icon of an eaten crop, from the sheets of the level's land.
+    SheetCell cropIcon(const TileResult& crop) const;
+    /// Shows an icon that swells and fades where it is, or that pops up and back.
+    void fadeIcon(const SheetCell& icon, Vec2 at, CastStyle style = CastStyle::expandFade);
+    void popIcon(const SheetCell& icon, Vec2 at);
+    void showOpenedGate(Cell cell, const TileResult& gate);
 
     /// A star dot or head eaten; only a family with stars has them.
     virtual void onStarCrop(const TileResult& /*crop*/) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/sheet_cell.hpp"
 #include "gameplay/profile.hpp"
 #include "rules/harvest/intruder_kinds.hpp"
 
@@ -37,6 +38,7 @@ struct HarvestTiles {
     bool plainCropLeavesStub = false; ///< Otherwise an eaten plain crop leaves its cell empty.
     int gateIcons = 60;               ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
     int firstItemTile = 145;          ///< Of the item set, whose frames are the crops' icons.
+    int firstPlainCropTile = 1;       ///< Of the set whose frames are the plain crops' icons.
 };
 
 /// The names that the statuses go by in a family's maps.
@@ -53,6 +55,10 @@ struct HarvestProfile {
     std::string_view respawn; ///< The `respawn` tag of the player's start.
     std::span<const IntruderKind> intruders;
     std::string_view intruderSheet;
+    /// The icons of eaten crops, by the number of the land's theme: plain ones by the world's, others by the items'.
+    SheetCell plainCrops;
+    SheetCell specialCrops;
+    SheetCell extraItems; ///< The icons of keys and opened gates.
     SequenceNames sequences;
     SequenceFamily standing; ///< Of the intruders, when a vine holds them.
     SequenceFamily victory;

@@ -1,4 +1,5 @@
 #include "gameplay/actors/animation.hpp"
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 #include "rules/harvest/harvest_game.hpp"
 
@@ -13,7 +14,31 @@ constexpr double slowTile = 1.5;
 constexpr double fastCrop = 0.75;
 constexpr double slowCrop = 1.5;
 
+constexpr Millis fadeTime = 500ms;
+constexpr double popRise = 24; ///< Points above the cell.
+
 } // namespace
+
+SheetCell HarvestGame::cropIcon(const TileResult& crop) const {
+    const TileThemes& themes = play.request.tileSet;
+    const bool isPlain = crop.name == "normal";
+    SheetCell icon = (isPlain ? harvest_.plainCrops : harvest_.specialCrops).plus(crop.frame - 1);
+    icon.fileNumber = isPlain ? themes.world : themes.items;
+    return icon;
+}
+
+void HarvestGame::fadeIcon(const SheetCell& icon, Vec2 at, CastStyle style) {
+    Cast(play, {.oType = style, .custom = icon, .from = at, .to = at, .trns = IconTiming{fadeTime}});
+}
+
+void HarvestGame::popIcon(const SheetCell& icon, Vec2 at) {
+    Cast(play, {.oType = CastStyle::popGetLeft, .custom = icon, .from = at, .to = at - Vec2{0, popRise}});
+}
+
+void HarvestGame::showOpenedGate(Cell cell, const TileResult& gate) {
+    popIcon(harvest_.extraItems.plus(gate.frame - 1), play.inCameraLayer(play.tileEngine.cellToScreen(cell)));
+    play.taud.play("score");
+}
 
 void HarvestGame::leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile) {
     HarvestRecord& status = record(mover);
@@ -25,7 +50,10 @@ void HarvestGame::leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile
         applyStatus(play, harvest_.words, mover, status, tile.name, plan.way);
         plan.time = status.mvspd_mod;
         break;
-    case Kind::pickup: play.taud.play("score"); break;
+    case Kind::pickup:
+        popIcon(harvest_.extraItems.plus(tile.frame - 1), play.inCameraLayer(mover));
+        play.taud.play("score");
+        break;
     case Kind::powerup: gainPowerUp(play, *powerUps_, mover, status, tile.name); break;
     case Kind::crop: break;
     }
@@ -61,6 +89,8 @@ void HarvestGame::leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop
         plan.eats = true;
         objAnimate(mover, harvest_.sequences.eat(plan.way), Animate::resume);
     }
+    if (crop.name == "normal" || crop.name == "bonus" || crop.name == "multi")
+        fadeIcon(cropIcon(crop), play.inCameraLayer(mover));
     if (crop.name == "fast")
         plan.time *= fastCrop;
     else if (crop.name == "slow")

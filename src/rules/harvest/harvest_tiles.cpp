@@ -83,7 +83,7 @@ std::optional<TileResult> HarvestGame::eatCrop(Actor& mover, TilePlace place, in
     bool writesAgain = false;
     if (kind == "normal") {
         stub = tiles.plainCropLeavesStub ? stub : 0;
-        result.frame = id;
+        result.frame = id - (tiles.firstPlainCropTile - 1);
     } else if (kind == "bonus") {
     } else if (kind == "multi") {
         const int fruits = tile.whole("fruits").value_or(1);

@@ -4,6 +4,7 @@
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
 #include "play/climb_bot.hpp"
+#include "play/flight_bot.hpp"
 #include "play/harvest_bot.hpp"
 #include "play/snake_bot.hpp"
 
@@ -212,12 +213,42 @@ Costs swingEverySeed() {
     return all;
 }
 
+/// The flying game, in its paid edition: a bot that sees the columns flies at each of the four difficulties until it
+/// has a crystal medal's score or crashes, then lets the monkey fall.
+Costs flyEveryDifficulty() {
+    constexpr int crystal = 75;
+    drive::Driver driver({.app = "KY", .edition = 1});
+    driver.wait(6s); // the welcome advertisement
+    const auto isPlaying = [&driver] { return driver.scene() == "_cls.KY_gp" && driver.context().GM.playing; };
+    return watch(driver, isPlaying, "KY", [&] {
+        for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+            if (driver.canTap("ad.close"))
+                driver.tap("ad.close");
+            if (difficulty > 1)
+                driver.tap("difficulty");
+            driver.tap("random");
+            driver.until("enter_gp");
+            driver.wait(1500ms);
+            FlightBot bot(driver, difficulty);
+            const int score = bot.fly(crystal);
+            bot.crash();
+            fmt::print(stderr, "  KY difficulty {}: {} points\n", difficulty, score);
+            if (!driver.runUntil([&driver] { return driver.canTap("menu"); }, 60s))
+                throw Error("the flying game's result panel has not offered its way back to the menu");
+            driver.tap("menu");
+            driver.until("enter_menu");
+            driver.wait(1500ms);
+        }
+    });
+}
+
 } // namespace
 
 Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(flyEveryDifficulty());
     all.push_back(harvestLevels());
     all.push_back(runThePlatformer());
     all.push_back(swingEverySeed());

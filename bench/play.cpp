@@ -90,19 +90,21 @@ Costs leadLongChain() {
     throw Error("the bot has not gathered a long chain");
 }
 
+/// A player who waves away what the screens offer: advertisements and the rate request.
+void waveAwayOffers(drive::Driver& driver) {
+    driver.wait(1500ms);
+    for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+        if (driver.canTap(offer))
+            driver.tap(offer);
+}
+
 /// The climbing game: a quick climber through each of its four modes, the last of which ends by a slip.
 Costs climbEveryMode() {
     constexpr int relayClimbs = 400;
     drive::Driver driver({.app = "Kfar"});
     driver.wait(6s); // the welcome advertisement
     ClimbBot bot(driver);
-    /// A player who waves away what the screens offer: advertisements and the rate request.
-    const auto waveAway = [&driver] {
-        driver.wait(1500ms);
-        for (const char* offer : {"ad.close", "alert.1", "rate.later"})
-            if (driver.canTap(offer))
-                driver.tap(offer);
-    };
+    const auto waveAway = [&driver] { waveAwayOffers(driver); };
     return watch(
         driver, [&driver] { return driver.context().GM.playing; }, "Kfar",
         [&] {
@@ -233,8 +235,11 @@ Costs flyEveryDifficulty() {
             const int score = bot.fly(crystal);
             bot.crash();
             fmt::print(stderr, "  KY difficulty {}: {} points\n", difficulty, score);
-            if (!driver.runUntil([&driver] { return driver.canTap("menu"); }, 60s))
+            const auto offersMenu = [&driver] { return driver.canTap("menu") || driver.canTap("alert.1"); };
+            if (!driver.runUntil(offersMenu, 60s))
                 throw Error("the flying game's result panel has not offered its way back to the menu");
+            if (!driver.canTap("menu")) // the rate request came first
+                waveAwayOffers(driver);
             driver.tap("menu");
             driver.until("enter_menu");
             driver.wait(1500ms);

@@ -4,6 +4,7 @@
 #include "desktop/graphics/draw_calls.hpp"
 #include "platform/base/error.hpp"
 #include "play/climb_bot.hpp"
+#include "play/flight_bot.hpp"
 #include "play/harvest_bot.hpp"
 #include "play/snake_bot.hpp"
 
@@ -89,19 +90,21 @@ Costs leadLongChain() {
     throw Error("the bot has not gathered a long chain");
 }
 
+/// A player who waves away what the screens offer: advertisements and the rate request.
+void waveAwayOffers(drive::Driver& driver) {
+    driver.wait(1500ms);
+    for (const char* offer : {"ad.close", "alert.1", "rate.later"})
+        if (driver.canTap(offer))
+            driver.tap(offer);
+}
+
 /// The climbing game: a quick climber through each of its four modes, the last of which ends by a slip.
 Costs climbEveryMode() {
     constexpr int relayClimbs = 400;
     drive::Driver driver({.app = "Kfar"});
     driver.wait(6s); // the welcome advertisement
     ClimbBot bot(driver);
-    /// A player who waves away what the screens offer: advertisements and the rate request.
-    const auto waveAway = [&driver] {
-        driver.wait(1500ms);
-        for (const char* offer : {"ad.close", "alert.1", "rate.later"})
-            if (driver.canTap(offer))
-                driver.tap(offer);
-    };
+    const auto waveAway = [&driver] { waveAwayOffers(driver); };
     return watch(
         driver, [&driver] { return driver.context().GM.playing; }, "Kfar",
         [&] {
@@ -212,12 +215,45 @@ Costs swingEverySeed() {
     return all;
 }
 
+/// The flying game, in its paid edition: a bot that sees the columns flies at each of the four difficulties until it
+/// has a crystal medal's score or crashes, then lets the monkey fall.
+Costs flyEveryDifficulty() {
+    constexpr int crystal = 75;
+    drive::Driver driver({.app = "KY", .edition = 1});
+    driver.wait(6s); // the welcome advertisement
+    const auto isPlaying = [&driver] { return driver.scene() == "_cls.KY_gp" && driver.context().GM.playing; };
+    return watch(driver, isPlaying, "KY", [&] {
+        for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+            if (driver.canTap("ad.close"))
+                driver.tap("ad.close");
+            if (difficulty > 1)
+                driver.tap("difficulty");
+            driver.tap("random");
+            driver.until("enter_gp");
+            driver.wait(1500ms);
+            FlightBot bot(driver, difficulty);
+            const int score = bot.fly(crystal);
+            bot.crash();
+            fmt::print(stderr, "  KY difficulty {}: {} points\n", difficulty, score);
+            const auto offersMenu = [&driver] { return driver.canTap("menu") || driver.canTap("alert.1"); };
+            if (!driver.runUntil(offersMenu, 60s))
+                throw Error("the flying game's result panel has not offered its way back to the menu");
+            if (!driver.canTap("menu")) // the rate request came first
+                waveAwayOffers(driver);
+            driver.tap("menu");
+            driver.until("enter_menu");
+            driver.wait(1500ms);
+        }
+    });
+}
+
 } // namespace
 
 Figures measurePlay() {
     std::vector<Costs> all;
     std::ranges::transform(playedModes(), std::back_inserter(all), playAllLevels);
     all.push_back(climbEveryMode());
+    all.push_back(flyEveryDifficulty());
     all.push_back(harvestLevels());
     all.push_back(runThePlatformer());
     all.push_back(swingEverySeed());

@@ -24,8 +24,8 @@ json readSave(const std::filesystem::path& file) {
 /// The flying game from its menu, as a player sees it.
 class FlyingGame {
 public:
-    explicit FlyingGame(const std::filesystem::path& data, int edition = 0)
-        : app({.app = "KY", .edition = edition, .dataFolder = data}) {
+    explicit FlyingGame(const std::filesystem::path& data, int edition = 0, std::optional<std::string> language = {})
+        : app({.app = "KY", .edition = edition, .language = std::move(language), .dataFolder = data}) {
         app.wait(6000ms); // the menu's welcome advertisement
         waveAway();
     }
@@ -94,6 +94,127 @@ TEST_F(FlyingTest, AFlightGoesFromTheMenuThroughTheShopToThePanelAndRestartsAfre
     EXPECT_EQ(box.at("cur_currency").at(0), 1500 + earned);
     const std::string board = readSave(data.path() / "savedData.json").at("ldb_KY1").dump();
     EXPECT_THAT(board, testing::HasSubstr(std::to_string(score)));
+}
+
+/// Leaves a flight from the pause menu that a tap or a suspend opened in the crash's flash, and flies again.
+struct LeavingCrash {
+    bool bySuspend;
+    std::string_view button; ///< of the pause menu
+};
+
+class FlyingCrashes : public FlyingTest, public testing::WithParamInterface<LeavingCrash> {};
+
+TEST_P(FlyingCrashes, APauseInTheCrashLeavesTheNextFlightHearingTaps) {
+    FlyingGame game(data.path());
+    game.app.tap("random");
+    game.app.until("enter_gp");
+    game.app.wait(1500ms);
+    FlightBot bot(game.app, 1);
+    game.app.tap({160, 300}); // and down it goes, to the ground
+    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    if (GetParam().bySuspend) {
+        game.app.suspend();
+        game.app.resume();
+    } else {
+        game.app.tap("pas");
+    }
+    game.app.wait(500ms);
+    game.app.tap(std::string(GetParam().button));
+    if (GetParam().button == "rtn") {
+        game.app.until("enter_menu");
+        game.app.wait(1500ms);
+        game.waveAway();
+        game.app.tap("random");
+    }
+    game.app.until("enter_gp");
+    game.app.wait(1500ms);
+    const double resting = game.app.objects("monkey").front().box.centre().y;
+    game.app.tap({160, 300});
+    game.app.frames(8);
+    EXPECT_LT(game.app.objects("monkey").front().box.centre().y, resting - 20) << "the tap threw the monkey up";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
+                         testing::Values(LeavingCrash{false, "rst"}, LeavingCrash{true, "rst"},
+                                         LeavingCrash{false, "rtn"}),
+                         [](const testing::TestParamInfo<LeavingCrash>& info) {
+                             return std::string(info.param.bySuspend ? "Suspend" : "Pause") +
+                                    (info.param.button == "rst" ? "ThenRestart" : "ThenMenu");
+                         });
+
+TEST_F(FlyingTest, ANameOver16BytesCanBeWornDownAndTheLastOneTakenComesBack) {
+    {
+        FlyingGame game(data.path(), 0, "ja");
+        ASSERT_TRUE(game.app.shows("お名前を入れて下さい")); // 30 bytes
+        game.app.tap("name");
+        game.app.type("お名前を入れて下さいね"); // longer still: refused
+        EXPECT_TRUE(game.app.shows("お名前を入れて下さい"));
+        EXPECT_FALSE(game.app.shows("お名前を入れて下さいね"));
+        game.app.tap("name");
+        game.app.type("お名前を入れて"); // 21 bytes, but shorter
+        EXPECT_TRUE(game.app.shows("お名前を入れて"));
+        game.app.tap("name");
+        game.app.type("Momo");
+        game.app.exit();
+    }
+    EXPECT_EQ(readSave(data.path() / "savedData.json").at("unm_KY"), "Momo");
+    FlyingGame again(data.path(), 0, "ja");
+    EXPECT_TRUE(again.app.shows("Momo"));
+}
+
+/// Drags part row `slot` by `items` to the left, and lets go.
+void turnRow(drive::Driver& app, int slot, int items) {
+    const auto rows = app.buttons();
+    const auto row = std::ranges::find(rows, fmt::format("row.{}", slot), &drive::SeenButton::name);
+    ASSERT_NE(row, rows.end());
+    const Vec2 start = row->box.centre();
+    app.down(start);
+    app.frames(1);
+    app.move(start - Vec2{64.0 * items, 0});
+    app.frames(1);
+    app.up(start - Vec2{64.0 * items, 0});
+    app.wait(500ms); // the snap
+}
+
+TEST_F(FlyingTest, TheShopSellsForCoinsAndGemsEquipsWhatItSoldAndKeepsItAll) {
+    {
+        FlyingGame game(data.path());
+        game.toShop();
+        EXPECT_FALSE(game.app.canTap("buy.1")) << "the head worn is owned";
+        turnRow(game.app, 1, 1);
+        ASSERT_TRUE(game.app.shows("300"));
+        game.app.tap("buy.1");
+        EXPECT_FALSE(game.app.canTap("buy.1"));
+        turnRow(game.app, 1, 4); // item 6, for gems
+        ASSERT_TRUE(game.app.shows("8"));
+        game.app.tap("buy.1");
+        turnRow(game.app, 2, 1); // a hat not owned: shown, and not worn
+        EXPECT_TRUE(game.app.canTap("buy.2"));
+        game.app.wait(2000ms);
+        EXPECT_TRUE(game.app.shows("1200")) << "the coin counter comes down to the purse";
+        EXPECT_TRUE(game.app.shows("7"));
+        game.toFlight();
+        game.app.exit();
+    }
+    const json box = readSave(data.path() / "status.json");
+    EXPECT_THAT(box.at("cur_currency"), ElementsAre(1200, 7));
+    EXPECT_THAT(box.at("cur_chrset"), ElementsAre(6, 1, 1, 1, 1, 1));
+    const json& heads = box.at("cur_cprtset").at(0);
+    EXPECT_EQ(heads.at(1).at("unlock"), 1);
+    EXPECT_EQ(heads.at(5).at("unlock"), 1);
+    EXPECT_EQ(heads.at(2).at("unlock"), 0);
+}
+
+TEST_F(FlyingTest, SavedChoicesOutsideTheEditionStartAsTheFirst) {
+    data.write("status.json", R"({"firstrun": 0, "cur_diffc": 4, "cur_chrset": ["x", 99, 2.5, 7, 1, 8],
+                                  "cur_wld": 8})");
+    FlyingGame game(data.path());
+    game.app.tap("difficulty"); // the free edition has two: from the first to the second
+    game.app.exit();
+    const json box = readSave(data.path() / "status.json");
+    EXPECT_EQ(box.at("cur_diffc"), 2);
+    EXPECT_THAT(box.at("cur_chrset"), ElementsAre(1, 1, 1, 7, 1, 1));
+    EXPECT_EQ(box.at("cur_wld"), 1);
 }
 
 } // namespace

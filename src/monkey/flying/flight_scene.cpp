@@ -47,7 +47,7 @@ constexpr std::array<FlightRules, 4> difficulties{{
     {60, 150, 95, 2},
 }};
 
-const TextStyle scoreStyle{.font = Font::game, .size = 30};
+const TextStyle scoreStyle{.font = Font::game, .size = 20};
 
 } // namespace
 

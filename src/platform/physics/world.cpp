@@ -84,6 +84,9 @@ Joint World::addTouchJoint(const Body& body, Vec2 target, const TouchJointOption
 }
 
 void World::showOutlines(bool shows) {
+#ifdef NDEBUG
+    shows = false;
+#endif
     core_->showOutlines(shows);
 }
 

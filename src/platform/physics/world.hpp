@@ -35,7 +35,8 @@ public:
     /// Pulls `body`, by the point of it that lies at `target` now, towards the joint's target.
     Joint addTouchJoint(const Body& body, Vec2 target, const TouchJointOptions& options = {});
 
-    /// Draws each body's outline over its display object: a view for finding faults.
+    /// Draws each body's outline over its display object: a view for finding faults, which a release build never
+    /// shows its players.
     void showOutlines(bool shows);
 
 private:

@@ -310,10 +310,10 @@ void RabbitStars::onDotEaten(int group, const SheetCell& eaten) {
         // Eaten out of turn: the group is spent, and so is any run that was going on.
         stars.state = StarGroupState::finished;
         TileMap& map = play_.tileEngine;
-        for (auto head = stars.heads.rbegin(); head != stars.heads.rend(); ++head) {
-            const int spent = map.tileAt(*head, layers_.crops) + 2;
-            map.setTile(*head, layers_.crops, spent);
-            fade(itemIcon(spent), inCameraLayer(*head), CastStyle::thrinkFade, headSpent);
+        for (const Cell head : stars.heads) {
+            const int spent = map.tileAt(head, layers_.crops) + 2;
+            map.setTile(head, layers_.crops, spent);
+            fade(itemIcon(spent), inCameraLayer(head), CastStyle::thrinkFade, headSpent);
         }
         play_.gpState.curCombo = 0;
         break;

@@ -86,6 +86,15 @@ StarMotion motionOf(const Properties& properties) {
     return motion;
 }
 
+/// Whether the keys of a motion name rows of the tables that its pattern reads.
+bool isKnown(const StarMotion& motion) {
+    if (motion.mvPtn == "arc")
+        return tabStarSign.contains(motion.mvAng) && tabStarAxis.contains(motion.mvArc);
+    if (motion.mvPtn == "sway" || motion.mvPtn == "linear")
+        return tabStarDir.contains(motion.mvAng);
+    return true;
+}
+
 } // namespace
 
 RabbitStars::RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestLayers& layers)
@@ -97,7 +106,12 @@ void RabbitStars::placeItems() {
         for (const MapObject& object : layer.objects)
             if (const auto set = sets.find(object.name); set != sets.end()) {
                 const Cell cell{static_cast<int>(object.box.left / 42) + 1, static_cast<int>(object.box.top / 42)};
-                makeItem(cell, set->second, motionOf(object.properties));
+                StarMotion motion = motionOf(object.properties);
+                if (!isKnown(motion)) {
+                    play_.platform.console.print("the star at {} {} has an unknown angle", cell.x, cell.y);
+                    continue;
+                }
+                makeItem(cell, set->second, std::move(motion));
             }
 }
 
@@ -190,16 +204,13 @@ void RabbitStars::getStar(Actor& /*collector*/, Cell cell, bool /*sucked*/) {
             ++index;
             continue;
         }
+        const Vec2 at = play_.inCameraLayer(*item.actor);
         if (item.set == 1)
             addStar();
         else
-            addShards(item.set == 2 ? shardWorth : pieceWorth);
+            addShards(item.set == 2 ? shardWorth : pieceWorth, at);
         play_.taud.playAny("swipe");
-        Cast(play_, {.oType = CastStyle::expandFade,
-                     .custom = rabbit::starIcon(item.set),
-                     .from = play_.inCameraLayer(*item.actor),
-                     .to = play_.inCameraLayer(*item.actor),
-                     .trns = IconTiming{fadeTime}});
+        fadeStar(item.set, at);
         removeItem(*item.actor);
     }
 }
@@ -232,14 +243,24 @@ void RabbitStars::addStar() {
                        }});
 }
 
-void RabbitStars::addShards(int shards) {
+/// Shards that make up a whole star show it where the last of them lay.
+void RabbitStars::addShards(int shards, Vec2 at) {
     int& gathered = play_.gpState.curStarShard;
     gathered += shards;
     if (gathered < shardsPerStar)
         return;
     gathered -= shardsPerStar;
     addStar();
+    fadeStar(rabbit::star_set::perfect, at);
     play_.taud.playAny("swipe");
+}
+
+void RabbitStars::fadeStar(int set, Vec2 at) {
+    Cast(play_, {.oType = CastStyle::expandFade,
+                 .custom = rabbit::starIcon(set),
+                 .from = at,
+                 .to = at,
+                 .trns = IconTiming{fadeTime}});
 }
 
 void RabbitStars::onHeadEaten(int group) {

@@ -55,7 +55,9 @@ public:
 
 private:
     void addStar();
-    void addShards(int shards);
+    void addShards(int shards, Vec2 at);
+    /// The picture of a star of `set` swells and fades at `at`, in the layer that scrolls with the map.
+    void fadeStar(int set, Vec2 at);
     void makeItem(Cell cell, int set, StarMotion motion = {});
     void moveItem(StarItem& item, double sine, double cosine);
     void turnItem(StarItem& item);

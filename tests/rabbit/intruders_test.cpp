@@ -58,6 +58,21 @@ TEST(HarvestIntruders, AStrikerLungesAtARabbitThreeCellsAwayInItsRowAndNotAtFour
     }
 }
 
+TEST(HarvestIntruders, ARouteTakesTheTurnsMarkedOnItsWayAndKeepsItsOwnOverOtherMarks) {
+    struct Case {
+        int marker; ///< On the pairs' layer under the intruder: none, a warp's number, turns down and left.
+        Direction expected;
+    };
+    for (const auto& [marker, expected] : {Case{0, r}, {361, r}, {363, d}, {364, r}}) {
+        IntruderField field({"#######", "#R.t..#", "#.....#", "#######"});
+        field.map.setTile(field.intruder().cell(), 9, marker);
+        field.intruder().p.dirFacing = r;
+        field.behave("Route");
+        EXPECT_EQ(field.intruder().p.dirFacing, expected) << marker;
+        EXPECT_TRUE(field.intruder().isMoving()) << marker;
+    }
+}
+
 TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) {
     Sketch sketch(20, "...........");
     sketch[10][5] = 't';

@@ -71,6 +71,8 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {330, {{"hostile", "Octapus"}}},
         {361, {{"subPair", "1"}}},
         {362, {{"subPair", "2"}}},
+        {363, {{"cmdmv", "d"}}},
+        {364, {{"cmdmv", "l"}}},
         {437, {{"pickup", "key"}, {"pair", "1"}}},
         {493, {{"obstacle", "getGate"}, {"pair", "1"}}},
         {499, {{"obstacle", "getGate"}, {"pair", "7"}}},

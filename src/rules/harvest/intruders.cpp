@@ -153,6 +153,7 @@ void strike(const IntruderWorld& world, Actor& intruder, Cell target) {
         return;
     record.tabStatus.Movement = MovementStatus::onStrike;
     objAnimate(intruder, play.sequences.walk(*way), Animate::setframe);
+    intruder.mirror(*way == Direction::l); // Up and down, too, it lunges as drawn.
     intruder.setFrame(2);
     const int distance = std::abs(target.x - intruder.locX) + std::abs(target.y - intruder.locY);
     intruder.moveTo(target,
@@ -312,7 +313,11 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
         {"Route",
          [](const IntruderWorld& world, Actor& intruder, const Target& /*target*/) {
              turnAside(world, intruder);
+             // A mark without a turn on it, such as a warp's number, leaves the way as it was.
+             const auto facing = intruder.p.dirFacing;
              AICommandMove(world.play, intruder, 1, world.layers.pairs);
+             if (!intruder.p.dirFacing)
+                 intruder.p.dirFacing = facing;
              AIMoveV2(world, intruder, intruder.p.dirFacing);
          }},
         {"Wander",

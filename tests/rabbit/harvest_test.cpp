@@ -1,3 +1,4 @@
+#include "gameplay/effects/crash.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,14 @@ TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
     EXPECT_FALSE(field.driver.canTap("next"));
     field.driver.wait(0.2s);
     EXPECT_TRUE(field.driver.canTap("next"));
+}
+
+TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
+    HarvestField field({"####", "#Rz#", "####"});
+    field.swipe(Swipe::right);
+    crashShake(field.play); // The flash of a hit, whose crash the clear will not let run on.
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }));
+    EXPECT_FALSE(field.play.crash.lightning);
 }
 
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {

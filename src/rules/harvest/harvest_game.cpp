@@ -32,7 +32,12 @@ HarvestGame::HarvestGame(Play& game, const HarvestProfile& harvest)
                                             [this](Actor& actor) -> HarvestRecord& { return record(actor); }} {}
 
 CropWorld HarvestGame::cropWorld() {
-    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops};
+    const auto iconOf = [this](int tile) {
+        return cropIcon({.kind = TileResult::Kind::crop,
+                         .name = "normal",
+                         .frame = tile - (harvest_.tiles.firstPlainCropTile - 1)});
+    };
+    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops, iconOf, {}};
 }
 
 void HarvestGame::setUpHarvest() {

@@ -18,7 +18,7 @@ struct CropsField : HarvestField {
 
     CropWorld world() { return {play, harvest, rabbitHarvestProfile.layers, rabbitHarvestProfile.tiles, count}; }
     std::vector<SweepCell> cells(const CropPattern& pattern, SweepFor use) {
-        return sweep(world(), rabbit().cell(), pattern, use);
+        return sweep(world(), rabbit().cell(), pattern, use).cells;
     }
 
     int count = 0;

@@ -73,6 +73,22 @@ TEST(HarvestIntruders, ARouteTakesTheTurnsMarkedOnItsWayAndKeepsItsOwnOverOtherM
     }
 }
 
+TEST(HarvestIntruders, ADiverRisesOutOfReachAndLandsOnTheRabbitWhereverItStands) {
+    HarvestField field({"########", "#R....w#", "#c.....#", "########"});
+    Actor& diver = *field.play.pool.hostile.at(0);
+    const auto isAway = [&] { return field.record(diver).isEther; };
+    ASSERT_TRUE(field.runUntil(isAway, 100ms)); // On its first idle frame.
+    ASSERT_TRUE(field.runUntil([&] { return field.record(diver).isActTimerON; }, 1s));
+    field.driver.wait(1s); // Up there, out of sight, for 120 frames.
+    EXPECT_TRUE(isAway());
+    EXPECT_FALSE(field.rabbit().p.isHitten);
+    ASSERT_TRUE(field.runUntil([&] { return diver.isMoving(); }, 2s));
+    EXPECT_THAT(field.play.dispGroups.fx->children(), testing::Not(testing::IsEmpty())); // A token marks the spot.
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().p.isHitten; }, 3s));
+    EXPECT_EQ(diver.cell(), field.rabbit().cell());
+    EXPECT_FALSE(isAway());
+}
+
 TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) {
     Sketch sketch(20, "...........");
     sketch[10][5] = 't';

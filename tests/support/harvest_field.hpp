@@ -18,7 +18,8 @@ namespace qdl {
 ///   `S` a crop that pulls in those in front of it, `|` a wall on the crops' layer, `H` a head and `d` a dot of star
 ///   group 1, `*` a star and `+` a shard on the ground, `o` an intruder that walks and turns, `x` one that bounces, `t`
 ///   one that stands for good.
-/// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
+/// The sheep's harvest knows `#`, `R` (its start), `c`, `m` (with one fruit), `S`, `o`, `p`, `v`, `1` and `2`, on its
+/// own layers, and `a` and `A`, arrows that point up and turn, `A` the other way round.
 using Sketch = std::vector<std::string>;
 
 enum class HarvestFamily { rabbit, sheep };

@@ -1,5 +1,6 @@
 #include "rules/harvest/crops.hpp"
 
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 
 #include <algorithm>
@@ -9,7 +10,9 @@ namespace {
 
 constexpr int squareReach = 2;
 constexpr int largeSquareReach = 3;
-constexpr int randomEdge = 4; ///< Random cells keep this far from the map's edges, where the map is large enough.
+constexpr int randomEdge = 4;   ///< Random cells keep this far from the map's edges, where the map is large enough.
+constexpr double iconRise = 12; ///< Points above the cell, where a harvested crop's icon sets off.
+constexpr IconScales flyingIconScales{.start = 0.9, .end = 0.6};
 
 struct Sweep {
     const CropWorld& world;
@@ -79,6 +82,17 @@ struct Sweep {
     }
 };
 
+/// From a little above the crop's cell to where the harvester is now.
+void flyToHarvester(const CropWorld& world, Cell cell, const Actor& harvester) {
+    Play& play = world.play;
+    const Vec2 from = play.inCameraLayer(play.tileEngine.cellToScreen(cell)) - Vec2{0, iconRise};
+    Cast(play, {.oType = CastStyle::popFollow,
+                .custom = world.cropIcon(play.tileEngine.tileAt(cell, world.layers.crops)),
+                .from = from,
+                .to = play.inCameraLayer(harvester),
+                .scl = flyingIconScales});
+}
+
 } // namespace
 
 std::vector<SweepCell> sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use) {
@@ -122,12 +136,13 @@ void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern) {
     }
 }
 
-void suckCrops(const CropWorld& world, Actor& /*harvester*/, Cell cell, const CropPattern& pattern) {
+void suckCrops(const CropWorld& world, Actor& harvester, Cell cell, const CropPattern& pattern) {
     for (const SweepCell& crop : sweep(world, cell, pattern, SweepFor::harvest))
-        world.play.timeline.after(world.owner, crop.delay, [world, at = crop.cell] {
+        world.play.timeline.after(world.owner, crop.delay, [world, at = crop.cell, to = handleOf(harvester)] {
             Sweep check{world, SweepFor::harvest, {}};
             if (!check.isCrop(at))
                 return;
+            flyToHarvester(world, at, *to);
             const HarvestTiles& tiles = world.tiles;
             const int left = tiles.harvestedVariants > 0
                                  ? tiles.harvested + world.play.random.upTo(tiles.harvestedVariants)

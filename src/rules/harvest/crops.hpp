@@ -4,6 +4,7 @@
 #include "platform/time/millis.hpp"
 #include "rules/harvest/harvest_profile.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct CropWorld {
     const HarvestLayers& layers;
     const HarvestTiles& tiles;
     int& nCrops;
+    std::function<SheetCell(int tileId)> cropIcon; ///< The picture of a plain crop's tile.
 };
 
 /// The cells that a "gen" or "suck" crop reaches: its `area`, the way that the mover went and a fixed way.
@@ -40,8 +42,8 @@ struct SweepCell {
 /// free when its time comes.
 void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern);
 
-/// Harvests the plain crops of the pattern about `cell`: each flies to `harvester`. A cell counts only if it still
-/// holds a plain crop when its time comes.
+/// Harvests the plain crops of the pattern about `cell`: each flies to `harvester` as an icon. A cell counts only if it
+/// still holds a plain crop when its time comes.
 void suckCrops(const CropWorld& world, Actor& harvester, Cell cell, const CropPattern& pattern);
 
 /// The cells of a sweep in the order in which they are handled; `blocks` tells which cells end a line, and `skips`

@@ -32,7 +32,12 @@ HarvestGame::HarvestGame(Play& game, const HarvestProfile& harvest)
                                             [this](Actor& actor) -> HarvestRecord& { return record(actor); }} {}
 
 CropWorld HarvestGame::cropWorld() {
-    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops};
+    const auto icon = [this](int tileId) {
+        return cropIcon({.kind = TileResult::Kind::crop,
+                         .name = "normal",
+                         .frame = tileId - (harvest_.tiles.firstPlainCropTile - 1)});
+    };
+    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops, icon};
 }
 
 void HarvestGame::setUpHarvest() {

@@ -119,17 +119,18 @@ TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     EXPECT_EQ(field.record(field.rabbit()).cntStatus.EquipNum, 1);
 }
 
-TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceAndStopsAtAWall) {
+TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceStopsAtAWallAndReachesAStarBehindIt) {
     HarvestField field({
-        "##########",
-        "#RS.cc#|c#",
-        "##########",
+        "###########",
+        "#RS.cc#|*c#",
+        "###########",
     });
     EXPECT_EQ(field.cropsLeft(), 4);
     field.swipe(Swipe::right);
     ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
     field.driver.wait(2s);
     EXPECT_EQ(field.cropsLeft(), 1); // The one behind the wall is left, and nothing was counted twice.
+    EXPECT_EQ(field.play.gpState.curStar, 1);
     EXPECT_FALSE(field.play.isOver());
 }
 

@@ -32,12 +32,12 @@ HarvestGame::HarvestGame(Play& game, const HarvestProfile& harvest)
                                             [this](Actor& actor) -> HarvestRecord& { return record(actor); }} {}
 
 CropWorld HarvestGame::cropWorld() {
-    const auto icon = [this](int tileId) {
+    const auto iconOf = [this](int tile) {
         return cropIcon({.kind = TileResult::Kind::crop,
                          .name = "normal",
-                         .frame = tileId - (harvest_.tiles.firstPlainCropTile - 1)});
+                         .frame = tile - (harvest_.tiles.firstPlainCropTile - 1)});
     };
-    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops, icon};
+    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops, iconOf, {}};
 }
 
 void HarvestGame::setUpHarvest() {

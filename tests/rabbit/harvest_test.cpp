@@ -210,6 +210,15 @@ TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {
     EXPECT_EQ(field.map.tileAt(field.find('S'), 3) / 10, 29); // Grazed ground, 295 to 298.
 }
 
+TEST(SheepHarvest, APullAlongALineEndsAtTheMapsEdgeThoughTheMapWrapsRound) {
+    HarvestField field({"#######", "c.RS...", "#######"}, HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
+    field.driver.wait(500ms); // Long enough for a pull over the seam, too soon for the sheep to get there.
+    EXPECT_EQ(field.cropsLeft(), 1);
+    EXPECT_EQ(field.map.tileAt(field.find('c'), 3), 40);
+}
+
 TEST(SheepHarvest, RotatingArrowsTurnAQuarterEvery121FramesThoseMarkedTheOtherWay) {
     HarvestField field({"#######", "#R.aA.#", "#######"}, HarvestFamily::sheep);
     const auto tile = [&](char mark) { return field.map.tileAt(field.find(mark), 3); };

@@ -203,6 +203,7 @@ TEST_F(RabbitMenu, TheResultOfADebugRunPaysTheHarvestsStarsAndFilesItOnTheModesB
     }
     EXPECT_EQ(savedFile()["hscr_Tbak"], 5);
     EXPECT_EQ(savedBox()["hscr"]["1"], 5);
+    EXPECT_EQ(savedFile()["ldb_TVNxor1"].size(), 4) << "no made-up players are seeded";
     EXPECT_EQ(savedFile()["ldb_TVNxor1"][0]["score"], 5);
     EXPECT_TRUE(game->shows("Best: 5"));
 

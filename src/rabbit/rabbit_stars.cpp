@@ -100,6 +100,15 @@ StarMotion motionOf(const Properties& properties) {
     return motion;
 }
 
+/// Whether the keys of a motion name rows of the tables that its pattern reads.
+bool isKnown(const StarMotion& motion) {
+    if (motion.mvPtn == "arc")
+        return tabStarSign.contains(motion.mvAng) && tabStarAxis.contains(motion.mvArc);
+    if (motion.mvPtn == "sway" || motion.mvPtn == "linear")
+        return tabStarDir.contains(motion.mvAng);
+    return true;
+}
+
 } // namespace
 
 RabbitStars::RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestProfile& harvest)
@@ -111,7 +120,12 @@ void RabbitStars::placeItems() {
         for (const MapObject& object : layer.objects)
             if (const auto set = sets.find(object.name); set != sets.end()) {
                 const Cell cell{static_cast<int>(object.box.left / 42) + 1, static_cast<int>(object.box.top / 42)};
-                makeItem(cell, set->second, motionOf(object.properties));
+                StarMotion motion = motionOf(object.properties);
+                if (!isKnown(motion)) {
+                    play_.platform.console.print("the star at {} {} has an unknown angle", cell.x, cell.y);
+                    continue;
+                }
+                makeItem(cell, set->second, std::move(motion));
             }
 }
 

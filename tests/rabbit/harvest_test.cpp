@@ -1,3 +1,4 @@
+#include "gameplay/effects/crash.hpp"
 #include "platform/display/image.hpp"
 #include "support/harvest_field.hpp"
 
@@ -28,6 +29,14 @@ TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
     EXPECT_FALSE(field.driver.canTap("next"));
     field.driver.wait(0.2s);
     EXPECT_TRUE(field.driver.canTap("next"));
+}
+
+TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
+    HarvestField field({"####", "#Rz#", "####"});
+    field.swipe(Swipe::right);
+    crashShake(field.play); // The flash of a hit, whose crash the clear will not let run on.
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }));
+    EXPECT_FALSE(field.play.crash.lightning);
 }
 
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
@@ -78,6 +87,43 @@ TEST(Harvest, AWarpSendsTheRabbitToTheOtherEndWhereItWaitsForASwipe) {
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
 }
 
+TEST(Harvest, AGateThatAPushCarriesTheRabbitOntoOpensWithTheIconOfItsPair) {
+    HarvestField field({
+        "######",
+        "#R####",
+        "#>g.c#",
+        "#.####",
+        "######",
+    });
+    const auto showsGateIcon = [&] {
+        return std::ranges::any_of(field.play.dispGroups.pc->children(), [](const Handle<Node>& node) {
+            const auto* icon = dynamic_cast<const Image*>(&*node);
+            return icon && icon->sheet().file.ends_with("_itmEX1.png") && icon->sheetFrame() == 61;
+        });
+    };
+    field.swipe(Swipe::down);
+    ASSERT_TRUE(field.runUntil([&] { return field.map.tileAt(field.find('g'), 2) == 0; }, 3s));
+    EXPECT_TRUE(showsGateIcon());
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
+    struct Case {
+        char mark;
+        std::string_view line;
+    };
+    for (const auto& [mark, line] : {Case{'X', "the intruder at 3 2 has no sub-level from 1 to 3"},
+                                     {'F', "the fruit plant at 3 2 has no fruits"},
+                                     {'G', "the gate or key at 3 2 has no pair from 1 to 6"},
+                                     {'~', "the star at 3 2 has an unknown angle"}}) {
+        HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
+        EXPECT_TRUE(field.driver.hasPrinted(line)) << mark;
+        EXPECT_THAT(field.play.pool.hostile, testing::IsEmpty()) << mark;
+        EXPECT_THAT(field.play.pool.stars, testing::IsEmpty()) << mark;
+    }
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -104,6 +150,15 @@ TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore
     EXPECT_EQ(field.play.context.saveBox.progress().tlvscore.get(ModeCode::Tbak, 1), 4);
     field.driver.wait(1.6s);
     EXPECT_TRUE(field.driver.canTap("retry"));
+}
+
+TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
+    HarvestField field({"######", "#RP.c#", "######"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('P'));
+    EXPECT_EQ(field.rabbit().sequence(), "hit");
+    EXPECT_EQ(field.play.globals.score, 1);
 }
 
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {

@@ -156,6 +156,17 @@ TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLa
     }
 }
 
+TEST(Harvest, ASpringThatCouldThrowTheRabbitNowhereThrowsItTheWayOfTheNextSwipe) {
+    HarvestField field({"#####", "##z##", "#####", "#Rj##", "#####"});
+    field.swipe(Swipe::right);
+    field.driver.wait(1s); // Against the hedge, on the spring.
+    ASSERT_EQ(field.rabbit().cell(), field.find('j'));
+    field.swipe(Swipe::up);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('z'));
+    EXPECT_EQ(field.cropsLeft(), -1);
+}
+
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
     HarvestField field({
         "########",

@@ -162,7 +162,8 @@ void FlyingMenuScene::addDifficulty(Vec2 at) {
 void FlyingMenuScene::addEditionPieces() {
     const Screen& screen = context_.platform.screen;
     if (context_.build.APP_PLUS == 1) {
-        genImageQDL(context_, view(), fly::badge, {.at = {screen.DCX + 96, screen.DT + 92}})->xScale = 0.9;
+        // In the corner above the logo's right end, clear of its lettering.
+        genImageQDL(context_, view(), fly::badge, {.at = {screen.DR - 46, screen.DT + 22}, .scale = 0.7});
         return;
     }
     if (context_.GM.devplf == androidPlatformName)

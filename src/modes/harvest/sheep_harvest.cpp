@@ -98,7 +98,14 @@ void SheepHarvest::rule() {
     play.gpState.curScore = data_.nCrops;
     play.showScore();
     if (data_.nCrops == 0 && !sheep.p.isHitten)
-        play.endGame(); // Nothing is left to win: the harvest is in.
+        bringIn();
+}
+
+/// Nothing is left to win: the harvest is in, to applause.
+void SheepHarvest::bringIn() {
+    play.taud.play("applause");
+    play.taud.playAny("sheep");
+    play.endGame();
 }
 
 /// Planted crops raise the count, and eaten ones lower it, a sweep's a little later.

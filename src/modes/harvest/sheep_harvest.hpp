@@ -31,6 +31,7 @@ public:
 private:
     void steer(Actor& sheep);
     void countEaten();
+    void bringIn();
     bool objInteractionV2(Actor& intruder, Actor& sheep) override;
     std::optional<TileResult> checkCenter(Actor& mover, TilePlace place, int id, const Properties& tile,
                                           bool eatsCrops);

@@ -15,11 +15,13 @@ public:
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,
         .TabCDEat = 250,
+        .readouts = {.score = ReadoutSign::crops},
     };
 
     explicit RabbitHarvest(Play& game);
 
     void setUp() override;
+    void onResume() override;
     void rule() override;
 
     /// What `mover` meets on `cell` of `layer`, with its consequences for the map.
@@ -37,9 +39,11 @@ private:
 
     void onStarCrop(const TileResult& crop) override;
     void onPlainStep() override;
+    void onSwept(Actor& harvester, Cell cell) override;
 
     RabbitStars stars_;
-    int comboBuffer_ = 0; ///< Plain steps that a run of star dots may still take.
+    int comboBuffer_ = 0;    ///< Plain steps that a run of star dots may still take.
+    bool hasOpened_ = false; ///< The camera has drawn back from its opening close-up.
 };
 
 } // namespace qdl

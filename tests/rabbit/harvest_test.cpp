@@ -1,6 +1,9 @@
+#include "gameplay/effects/crash.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
@@ -25,6 +28,14 @@ TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
     EXPECT_FALSE(field.driver.canTap("next"));
     field.driver.wait(0.2s);
     EXPECT_TRUE(field.driver.canTap("next"));
+}
+
+TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
+    HarvestField field({"####", "#Rz#", "####"});
+    field.swipe(Swipe::right);
+    crashShake(field.play); // The flash of a hit, whose crash the clear will not let run on.
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }));
+    EXPECT_FALSE(field.play.crash.lightning);
 }
 
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
@@ -75,6 +86,43 @@ TEST(Harvest, AWarpSendsTheRabbitToTheOtherEndWhereItWaitsForASwipe) {
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
 }
 
+TEST(Harvest, AGateThatAPushCarriesTheRabbitOntoOpensWithTheIconOfItsPair) {
+    HarvestField field({
+        "######",
+        "#R####",
+        "#>g.c#",
+        "#.####",
+        "######",
+    });
+    const auto showsGateIcon = [&] {
+        return std::ranges::any_of(field.play.dispGroups.pc->children(), [](const Handle<Node>& node) {
+            const auto* icon = dynamic_cast<const Image*>(&*node);
+            return icon && icon->sheet().file.ends_with("_itmEX1.png") && icon->sheetFrame() == 61;
+        });
+    };
+    field.swipe(Swipe::down);
+    ASSERT_TRUE(field.runUntil([&] { return field.map.tileAt(field.find('g'), 2) == 0; }, 3s));
+    EXPECT_TRUE(showsGateIcon());
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
+    struct Case {
+        char mark;
+        std::string_view line;
+    };
+    for (const auto& [mark, line] : {Case{'X', "the intruder at 3 2 has no sub-level from 1 to 3"},
+                                     {'F', "the fruit plant at 3 2 has no fruits"},
+                                     {'G', "the gate or key at 3 2 has no pair from 1 to 6"},
+                                     {'~', "the star at 3 2 has an unknown angle"}}) {
+        HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
+        EXPECT_TRUE(field.driver.hasPrinted(line)) << mark;
+        EXPECT_THAT(field.play.pool.hostile, testing::IsEmpty()) << mark;
+        EXPECT_THAT(field.play.pool.stars, testing::IsEmpty()) << mark;
+    }
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -103,6 +151,15 @@ TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore
     EXPECT_TRUE(field.driver.canTap("retry"));
 }
 
+TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
+    HarvestField field({"######", "#RP.c#", "######"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('P'));
+    EXPECT_EQ(field.rabbit().sequence(), "hit");
+    EXPECT_EQ(field.play.globals.score, 1);
+}
+
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     HarvestField field({
         "########",
@@ -116,17 +173,18 @@ TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     EXPECT_EQ(field.record(field.rabbit()).cntStatus.EquipNum, 1);
 }
 
-TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceAndStopsAtAWall) {
+TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceStopsAtAWallAndReachesAStarBehindIt) {
     HarvestField field({
-        "##########",
-        "#RS.cc#|c#",
-        "##########",
+        "###########",
+        "#RS.cc#|*c#",
+        "###########",
     });
     EXPECT_EQ(field.cropsLeft(), 4);
     field.swipe(Swipe::right);
     ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
     field.driver.wait(2s);
     EXPECT_EQ(field.cropsLeft(), 1); // The one behind the wall is left, and nothing was counted twice.
+    EXPECT_EQ(field.play.gpState.curStar, 1);
     EXPECT_FALSE(field.play.isOver());
 }
 

@@ -17,7 +17,9 @@ namespace qdl {
 ///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
 ///   `S` a crop that pulls in those in front of it, `|` a wall on the crops' layer, `H` a head and `d` a dot of star
 ///   group 1, `*` a star and `+` a shard on the ground, `o` an intruder that walks and turns, `x` one that bounces, `t`
-///   one that stands for good.
+///   one that stands for good, `w` one that dives, and `P` a poison tile.
+///   Faults: `X` an intruder of sub-level 4, `F` a fruit plant without fruits, `G` a gate of pair 7, `~` a shard whose
+///   angle is no angle of its motion.
 /// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
 using Sketch = std::vector<std::string>;
 

@@ -130,10 +130,13 @@ void HarvestGame::sweepFrom(Actor& mover, Cell cell, bool plants, const Properti
     const CropPattern pattern{.name = std::string(tile.text("area").value_or("none")),
                               .direction = record(mover).dirMoving.value_or(Direction::u),
                               .fixed = parseDirection(tile.text("dirfix").value_or("none"))};
+    CropWorld world = cropWorld();
     if (plants)
-        genCrops(cropWorld(), cell, pattern);
-    else
-        suckCrops(cropWorld(), mover, cell, pattern);
+        genCrops(world, cell, pattern);
+    else {
+        world.onReached = [this, &mover](Cell reached) { onSwept(mover, reached); };
+        suckCrops(world, mover, cell, pattern);
+    }
 }
 
 /// A family without a lit look for the tile leaves it as it is.

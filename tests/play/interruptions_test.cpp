@@ -84,7 +84,8 @@ protected:
 
     const GpState& state() { return currentPlay(driver).gpState; }
 
-    drive::Driver driver{{.app = hasAppOfItsOwn(GetParam()) ? std::string(spelling(GetParam())) : "YRBlia"}, {.seed = 2}};
+    drive::Driver driver{{.app = hasAppOfItsOwn(GetParam()) ? std::string(spelling(GetParam())) : "YRBlia"},
+                         {.seed = 2}};
     const GameModel& GM = driver.context().GM;
     Random whim{1};
     bool usesButton = false;

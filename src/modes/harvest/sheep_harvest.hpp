@@ -36,8 +36,8 @@ private:
     std::optional<TileResult> checkCenter(Actor& mover, TilePlace place, int id, const Properties& tile,
                                           bool eatsCrops);
 
-    int eaten_ = 0;     ///< Crops eaten, planted ones too.
-    int standing_ = 0;  ///< The crops left when last counted.
+    int eaten_ = 0;    ///< Crops eaten, planted ones too.
+    int standing_ = 0; ///< The crops left when last counted.
 };
 
 /// The sheep's numbers and names for the harvest.

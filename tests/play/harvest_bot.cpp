@@ -65,13 +65,16 @@ HarvestBot::HarvestBot(drive::Driver& driver, HarvestLayout layout) : driver_(dr
     height_ = solid.height;
     for (const auto& wall : solid.entries)
         if (wall.value != "friendly")
-            walls_.insert(wall.cell);
+            stops_.insert(wall.cell);
     for (const auto& obstacle : driver.cells(walls, "obstacle").entries)
         if (obstacle.value == "getBlock" || obstacle.value == "getRock")
-            walls_.insert(obstacle.cell);
+            stops_.insert(obstacle.cell);
+    walls_ = stops_;
     for (const auto& tile : driver.cells(walls, "ptile").entries)
         if (isAvoided(tile.value))
             walls_.insert(tile.cell);
+        else if (tile.value == "getJump")
+            springs_.insert(tile.cell);
     pipes_ = valuesOf(driver.cells(walls, "pipe"));
     const auto numbers = valuesOf(driver.cells(layout.pairs, "subPair"));
     for (const auto& [cell, pair] : valuesOf(driver.cells(walls, "warpPair")))
@@ -93,6 +96,16 @@ Cell HarvestBot::wrapped(Cell cell) const {
     if (!layout_.wraps)
         return cell;
     return {(cell.x - 1 + width_) % width_ + 1, (cell.y - 1 + height_) % height_ + 1};
+}
+
+Cell HarvestBot::landing(const Sight& sight, Cell from, Cell step) const {
+    const Cell far = from + step * 2;
+    const bool isInside = far.x >= 1 && far.y >= 1 && far.x <= width_ && far.y <= height_;
+    const auto gate = sight.gates.find(far);
+    const bool isShut = gate != sight.gates.end() && !sight.keysHeld.contains(gate->second);
+    if (!springs_.contains(from) || !isInside || stops_.contains(far) || isShut)
+        return wrapped(from + step);
+    return far;
 }
 
 Cell HarvestBot::arrival(Cell cell) const {
@@ -171,7 +184,7 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKe
     for (; !open.empty(); open.pop_front()) {
         const Cell from = open.front();
         for (const Turn& way : turns) {
-            const Cell next = wrapped(from + way.step);
+            const Cell next = landing(sight, from, way.step);
             if (!mayStep(sight, from, next, way.step) || !seen.insert(next).second)
                 continue;
             firstStep[next] = from == sight.player ? way.swipe : firstStep.at(from);
@@ -204,7 +217,7 @@ std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
     std::optional<drive::Swipe> best;
     int farthest = distance(sight.player);
     for (const Turn& way : turns) {
-        const Cell step = wrapped(sight.player + way.step);
+        const Cell step = landing(sight, sight.player, way.step);
         const Cell next = arrival(step);
         Sight open = sight;
         open.danger.clear();

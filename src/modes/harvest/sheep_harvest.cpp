@@ -56,7 +56,7 @@ const HarvestProfile sheepHarvestProfile{
               .plantedVariants = 8,
               .harvested = 300,
               .harvestedVariants = 8,
-              .plainCropLeavesStub = true,
+              .eatenCropLeavesGround = true,
               .firstItemTile = 289,
               .firstPlainCropTile = 289},
     .words = {.shield = "getCover", .web = "getWebbed"},
@@ -97,8 +97,8 @@ void SheepHarvest::rule() {
     countEaten();
     play.gpState.curScore = data_.nCrops;
     play.showScore();
-    if (data_.nCrops == 0 && !sheep.p.isHitten)
-        bringIn();
+    if (data_.nCrops == 0 && eaten_ > 0 && !sheep.p.isHitten)
+        bringIn(); // The last crop is eaten.
 }
 
 /// Nothing is left to win: the harvest is in, to applause.

@@ -17,7 +17,11 @@ void driftingWorld(const Context& context, const Handle<Group>& parent) {
 
 const BoardForm& flyingBoard() {
     static const BoardForm form{
-        .addBackdrop = driftingWorld, .title = title::leaderboard, .listsAlways = true, .kind = SceneKind::ldb};
+        .addBackdrop = driftingWorld,
+        .title = title::leaderboard,
+        .listsAlways = true,
+        .listAreas = 2, // the one behind is left empty: its backdrop deepens the list's
+        .kind = SceneKind::ldb};
     return form;
 }
 

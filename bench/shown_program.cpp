@@ -4,6 +4,7 @@
 #include "platform/base/error.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int reportDescriptor = 3; ///< Where the preloaded probe writes.
 constexpr int reportedMoments = 5;
+constexpr int pictureLimitMs = 30'000; ///< A start that shows nothing by then has hung.
 
 /// On the clock of the probe's report.
 Millis monotonicNow() {
@@ -27,11 +29,14 @@ Millis monotonicNow() {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
-/// The probe's line, or an empty text if the program has ended without a picture.
+/// The probe's line, or an empty text if the program has ended, or hung, without a picture.
 std::string readReport(int listening) {
     std::string report;
     std::array<char, 64> buffer{};
     while (!report.ends_with('\n')) {
+        pollfd waiting{.fd = listening, .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, pictureLimitMs) <= 0)
+            return {};
         const ssize_t count = read(listening, buffer.data(), buffer.size());
         if (count <= 0)
             return {};

@@ -38,3 +38,50 @@ function(quendral_program name main)
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   add_dependencies(${name} bake)
 endfunction()
+
+# Makes the library of a family's folder, as `quendral_library` does, and plugs it into the app: the folder's
+# "NAME_families.hpp" declares `NAMEFamilies()`, which lists the code of its families.
+function(quendral_family name folder)
+  cmake_path(GET folder FILENAME folder_name)
+  if(NOT folder_name STREQUAL name)
+    message(FATAL_ERROR "the family library ${name} must be made from a folder of that name")
+  endif()
+  quendral_library(${name} ${folder} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY QUENDRAL_FAMILIES ${name})
+endfunction()
+
+# Gives what builds on `target` every family that `quendral_family` has made, and `pluggedFamilies()`, which lists
+# their code. `target` itself sees none of them.
+function(quendral_plug_in_families target)
+  get_property(families GLOBAL PROPERTY QUENDRAL_FAMILIES)
+  set(includes "")
+  set(lists "")
+  foreach(family ${families})
+    string(APPEND includes "#include \"${family}/${family}_families.hpp\"\n")
+    string(APPEND lists "        ${family}Families(),\n")
+  endforeach()
+  set(source ${PROJECT_BINARY_DIR}/generated/plugged_families.cpp)
+  file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [[// Written by the build from the families that it plugs in.
+#include "services/family_code.hpp"
+@includes@
+#include <vector>
+
+namespace qdl {
+
+std::span<const FamilyCode> pluggedFamilies() {
+    static const std::vector<FamilyCode> codes = [] {
+        std::vector<FamilyCode> all;
+        for (const std::span<const FamilyCode> family : {
+@lists@             })
+            all.insert(all.end(), family.begin(), family.end());
+        return all;
+    }();
+    return codes;
+}
+
+} // namespace qdl
+]])
+  add_library(plugged-families STATIC ${source})
+  target_link_libraries(plugged-families PUBLIC ${families})
+  target_link_libraries(${target} INTERFACE plugged-families)
+endfunction()

@@ -2,9 +2,9 @@
 
 #include "app/app.hpp"
 #include "app/families.hpp"
-#include "app/family_state.hpp"
 #include "framework/context.hpp"
 #include "platform/storage/folder_lock.hpp"
+#include "services/family_state.hpp"
 #include "services/services.hpp"
 
 namespace qdl {

@@ -122,7 +122,7 @@ void goToFirstScene(Modules& app) {
 
 void startUp(Modules& app) {
     app.platform.audio.reserveChannels(reservedChannels);
-    app.familyCode.addScenes(app);
+    addFamilyScenes(app);
     checkScenes(app);
     app.platform.device.alertLook = [&context = app.context](const Alert& alert) { showDeviceAlert(context, alert); };
     reportModules(app);

@@ -16,6 +16,42 @@ namespace {
 using enum AppCode;
 using enum SceneKind;
 
+constexpr bool playable = true;
+
+constexpr auto sheepApps = std::to_array<FamilyApp>({
+    {YRBlia, "Yorbel Land", playable},
+    {Ypol, "Yorbel Graze", playable},
+    {Yket, "Yorbel Save", playable},
+    {Ydov, "Yorbel Dador", playable},
+    {Yzam, "Yorbel Hunt", playable},
+    {Ytiv, "Yorbel Run", playable},
+    {Ywob, "Yorbel Race", playable},
+    {Ynuf, "Yorbel Charge", playable},
+    {Ylaq, "Yorbel Punch", playable},
+    {Yjod, "Yorbel Shear"},
+    {Yuct, "Yorbel Defend"},
+    {Yvaz, "Yorbel Marathon"},
+    {Yrin, "Yorbel Flee"},
+    {Ycep, "Yorbel Branch"},
+});
+constexpr auto sheepEditions = std::to_array<SoldEdition>({
+    {YRBlia, 1, YRBliaP, "Yorbel Land PINK"},
+    {YRBlia, 2, YRBliaB, "Yorbel Land BLUE"},
+});
+constexpr auto rabbitApps = std::to_array<FamilyApp>({
+    {TVNxor, "Tilvane Garden", playable},
+    {Tbak, "Tilvane Harvest", playable},
+    {Yhix, "Yorbel Hixen"},
+    {Ygeb, "Yorbel Bomber"},
+    {Yfum, "Yorbel Areana"},
+});
+constexpr std::array flyingApps{FamilyApp{KY, "Kadrip Drevno", playable}};
+constexpr std::array flyingEditions{SoldEdition{KY, 1, KYP, "Kadrip Drevno PLUS"}};
+constexpr std::array climbingApps{FamilyApp{Kfar, "Kadrip Pascet", playable}};
+constexpr std::array platformerApps{FamilyApp{Kmur2, "Kadrip Quest 2", playable}};
+constexpr std::array swipeApps{FamilyApp{Kbis, "Kadrip Vemmo", playable}};
+constexpr std::array lurrakApps{FamilyApp{KV, "Kadrip Lurrak"}};
+
 constexpr std::array sheepScenes{menu, gp, govr, ldb};
 constexpr std::array rabbitScenes{menu, gp, govr, ldb};
 constexpr std::array climbingScenes{menu, gp, govr, ldb};
@@ -52,6 +88,8 @@ constexpr NetworkShape postingModeBoards(NetworkShape shape) {
 
 constexpr auto families = std::to_array<Family>({
     {.master = YRBlia,
+     .apps = sheepApps,
+     .editions = sheepEditions,
      .version = "1.9.19",
      .orientation = Orientation::landscape,
      .uitheme = UiTheme::YRB,
@@ -72,6 +110,7 @@ constexpr auto families = std::to_array<Family>({
      .network = postingModeBoards(sheepLists),
      .rateBonus = true},
     {.master = TVNxor,
+     .apps = rabbitApps,
      .uitheme = UiTheme::TVN,
      .textGroup = "TVNxor",
      .imageFolder = "_imgTVNxor/",
@@ -87,6 +126,8 @@ constexpr auto families = std::to_array<Family>({
      .network = sheepLists,
      .offersLanguage = false}, // It has no language scene, and speaks the device's language.
     {.master = KY,
+     .apps = flyingApps,
+     .editions = flyingEditions,
      .version = "1.1.3",
      .textGroup = "KY",
      .imageFolder = "_imgKY/",
@@ -109,6 +150,7 @@ constexpr auto families = std::to_array<Family>({
      .rewards = RewardSet::flying,
      .shareTexts = flyingGameTexts},
     {.master = Kfar,
+     .apps = climbingApps,
      .version = "1.1.0",
      .textGroup = "Kfar",
      .imageFolder = "_imgKfar/",
@@ -121,6 +163,7 @@ constexpr auto families = std::to_array<Family>({
      .offersLanguage = false,
      .shareTexts = climbingGameTexts},
     {.master = Kmur2,
+     .apps = platformerApps,
      .textGroup = "Kmur2",
      .imageFolder = "_imgKmur2/",
      .soundFolder = "_audYRBlia/",
@@ -131,6 +174,7 @@ constexpr auto families = std::to_array<Family>({
      .shareTexts = platformerTexts,
      .hasAccounts = false},
     {.master = Kbis,
+     .apps = swipeApps,
      .textGroup = "Kbis",
      .imageFolder = "_imgKbis/",
      .soundFolder = "_audKY/",
@@ -139,7 +183,12 @@ constexpr auto families = std::to_array<Family>({
      .network = {.owner = Kbis},
      .shareTexts = swipeGameTexts,
      .hasAccounts = false},
-    {.master = KV, .textGroup = "KV", .imageFolder = "_imgKV/", .soundFolder = "_audKV/", .network = {.owner = KV}},
+    {.master = KV,
+     .apps = lurrakApps,
+     .textGroup = "KV",
+     .imageFolder = "_imgKV/",
+     .soundFolder = "_audKV/",
+     .network = {.owner = KV}},
 });
 
 /// What the compiler checks of every family's table of modes: one icon a mode, the offered ones first, and `modes`
@@ -156,6 +205,11 @@ static_assert(std::ranges::all_of(families,
                                       return family.progressTable.empty() == (family.progress == nullptr);
                                   }),
               "a family with a progress table names the member that it is read into");
+static_assert(std::ranges::all_of(families,
+                                  [](const Family& family) {
+                                      return !family.apps.empty() && family.apps.front().code == family.master;
+                                  }),
+              "a family's apps begin with its master app");
 
 } // namespace
 

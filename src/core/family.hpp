@@ -38,10 +38,27 @@ struct NetworkShape {
     std::vector<int> (*achievementValues)(const SaveData& box) = nullptr;
 };
 
+/// One of a family's apps, as the stores list it.
+struct FamilyApp {
+    AppCode code;
+    std::string_view name;   ///< of the free edition
+    bool isPlayable = false; ///< it is finished: it is listed, and gets a desktop entry
+};
+
+/// A paid edition that the stores sell under a code and a name of its own.
+struct SoldEdition {
+    AppCode app;
+    int edition = 0;
+    AppCode product;
+    std::string_view name;
+};
+
 /// Everything that the shared layers need to know of a master app and its family. A new family is a new row of
-/// `familyTable`; the app layer plugs in its scenes and its data module.
+/// `familyTable`; the family's own folder plugs in its scenes and its data module.
 struct Family {
     AppCode master;
+    std::span<const FamilyApp> apps;       ///< the master app first, then its single-mode apps
+    std::span<const SoldEdition> editions; ///< those of its apps that the stores sell under a name of their own
     std::string_view version = "1.0.0";
     Orientation orientation = Orientation::portrait;
     UiTheme uitheme = UiTheme::KDR;

@@ -32,7 +32,7 @@ struct MusicTuning {
 };
 
 /// What a read-out counts: the sign on its plate. The signs lie in this order on the play screen's read-out sheet.
-enum class ReadoutSign : std::uint8_t { clock = 1, sheep, grass, sprint, melons, punches, wolves, moles, place };
+enum class ReadoutSign : std::uint8_t { clock = 1, sheep, grass, sprint, melons, punches, wolves, moles, place, crops };
 
 /// The signs of the read-outs that a mode shows. A read-out without one has no plate.
 struct ReadoutTuning {

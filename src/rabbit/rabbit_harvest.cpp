@@ -20,10 +20,15 @@ namespace {
 constexpr double usualBlockSize = 24;
 constexpr Millis clearTime = 1500ms; ///< From the clear to its overlay.
 
+/// The opening: the camera swoops in on the middle of the field, then draws back to the rabbit.
+constexpr double closeUpScale = 2; ///< Screen points for a level point, whatever the block size.
+constexpr Millis closeUpTime = 100ms;
+constexpr Millis drawBackTime = 1000ms;
+
 } // namespace
 
 RabbitHarvest::RabbitHarvest(Play& game)
-    : HarvestGame(game, rabbitHarvestProfile), stars_(game, *this, data_, harvest_.layers) {}
+    : HarvestGame(game, rabbitHarvestProfile), stars_(game, *this, data_, harvest_) {}
 
 void RabbitHarvest::setUp() {
     play.GM.txtpas = fmt::format("{}-{}", play.request.theme, play.request.levelInTheme);
@@ -47,7 +52,23 @@ void RabbitHarvest::aimCamera() {
     if (!map.grid().wrapsY)
         bounds.rows = CellSpan{1, map.height()};
     camera.constrain(bounds);
-    camera.follow(handleOf(play.player()));
+    // Frozen behind the tutorial layer, the camera swoops in only when that closes.
+    camera.placeAt(map.grid().levelSize() / 2);
+    camera.zoomTo(closeUpScale / camera.scale(), closeUpTime, Easing::outQuad);
+}
+
+/// Once the close-up has been seen: the camera draws back to the rabbit, whom it then follows.
+void RabbitHarvest::onResume() {
+    if (hasOpened_ || !play.isWaiting())
+        return;
+    hasOpened_ = true;
+    play.timeline.after(*this, closeUpTime, [this] {
+        Camera& camera = play.tileEngine.camera();
+        camera.zoomTo(1, drawBackTime, Easing::outQuad);
+        camera.moveTo(play.player().cell(), {.time = drawBackTime, .easing = Easing::outQuad, .onComplete = [this] {
+                                                 play.tileEngine.camera().follow(handleOf(play.player()));
+                                             }});
+    });
 }
 
 void RabbitHarvest::rule() {
@@ -80,7 +101,11 @@ void RabbitHarvest::clearLevel() {
     if (play.crash.lightning)
         play.crash.lightning->remove();
     Actor& rabbit = play.player();
-    rabbit.cancelMove();
+    // Out of sight it is inside a warp, whose end alone shows it again: it comes out there at once.
+    if (rabbit.isVisible)
+        rabbit.cancelMove();
+    else
+        rabbit.finishMove();
     for (const auto& intruder : play.pool.hostile)
         intruder->cancelMove();
     objAnimate(rabbit, harvest_.victory(rabbit.shownFacing()), Animate::force);
@@ -97,9 +122,14 @@ void RabbitHarvest::clearLevel() {
 
 void RabbitHarvest::onStarCrop(const TileResult& crop) {
     if (crop.name == "starDot")
-        stars_.onDotEaten(*crop.group);
+        stars_.onDotEaten(*crop.group, cropIcon(crop));
     else
-        stars_.onHeadEaten(*crop.group);
+        stars_.onHeadEaten(*crop.group, cropIcon(crop));
+}
+
+/// The stars that it reaches fly to the rabbit.
+void RabbitHarvest::onSwept(Actor& harvester, Cell cell) {
+    stars_.getStar(harvester, cell, true);
 }
 
 void RabbitHarvest::onPlainStep() {

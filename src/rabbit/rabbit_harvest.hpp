@@ -15,11 +15,13 @@ public:
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,
         .TabCDEat = 250,
+        .readouts = {.score = ReadoutSign::crops},
     };
 
     explicit RabbitHarvest(Play& game);
 
     void setUp() override;
+    void onResume() override;
     void rule() override;
 
     /// What `mover` meets on `cell` of `layer`, with its consequences for the map.
@@ -31,15 +33,20 @@ private:
     void aimCamera();
     void stepPlayer(Actor& rabbit);
     void spendSwipe(Actor& rabbit);
+    bool leapFrom(Actor& mover, StepPlan& plan, std::optional<TileResult>& landing);
+    void showLeap(Actor& rabbit, Millis time);
     void clearLevel();
     std::optional<TileResult> checkCenter(Actor& mover, TilePlace place, int id, const Properties& tile,
                                           bool eatsCrops);
 
     void onStarCrop(const TileResult& crop) override;
     void onPlainStep() override;
+    void onSwept(Actor& harvester, Cell cell) override;
 
     RabbitStars stars_;
-    int comboBuffer_ = 0; ///< Plain steps that a run of star dots may still take.
+    int comboBuffer_ = 0;    ///< Plain steps that a run of star dots may still take.
+    bool hasOpened_ = false; ///< The camera has drawn back from its opening close-up.
+    bool isLeaping_ = false; ///< A spring has thrown the rabbit, which has not landed yet.
 };
 
 } // namespace qdl

@@ -27,6 +27,20 @@ constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
 constexpr double iconScale = 0.45;
 constexpr Millis lightingTime = 250ms;
 constexpr Millis fadeTime = 500ms;
+constexpr double suckedRise = 12; ///< Points above its cell from which a sucked-in star sets off.
+constexpr IconScales suckedScales{1.2, 0.6};
+constexpr Millis suckedTime = 125ms;
+
+// A group's pictures fly from the rabbit to its far head and light it there; spent heads shrink away. Flights set off
+// at once.
+constexpr IconScales toHeadScales{1.2, 0.45};
+constexpr IconTiming headToHead{250ms};
+constexpr IconTiming headLit{fadeTime, 250ms};
+constexpr IconTiming dotToHead{500ms};
+constexpr IconTiming dotLands{fadeTime, 500ms};
+constexpr IconTiming headSpent{1000ms};
+constexpr IconTiming runEnded{fadeTime};
+constexpr IconTiming groupDone{fadeTime, 500ms};
 
 struct Pair {
     double x;
@@ -86,10 +100,19 @@ StarMotion motionOf(const Properties& properties) {
     return motion;
 }
 
+/// Whether the keys of a motion name rows of the tables that its pattern reads.
+bool isKnown(const StarMotion& motion) {
+    if (motion.mvPtn == "arc")
+        return tabStarSign.contains(motion.mvAng) && tabStarAxis.contains(motion.mvArc);
+    if (motion.mvPtn == "sway" || motion.mvPtn == "linear")
+        return tabStarDir.contains(motion.mvAng);
+    return true;
+}
+
 } // namespace
 
-RabbitStars::RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestLayers& layers)
-    : play_(play), owner_(owner), data_(data), layers_(layers) {}
+RabbitStars::RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestProfile& harvest)
+    : play_(play), owner_(owner), data_(data), harvest_(harvest), layers_(harvest.layers) {}
 
 void RabbitStars::placeItems() {
     static const std::map<std::string, int, std::less<>> sets{{"starPerfect", 1}, {"starShard", 2}, {"starPiece", 3}};
@@ -97,7 +120,12 @@ void RabbitStars::placeItems() {
         for (const MapObject& object : layer.objects)
             if (const auto set = sets.find(object.name); set != sets.end()) {
                 const Cell cell{static_cast<int>(object.box.left / 42) + 1, static_cast<int>(object.box.top / 42)};
-                makeItem(cell, set->second, motionOf(object.properties));
+                StarMotion motion = motionOf(object.properties);
+                if (!isKnown(motion)) {
+                    play_.platform.console.print("the star at {} {} has an unknown angle", cell.x, cell.y);
+                    continue;
+                }
+                makeItem(cell, set->second, std::move(motion));
             }
 }
 
@@ -183,23 +211,30 @@ void RabbitStars::turnItem(StarItem& item) {
     actor.moveTo(actor.cell(), {.time = centringTime * motion.mvSpd});
 }
 
-void RabbitStars::getStar(Actor& /*collector*/, Cell cell, bool /*sucked*/) {
+void RabbitStars::getStar(Actor& collector, Cell cell, bool sucked) {
     for (std::size_t index = 0; index < items_.size();) {
         StarItem& item = items_[index];
         if (!item.actor || item.actor->cell() != cell) {
             ++index;
             continue;
         }
+        const Vec2 at = play_.inCameraLayer(*item.actor);
         if (item.set == 1)
             addStar();
         else
-            addShards(item.set == 2 ? shardWorth : pieceWorth);
+            addShards(item.set == 2 ? shardWorth : pieceWorth, at);
         play_.taud.playAny("swipe");
-        Cast(play_, {.oType = CastStyle::expandFade,
-                     .custom = rabbit::starIcon(item.set),
-                     .from = play_.inCameraLayer(*item.actor),
-                     .to = play_.inCameraLayer(*item.actor),
-                     .trns = IconTiming{fadeTime}});
+        const SheetCell icon = rabbit::starIcon(item.set);
+        if (sucked) {
+            Cast(play_, {.oType = CastStyle::popFollow,
+                         .custom = icon,
+                         .from = inCameraLayer(cell) - Vec2{0, suckedRise},
+                         .to = play_.inCameraLayer(collector),
+                         .scl = suckedScales,
+                         .trns = IconTiming{suckedTime}});
+            play_.taud.playAny("swipe");
+        } else
+            fade(icon, at, CastStyle::expandFade, IconTiming{fadeTime});
         removeItem(*item.actor);
     }
 }
@@ -232,37 +267,72 @@ void RabbitStars::addStar() {
                        }});
 }
 
-void RabbitStars::addShards(int shards) {
+void RabbitStars::addShards(int shards, Vec2 at) {
     int& gathered = play_.gpState.curStarShard;
     gathered += shards;
     if (gathered < shardsPerStar)
         return;
     gathered -= shardsPerStar;
     addStar();
+    fade(rabbit::starIcon(rabbit::star_set::perfect), at, CastStyle::expandFade, IconTiming{fadeTime});
     play_.taud.playAny("swipe");
 }
 
-void RabbitStars::onHeadEaten(int group) {
+SheetCell RabbitStars::itemIcon(int tile) const {
+    return harvest_.specialCrops.plus(tile - harvest_.tiles.firstItemTile).inFile(play_.request.tileSet.items);
+}
+
+Vec2 RabbitStars::inCameraLayer(Cell cell) const {
+    return play_.inCameraLayer(play_.tileEngine.cellToScreen(cell));
+}
+
+void RabbitStars::fade(const SheetCell& icon, Vec2 at, CastStyle style, IconTiming timing) const {
+    Cast(play_, {.oType = style, .custom = icon, .from = at, .to = at, .trns = timing});
+}
+
+void RabbitStars::fly(const SheetCell& icon, Vec2 from, Vec2 to, IconTiming timing) const {
+    Cast(play_,
+         {.oType = CastStyle::popFollow, .custom = icon, .from = from, .to = to, .scl = toHeadScales, .trns = timing});
+}
+
+void RabbitStars::onHeadEaten(int group, const SheetCell& eaten) {
     StarGroup& stars = data_.stars.at(static_cast<std::size_t>(group - 1));
     if (stars.heads.empty())
         return;
     const Cell far = stars.heads.front();
     TileMap& map = play_.tileEngine;
-    map.setTile(far, layers_.crops, map.tileAt(far, layers_.crops) + 1);
+    const int idle = map.tileAt(far, layers_.crops);
+    fly(itemIcon(idle), play_.inCameraLayer(play_.player()), inCameraLayer(far), headToHead);
+    map.setTile(far, layers_.crops, idle + 1);
+    fade(eaten.plus(1), inCameraLayer(far), CastStyle::expandFade, headLit);
 }
 
-void RabbitStars::onDotEaten(int group) {
+void RabbitStars::onDotEaten(int group, const SheetCell& eaten) {
     StarGroup& stars = data_.stars.at(static_cast<std::size_t>(group - 1));
-    if (stars.state != StarGroupState::inactivated) {
+    const Vec2 rabbit = play_.inCameraLayer(play_.player());
+    switch (stars.state) {
+    case StarGroupState::activated:
+        if (!stars.heads.empty()) {
+            const Vec2 far = inCameraLayer(stars.heads.front());
+            fly(eaten, rabbit, far, dotToHead);
+            fade(eaten, far, CastStyle::expandFade, dotLands); // It swells into the head where it lands.
+        }
         play_.taud.playAny("swipe");
-        return;
+        break;
+    case StarGroupState::finished: fade(eaten, rabbit, CastStyle::expandFade, IconTiming{fadeTime}); break;
+    case StarGroupState::inactivated: {
+        // Eaten out of turn: the group is spent, and so is any run that was going on.
+        stars.state = StarGroupState::finished;
+        TileMap& map = play_.tileEngine;
+        for (const Cell head : stars.heads) {
+            const int spent = map.tileAt(head, layers_.crops) + 2;
+            map.setTile(head, layers_.crops, spent);
+            fade(itemIcon(spent), inCameraLayer(head), CastStyle::thrinkFade, headSpent);
+        }
+        play_.gpState.curCombo = 0;
+        break;
     }
-    // Eaten out of turn: the group is spent, and so is any run that was going on.
-    stars.state = StarGroupState::finished;
-    TileMap& map = play_.tileEngine;
-    for (const Cell head : stars.heads)
-        map.setTile(head, layers_.crops, map.tileAt(head, layers_.crops) + 2);
-    play_.gpState.curCombo = 0;
+    }
 }
 
 void RabbitStars::checkStarDots(int group) {
@@ -276,9 +346,11 @@ void RabbitStars::checkStarDots(int group) {
         map.setTile(far, layers_.crops, 0);
         --data_.nCrops;
         stars.state = StarGroupState::finished;
+        fade(itemIcon(lit + 1), inCameraLayer(far), CastStyle::thrinkFade, runEnded);
     } else if (stars.got == static_cast<int>(stars.dots.size())) {
         map.setTile(far, layers_.crops, lit + 1);
         stars.state = StarGroupState::finished;
+        fade(itemIcon(lit + 1), inCameraLayer(far), CastStyle::expandFade, groupDone);
         makeItem(far, 1);
     }
 }

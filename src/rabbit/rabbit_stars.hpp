@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/ui/sheet_cell.hpp"
+#include "gameplay/effects/caster.hpp"
 #include "platform/display/handle.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/tilemap/map_data.hpp"
 #include "rules/harvest/harvest_map.hpp"
+#include "rules/harvest/harvest_profile.hpp"
 
 #include <string>
 
@@ -35,7 +38,7 @@ struct StarItem {
 /// leave a whole star when the rabbit eats all of a group's dots in one run.
 class RabbitStars {
 public:
-    RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestLayers& layers);
+    RabbitStars(Play& play, Owner& owner, HarvestData& data, const HarvestProfile& harvest);
 
     /// Makes the items of the map's objects "starPerfect", "starShard" and "starPiece".
     void placeItems();
@@ -49,13 +52,18 @@ public:
     /// Cancels a lit group whose run has ended, and completes one whose dots are all eaten.
     void checkStarDots(int group);
 
-    /// The rabbit has eaten a head or a dot of `group`.
-    void onHeadEaten(int group);
-    void onDotEaten(int group);
+    /// The rabbit has eaten a head or a dot of `group`, whose picture is `eaten`.
+    void onHeadEaten(int group, const SheetCell& eaten);
+    void onDotEaten(int group, const SheetCell& eaten);
 
 private:
     void addStar();
-    void addShards(int shards);
+    void addShards(int shards, Vec2 at);
+    /// The picture of a tile of the item set, which the heads and dots are.
+    SheetCell itemIcon(int tile) const;
+    Vec2 inCameraLayer(Cell cell) const;
+    void fade(const SheetCell& icon, Vec2 at, CastStyle style, IconTiming timing) const;
+    void fly(const SheetCell& icon, Vec2 from, Vec2 to, IconTiming timing) const;
     void makeItem(Cell cell, int set, StarMotion motion = {});
     void moveItem(StarItem& item, double sine, double cosine);
     void turnItem(StarItem& item);
@@ -64,6 +72,7 @@ private:
     Play& play_;
     Owner& owner_;
     HarvestData& data_;
+    const HarvestProfile& harvest_;
     const HarvestLayers& layers_;
     std::vector<StarItem> items_; ///< Those in play, in the order in which they were made.
     std::vector<Handle<Sprite>> icons_;

@@ -59,7 +59,11 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
     if (const auto obstacle = tile.text("obstacle")) {
         if (*obstacle != "getMud")
             map.setTile(cell, layer, 0);
-        return TileResult{.kind = Kind::obstacle, .name = std::string(*obstacle)};
+        TileResult result{.kind = Kind::obstacle, .name = std::string(*obstacle)};
+        // A gate that a push has carried the rabbit onto opens with its own icon, as one met ahead does.
+        if (const auto pair = numberIn(tile.whole("pair")); pair && *obstacle == "getGate")
+            result.frame = harvest_.tiles.gateIcons + *pair;
+        return result;
     }
     if (tile.text("pickup") == "key")
         return takeKey(mover, place, id, tile);

@@ -1,5 +1,6 @@
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/actor_table.hpp"
+#include "gameplay/actors/attach.hpp"
 #include "gameplay/sandbox.hpp"
 #include "modes/sheep_profile.hpp"
 #include "modes/sheep_sheets.hpp"
@@ -71,6 +72,23 @@ TEST(Actor, WithoutAFacingShowsAsDownOrForAnAddOnAsRight) {
     EXPECT_EQ(player.sequence(), "htd");
     EXPECT_EQ(rider.sequence(), "flr");
     EXPECT_FALSE(player.p.dirFacing);
+}
+
+TEST(Attach, AnAddOnRidesItsHostStopsWithItUnlessToldNotToAndGoesWithAKnockOut) {
+    for (const bool nonestop : {false, true}) {
+        Sandbox game;
+        Actor& host = game.make(ObjectKind::player, {5, 5});
+        Actor& rider = game.make(ObjectKind::bunnyrider, {8, 8});
+        rider.play();
+        host.pause();
+        objAttach(host, rider, {.offset = {0, -8}, .nonestop = nonestop});
+        const Vec2 seat = host.position() + Vec2{0, -8};
+        EXPECT_EQ(rider.position(), seat) << nonestop;
+        EXPECT_EQ(rider.isPlaying(), nonestop) << nonestop;
+        host.p.ko = true;
+        objAttach(host, rider, {.nonestop = nonestop});
+        EXPECT_FALSE(rider.isVisible) << nonestop;
+    }
 }
 
 TEST(Actor, FadesOffTheMapUnlessTheGameIsOverByThen) {

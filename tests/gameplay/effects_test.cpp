@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace qdl {
 namespace {
 
@@ -146,12 +148,16 @@ TEST(Crash, FlashesFiveFramesEndsTheGameOnTheThirtyFirstAndThenStopsCounting) {
     Sandbox game;
     game.make(ObjectKind::player, {5, 5});
     GpState& state = game.play.gpState;
+    Group& scenes = *game.play.sceneView->parent();
+    const Vec2 resting = scenes.position();
     for (int call = 1; call <= 60; ++call) {
         crashShake(game.play);
         EXPECT_EQ(static_cast<bool>(game.play.crash.lightning), call <= 5) << call;
         EXPECT_EQ(game.play.isOver(), call >= 31) << call;
+        EXPECT_LE(std::abs(scenes.position().x - resting.x), 2) << call;
     }
     EXPECT_EQ(state.shakeTime, 50);
+    EXPECT_EQ(scenes.position(), resting); // So that the next crash does not start from this one's last jolt.
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "gameplay/effects/crash.hpp"
+#include "platform/display/image.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace qdl {
 namespace {
@@ -25,6 +29,14 @@ TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
     EXPECT_FALSE(field.driver.canTap("next"));
     field.driver.wait(0.2s);
     EXPECT_TRUE(field.driver.canTap("next"));
+}
+
+TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
+    HarvestField field({"####", "#Rz#", "####"});
+    field.swipe(Swipe::right);
+    crashShake(field.play); // The flash of a hit, whose crash the clear will not let run on.
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }));
+    EXPECT_FALSE(field.play.crash.lightning);
 }
 
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
@@ -75,6 +87,51 @@ TEST(Harvest, AWarpSendsTheRabbitToTheOtherEndWhereItWaitsForASwipe) {
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
 }
 
+TEST(Harvest, AGateThatAPushCarriesTheRabbitOntoOpensWithTheIconOfItsPair) {
+    HarvestField field({
+        "######",
+        "#R####",
+        "#>g.c#",
+        "#.####",
+        "######",
+    });
+    const auto showsGateIcon = [&] {
+        return std::ranges::any_of(field.play.dispGroups.pc->children(), [](const Handle<Node>& node) {
+            const auto* icon = dynamic_cast<const Image*>(&*node);
+            return icon && icon->sheet().file.ends_with("_itmEX1.png") && icon->sheetFrame() == 61;
+        });
+    };
+    field.swipe(Swipe::down);
+    ASSERT_TRUE(field.runUntil([&] { return field.map.tileAt(field.find('g'), 2) == 0; }, 3s));
+    EXPECT_TRUE(showsGateIcon());
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
+    struct Case {
+        char mark;
+        std::string_view line;
+    };
+    for (const auto& [mark, line] : {Case{'X', "the intruder at 3 2 has no sub-level from 1 to 3"},
+                                     {'F', "the fruit plant at 3 2 has no fruits"},
+                                     {'G', "the gate or key at 3 2 has no pair from 1 to 6"},
+                                     {'~', "the star at 3 2 has an unknown angle"}}) {
+        HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
+        EXPECT_TRUE(field.driver.hasPrinted(line)) << mark;
+        EXPECT_THAT(field.play.pool.hostile, testing::IsEmpty()) << mark;
+        EXPECT_THAT(field.play.pool.stars, testing::IsEmpty()) << mark;
+    }
+}
+
+TEST(Harvest, ARabbitInsideAWarpWhenTheLastCropGoesComesOutAtTheOtherEnd) {
+    HarvestField field({"##########", "#RS1#2.c.#", "##########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_TRUE(field.rabbit().isVisible);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -86,6 +143,17 @@ TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     field.swipe(Swipe::down);
     ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLand) {
+    // Over a hedge, over an intruder that cannot touch it in the air, and onto the next cell before a hedge.
+    for (const std::string row : {"#Rj#cz#", "#Rjtz#", "#Rjz##"}) {
+        HarvestField field({std::string(row.size(), '#'), row, std::string(row.size(), '#')});
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s)) << row;
+        EXPECT_EQ(field.rabbit().cell(), field.find('z')) << row;
+        EXPECT_EQ(field.cropsLeft(), -1) << row;
+    }
 }
 
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
@@ -103,6 +171,15 @@ TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore
     EXPECT_TRUE(field.driver.canTap("retry"));
 }
 
+TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
+    HarvestField field({"######", "#RP.c#", "######"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('P'));
+    EXPECT_EQ(field.rabbit().sequence(), "hit");
+    EXPECT_EQ(field.play.globals.score, 1);
+}
+
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     HarvestField field({
         "########",
@@ -116,18 +193,38 @@ TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     EXPECT_EQ(field.record(field.rabbit()).cntStatus.EquipNum, 1);
 }
 
-TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceAndStopsAtAWall) {
+TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceStopsAtAWallAndReachesAStarBehindIt) {
     HarvestField field({
-        "##########",
-        "#RS.cc#|c#",
-        "##########",
+        "###########",
+        "#RS.cc#|*c#",
+        "###########",
     });
     EXPECT_EQ(field.cropsLeft(), 4);
     field.swipe(Swipe::right);
     ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
     field.driver.wait(2s);
     EXPECT_EQ(field.cropsLeft(), 1); // The one behind the wall is left, and nothing was counted twice.
+    EXPECT_EQ(field.play.gpState.curStar, 1);
     EXPECT_FALSE(field.play.isOver());
+}
+
+TEST(Harvest, APulledInCropFliesToTheRabbitAsThePictureOfItsTile) {
+    HarvestField field({
+        "########",
+        "#RS..c.#",
+        "########",
+    });
+    const auto flyingCrops = [&] {
+        return std::ranges::count_if(field.play.dispGroups.pc->children(), [](const Handle<Node>& node) {
+            const auto icon = node.as<Image>();
+            return icon && icon->sheet().file.find("_Tbak_wld") != std::string::npos && icon->sheetFrame() == 1;
+        });
+    };
+    field.swipe(Swipe::right);
+    // It is pulled in before the rabbit gets there.
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() <= 0; }, 2s));
+    EXPECT_NE(field.rabbit().cell(), field.find('c'));
+    EXPECT_EQ(flyingCrops(), 1);
 }
 
 TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
@@ -176,6 +273,76 @@ TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruder
     EXPECT_FALSE(field.play.isOver()); // Nothing ends a harvest but a crash.
     EXPECT_EQ(field.play.gpState.curScore, 0);
     EXPECT_EQ(field.map.tileAt(field.find('c'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {
+    HarvestField field({"#######", "#RmS..#", "#######"}, HarvestFamily::sheep);
+    EXPECT_EQ(field.cropsLeft(), 2);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 2s));
+    EXPECT_EQ(field.map.tileAt(field.find('m'), 3), 336);     // Its last fruit gone.
+    EXPECT_EQ(field.map.tileAt(field.find('S'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, APullAlongALineEndsAtTheMapsEdgeThoughTheMapWrapsRound) {
+    HarvestField field({"#######", "c.RS...", "#######"}, HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
+    field.driver.wait(500ms); // Long enough for a pull over the seam, too soon for the sheep to get there.
+    EXPECT_EQ(field.cropsLeft(), 1);
+    EXPECT_EQ(field.map.tileAt(field.find('c'), 3), 40);
+}
+
+TEST(SheepHarvest, RotatingArrowsTurnAQuarterEvery121FramesThoseMarkedTheOtherWay) {
+    HarvestField field({"#######", "#R.aA.#", "#######"}, HarvestFamily::sheep);
+    const auto tile = [&](char mark) { return field.map.tileAt(field.find(mark), 3); };
+    const auto framesToTurn = [&] {
+        const int before = tile('a');
+        int frames = 0;
+        for (; tile('a') == before && frames < 300; ++frames)
+            field.driver.frames(1);
+        return frames;
+    };
+    framesToTurn();
+    EXPECT_EQ(tile('a'), 478); // right
+    EXPECT_EQ(tile('A'), 480); // left
+    EXPECT_EQ(framesToTurn(), 121);
+    EXPECT_EQ(tile('a'), 479);
+    EXPECT_EQ(tile('A'), 479);
+}
+
+TEST(SheepHarvest, AVineHoldsEveryIntruderWhereItIsForNinetyFrames) {
+    HarvestField field({"##########", "#Rv......#", "##########", "#......o.#", "##########"}, HarvestFamily::sheep);
+    Actor& intruder = *field.play.pool.hostile.front();
+    intruder.p.dirFacing = Direction::r;
+    const auto isHeld = [&] { return field.record(intruder).tabStatus.Movement == MovementStatus::onStuck; };
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil(isHeld, 2s));
+    const Cell held = intruder.cell();
+    int frames = 0;
+    for (; isHeld() && frames < 200; ++frames) {
+        field.driver.frames(1);
+        EXPECT_EQ(intruder.cell(), held);
+    }
+    EXPECT_NEAR(frames, 90, 1);
+    EXPECT_TRUE(field.runUntil([&] { return intruder.cell() != held; }, 2s));
+}
+
+TEST(SheepHarvest, APowerUpBeforeAWallIsGivenOncePerArrival) {
+    HarvestField field({"#######", "#.Rp###", "#######"}, HarvestFamily::sheep);
+    const auto punches = [&] { return field.record(field.rabbit()).cntStatus.EquipNum; };
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return punches() == 2; }, 2s));
+    field.record(field.rabbit()).cntStatus.EquipNum = 1; // One spent.
+    for (int retry = 0; retry < 3; ++retry) {
+        field.swipe(Swipe::right);
+        field.driver.wait(300ms);
+    }
+    EXPECT_EQ(punches(), 1);
+    field.swipe(Swipe::left);
+    field.driver.wait(300ms);
+    field.swipe(Swipe::right);
+    EXPECT_TRUE(field.runUntil([&] { return punches() == 2; }, 2s)) << "a new arrival";
 }
 
 } // namespace

@@ -58,6 +58,37 @@ TEST(HarvestIntruders, AStrikerLungesAtARabbitThreeCellsAwayInItsRowAndNotAtFour
     }
 }
 
+TEST(HarvestIntruders, ARouteTakesTheTurnsMarkedOnItsWayAndKeepsItsOwnOverOtherMarks) {
+    struct Case {
+        int marker; ///< On the pairs' layer under the intruder: none, a warp's number, turns down and left.
+        Direction expected;
+    };
+    for (const auto& [marker, expected] : {Case{0, r}, {361, r}, {363, d}, {364, r}}) {
+        IntruderField field({"#######", "#R.t..#", "#.....#", "#######"});
+        field.map.setTile(field.intruder().cell(), 9, marker);
+        field.intruder().p.dirFacing = r;
+        field.behave("Route");
+        EXPECT_EQ(field.intruder().p.dirFacing, expected) << marker;
+        EXPECT_TRUE(field.intruder().isMoving()) << marker;
+    }
+}
+
+TEST(HarvestIntruders, ADiverRisesOutOfReachAndLandsOnTheRabbitWhereverItStands) {
+    HarvestField field({"########", "#R....w#", "#c.....#", "########"});
+    Actor& diver = *field.play.pool.hostile.at(0);
+    const auto isAway = [&] { return field.record(diver).isEther; };
+    ASSERT_TRUE(field.runUntil(isAway, 100ms)); // On its first idle frame.
+    ASSERT_TRUE(field.runUntil([&] { return field.record(diver).isActTimerON; }, 1s));
+    field.driver.wait(1s); // Up there, out of sight, for 120 frames.
+    EXPECT_TRUE(isAway());
+    EXPECT_FALSE(field.rabbit().p.isHitten);
+    ASSERT_TRUE(field.runUntil([&] { return diver.isMoving(); }, 2s));
+    EXPECT_THAT(field.play.dispGroups.fx->children(), testing::Not(testing::IsEmpty())); // A token marks the spot.
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().p.isHitten; }, 3s));
+    EXPECT_EQ(diver.cell(), field.rabbit().cell());
+    EXPECT_FALSE(isAway());
+}
+
 TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) {
     Sketch sketch(20, "...........");
     sketch[10][5] = 't';

@@ -24,7 +24,8 @@ struct Mark {
 const std::multimap<char, Mark>& sheepLegend() {
     static const std::multimap<char, Mark> marks{
         {'#', {3, 24}},  {'R', {8, 302}}, {'c', {3, 40}},  {'o', {8, 330}}, {'p', {3, 218}},
-        {'1', {3, 205}}, {'1', {9, 361}}, {'2', {3, 205}}, {'2', {9, 362}},
+        {'v', {3, 219}}, {'1', {3, 205}}, {'1', {9, 361}}, {'2', {3, 205}}, {'2', {9, 362}},
+        {'m', {3, 169}}, {'S', {3, 157}}, {'a', {3, 477}}, {'A', {3, 477}}, {'A', {9, 363}},
     };
     return marks;
 }
@@ -33,8 +34,9 @@ const std::multimap<char, Mark>& legend() {
     static const std::multimap<char, Mark> marks{
         {'#', {2, 24}},  {'R', {8, 301}}, {'c', {4, 1}},   {'z', {4, 1}},   {'m', {4, 170}}, {'b', {4, 145}},
         {'k', {2, 437}}, {'g', {2, 493}}, {'1', {2, 205}}, {'1', {9, 361}}, {'2', {2, 205}}, {'2', {9, 362}},
-        {'>', {2, 184}}, {'s', {2, 187}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}}, {'o', {8, 325}},
-        {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}}, {'S', {4, 157}}, {'|', {4, 24}},
+        {'>', {2, 184}}, {'s', {2, 187}}, {'j', {2, 197}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}},
+        {'o', {8, 325}}, {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}}, {'S', {4, 157}},
+        {'|', {4, 24}},  {'P', {2, 201}}, {'w', {8, 318}}, {'X', {8, 317}}, {'F', {4, 171}}, {'G', {2, 499}},
     };
     return marks;
 }
@@ -49,11 +51,15 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {157, {{"crop", "suck"}, {"area", "front"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
+        {171, {{"crop", "multi"}}},
         {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
         {181, {{"ptile", "getCharge"}}},
         {182, {{"ptile", "getCharge"}}},
         {184, {{"ptile", "force"}, {"dir", "r"}}},
         {187, {{"ptile", "getStop"}}},
+        {197, {{"ptile", "getJump"}}},
+        {198, {{"ptile", "getJump"}}},
+        {201, {{"ptile", "getPoison"}}},
         {205, {{"ptile", "getWarp"}, {"warpPair", "1"}}},
         {218, {{"powerup", "Punch"}}},
         {229, {{"crop", "starHead"}, {"starHeadPair", "1"}}},
@@ -63,12 +69,18 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {302, {{"respawn", "sheep"}}},
         {313, {{"hostile", "CactusS"}, {"diversity", "1"}}},
         {316, {{"hostile", "SlimeS"}, {"diversity", "1"}}},
+        {317, {{"hostile", "CactusS"}, {"diversity", "4"}}},
+        {318, {{"hostile", "WolfS"}, {"diversity", "1"}}},
         {325, {{"hostile", "OctapusS"}, {"diversity", "1"}}},
         {330, {{"hostile", "Octapus"}}},
         {361, {{"subPair", "1"}}},
         {362, {{"subPair", "2"}}},
+        {363, {{"cmdmv", "d"}}},
+        {364, {{"cmdmv", "l"}}},
         {437, {{"pickup", "key"}, {"pair", "1"}}},
+        {477, {{"ptile", "rotForce"}, {"dir", "u"}}},
         {493, {{"obstacle", "getGate"}, {"pair", "1"}}},
+        {499, {{"obstacle", "getGate"}, {"pair", "7"}}},
     };
     return tiles;
 }
@@ -89,7 +101,15 @@ std::string tileSet(int firstId, std::string_view name, std::string_view image) 
 }
 
 std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) {
-    static const std::map<char, std::string_view> stars{{'*', "starPerfect"}, {'+', "starShard"}};
+    struct Star {
+        std::string_view name;
+        std::string_view properties;
+    };
+    static const std::map<char, Star> stars{
+        {'*', {"starPerfect", ""}},
+        {'+', {"starShard", ""}},
+        {'~', {"starShard", R"(<property name="mvPtn" value="sway"/><property name="mvAng" value="77"/>)"}},
+    };
     const auto height = static_cast<int>(sketch.size());
     const auto width = static_cast<int>(sketch.front().size());
     std::vector<std::vector<int>> layers(layerCount, std::vector<int>(static_cast<std::size_t>(width * height)));
@@ -118,7 +138,8 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) 
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (const auto star = stars.find(sketch[y][x]); star != stars.end())
-                map += fmt::format(R"(<object name="{}" x="{}" y="{}"/>)", star->second, x * 42 + 1, (y + 1) * 42);
+                map += fmt::format(R"(<object name="{}" x="{}" y="{}"><properties>{}</properties></object>)",
+                                   star->second.name, x * 42 + 1, (y + 1) * 42, star->second.properties);
     return map + "</objectgroup></map>";
 }
 

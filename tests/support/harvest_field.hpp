@@ -14,11 +14,14 @@ namespace qdl {
 /// A harvest level drawn in text, one string a row, in the rabbit's tile ids:
 ///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
 ///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
-///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
+///   `>` an arrow to the right, `s` a stop tile, `j` a spring, `h` a charge tile, `p` a punch, `v` a vine,
 ///   `S` a crop that pulls in those in front of it, `|` a wall on the crops' layer, `H` a head and `d` a dot of star
 ///   group 1, `*` a star and `+` a shard on the ground, `o` an intruder that walks and turns, `x` one that bounces, `t`
-///   one that stands for good.
-/// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
+///   one that stands for good, `w` one that dives, and `P` a poison tile.
+///   Faults: `X` an intruder of sub-level 4, `F` a fruit plant without fruits, `G` a gate of pair 7, `~` a shard whose
+///   angle is no angle of its motion.
+/// The sheep's harvest knows `#`, `R` (its start), `c`, `m` (with one fruit), `S`, `o`, `p`, `v`, `1` and `2`, on its
+/// own layers, and `a` and `A`, arrows that point up and turn, `A` the other way round.
 using Sketch = std::vector<std::string>;
 
 enum class HarvestFamily { rabbit, sheep };

@@ -15,6 +15,9 @@ using drive::SeenSprite;
 
 constexpr int longestBreath = 20;  ///< Frames between two moves.
 constexpr int longestLinger = 240; ///< Frames.
+/// Frames between the swipes of a player who hardly plays. Most of them still come while a rabbit stands at a wall,
+/// but now and then one turns it mid-run, so that it does not run round the edge of its field for ever.
+constexpr int longestGlance = 60;
 constexpr double wheelReach = 2000;
 
 /// The buttons that lead into a game. Left to pure chance, the player would spend its life in the menus.
@@ -81,7 +84,7 @@ std::string_view RandomPlayer::makeMove() {
 
 void RandomPlayer::dawdle() {
     swipe();
-    linger();
+    driver_.frames(whim_.upTo(longestGlance));
 }
 
 void RandomPlayer::pressOn() {

@@ -81,8 +81,14 @@ def place():
 SIGN_DRAWINGS = (clock, sheep, grass, sprint, melons, punches, wolves, moles, place)
 
 
-def _sheet():
-    return PLATE.cell(1, plate()) + SIGNS.cells({FIRST_SIGN + index: draw() for index, draw in enumerate(SIGN_DRAWINGS)})
+def sheet(signs):
+    """The plate and the signs that a family's modes show, by frame; frames that no mode uses stay empty."""
+    return PLATE.cell(1, plate()) + SIGNS.cells({frame: draw() for frame, draw in signs.items()})
 
 
-PICTURES = [Picture("_imgYRBlia/YRBliashGP_hud", _sheet)]
+def sign_frame(draw):
+    """Of the 48-point grid: the signs follow one another in the order that the game numbers them."""
+    return FIRST_SIGN + SIGN_DRAWINGS.index(draw)
+
+
+PICTURES = [Picture("_imgYRBlia/YRBliashGP_hud", lambda: sheet({sign_frame(draw): draw for draw in SIGN_DRAWINGS}))]

@@ -13,8 +13,9 @@ from ..kit.svg import at, ellipse, path
 from .sheets import CELL, play_sheet
 
 # Rig units: about 58 across, feet on y = 23. This fits the rig into a 42-point cell with a margin.
-TO_CELL = 0.6
-_LOWER = 7  # Rig units: the ears reach higher above the centre than the feet below it.
+TO_CELL = 0.63
+_SWEEP = 9  # Degrees.
+_LOWER = 5  # Rig units: the ears reach higher above the centre than the feet below it.
 
 
 @dataclass(frozen=True)
@@ -50,13 +51,13 @@ class Pose:
 
 # Crouched to spring, with the ears swept back; then stretched out in the air.
 HOP = (Pose(stretch=-0.13, lean=9, nod=3, ears=(4, 18), reach=-2),
-       Pose(lift=5.5, stretch=0.12, lean=-10, nod=-1, ears=(-40, -26), reach=6, mouth="laugh"))
+       Pose(lift=4.5, stretch=0.12, lean=-10, nod=-1, ears=(-40, -26), reach=6, mouth="laugh"))
 STAND = Pose()
-HIT = Pose(lift=1, stretch=-0.05, lean=12, nod=2, ears=(-70, 52), eyes="crossed", mouth="wail", reach=3, stars=True)
+HIT = Pose(lift=1, stretch=-0.05, lean=6, nod=2, ears=(-70, 52), eyes="crossed", mouth="wail", reach=3, stars=True)
 EAT = (Pose(nod=2, ears=(-16, 2), eyes="happy", mouth="laugh", paws="holding", carrot=1),
        Pose(stretch=-0.03, nod=3.5, ears=(-10, 10), eyes="shut", mouth="chew", paws="holding", carrot=2))
 CHEER = (Pose(lift=2, ears=(-18, 6), eyes="happy", mouth="laugh", paws="up"),
-         Pose(lift=7, stretch=0.06, lean=-4, ears=(-34, -14), eyes="happy", mouth="laugh", paws="up", reach=3))
+         Pose(lift=4, stretch=0.06, lean=-4, ears=(-40, -22), eyes="happy", mouth="laugh", paws="up", reach=3))
 
 # Frames 1 to 12 of a row; None stays empty.
 ROW = (*HOP, STAND, HIT, *EAT, None, None, None, None, *CHEER)
@@ -100,11 +101,16 @@ def _paws(coat, pose):
                                                                           line=THIN)
 
 
+def _swept(ears):
+    """The ears lean back a little from the pose's angles, so that the big head keeps their tips inside the cell."""
+    return tuple(angle - _SWEEP for angle in ears)
+
+
 def rabbit(coat, pose):
     """The whole rabbit, about 50 units long, standing on y = 23."""
-    skull = at(6, -9 + pose.nod, head(coat.fur, pose.eyes, pose.mouth, pose.ears, turned=3.5), scale=1.05)
+    skull = at(6, -7 + pose.nod, head(coat.fur, pose.eyes, pose.mouth, _swept(pose.ears), turned=3.5), scale=1.14)
     figure = at(0, -pose.lift, at(0, 23, at(0, -23, _body(coat, pose), skull, _paws(coat, pose)), turn=pose.lean))
-    marks = (little_star(-8, -26, 1.2, 15) + little_star(20, -22, 0.9, -20)) if pose.stars else ""
+    marks = (little_star(-8, -26, 1.2, 15) + little_star(15, -24, 0.9, -20)) if pose.stars else ""
     return ground_shadow(-1, 23, 17 - 0.8 * pose.lift, 3.6) + figure + marks
 
 

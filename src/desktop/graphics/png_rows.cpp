@@ -90,6 +90,9 @@ bool readPngRows(const std::filesystem::path& file, int rows, const RowTaker& ta
         return false;
     const auto width = static_cast<int>(png_get_image_width(reading.png, reading.info));
     const auto height = static_cast<int>(png_get_image_height(reading.png, reading.info));
+    // The transforms above make four bytes a pixel of every kind of file; a row of any other size would overrun.
+    if (png_get_rowbytes(reading.png, reading.info) != static_cast<std::size_t>(width) * bytesInPixel)
+        throw failure("a row of an unexpected size");
     std::vector<SDL_Color> pixels(static_cast<std::size_t>(width));
     static_assert(sizeof(SDL_Color) == bytesInPixel);
     for (int row = 0; row < std::min(rows, height); ++row) {

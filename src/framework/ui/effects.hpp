@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
+#include "platform/time/millis.hpp"
 
 namespace qdl {
 

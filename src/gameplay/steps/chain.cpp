@@ -7,7 +7,17 @@
 
 namespace qdl {
 
-void Chain::chainFollow(const Actor& head, Direction direction) {
+Chain::Chain(Play& play, ChainStep step) : play_(play), step_(std::move(step)) {
+    if (!step_)
+        step_ = [&play](Actor& follower, std::optional<Direction> direction) {
+            if (direction)
+                AIMove(play, follower, *direction, follower.p.mvspd);
+            else
+                follower.pause();
+        };
+}
+
+void Chain::chainFollow(const Actor& head, std::optional<Direction> direction) {
     Actors& followers = play_.pool.flwr;
     trail_.push_front({head.cell(), direction});
     if (trail_.size() > followers.size() + 1)
@@ -30,7 +40,7 @@ void Chain::stop() {
 void Chain::repeat(Actor& follower, const Step& step) {
     follower.locX = step.from.x;
     follower.locY = step.from.y;
-    AIMove(play_, follower, step.direction, follower.p.mvspd);
+    step_(follower, step.direction);
     follower.p.trailCell = step.from;
 }
 

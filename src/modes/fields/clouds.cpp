@@ -41,10 +41,4 @@ void genClouds(Play& play, CloudMotion motion) {
     }
 }
 
-void fgfxDrift(Play& play) {
-    constexpr Vec2 wind{0.5, 0.25}; // Level points a frame.
-    for (const auto& cloud : play.pool.fgfx)
-        cloud->setPosition(cloud->position() + wind);
-}
-
 } // namespace qdl

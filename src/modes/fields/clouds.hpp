@@ -12,7 +12,4 @@ enum class CloudMotion {
 /// Scatters clouds of random shapes over the map.
 void genClouds(Play& play, CloudMotion motion);
 
-/// One frame of the still clouds' drift with the wind.
-void fgfxDrift(Play& play);
-
 } // namespace qdl

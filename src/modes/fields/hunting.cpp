@@ -4,6 +4,7 @@
 #include "gameplay/actors/animation.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/crash.hpp"
+#include "gameplay/effects/drift.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"

@@ -1,11 +1,11 @@
 #include "modes/lanes/charging.hpp"
 
+#include "gameplay/actors/attach.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/play.hpp"
-#include "modes/lanes/add_on.hpp"
 #include "modes/lanes/finish.hpp"
 #include "modes/lanes/track_wolves.hpp"
 #include "rules/time_up.hpp"

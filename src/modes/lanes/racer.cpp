@@ -1,9 +1,9 @@
 #include "modes/lanes/racer.hpp"
 
+#include "gameplay/actors/attach.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
-#include "modes/lanes/add_on.hpp"
 #include "modes/lanes/finish.hpp"
 
 #include <algorithm>

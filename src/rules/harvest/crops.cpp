@@ -1,5 +1,6 @@
 #include "rules/harvest/crops.hpp"
 
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 
 #include <algorithm>
@@ -9,17 +10,24 @@ namespace {
 
 constexpr int squareReach = 2;
 constexpr int largeSquareReach = 3;
-constexpr int randomEdge = 4; ///< Random cells keep this far from the map's edges, where the map is large enough.
+constexpr int randomEdge = 4;   ///< Random cells keep this far from the map's edges, where the map is large enough.
+constexpr double iconRise = 12; ///< Points above its cell from which a harvested crop sets off.
+constexpr IconScales flyingCrop{0.9, 0.6};
 
 struct Sweep {
     const CropWorld& world;
     SweepFor use;
     std::vector<SweepCell> cells;
+    std::vector<Cell> reached;
 
     const TileMap& map() const { return world.play.tileEngine; }
     bool isHarvest() const { return use == SweepFor::harvest; }
 
     bool isInside(Cell cell) const { return map().grid().indexOf(cell).has_value(); }
+    /// Within the map as it is drawn: a line ends at its edge, also on a map that wraps round.
+    bool isWithinEdges(Cell cell) const {
+        return cell.x >= 1 && cell.x <= map().width() && cell.y >= 1 && cell.y <= map().height();
+    }
 
     /// A wall for the harvest; for planting, any cell that holds something.
     bool blocks(Cell cell) const {
@@ -38,10 +46,11 @@ struct Sweep {
     void line(Cell from, Direction way, int firstDelay) {
         const Cell step = mvAtlas(way);
         Cell cell = from + step;
-        for (int distance = 1; isInside(cell); ++distance, cell = cell + step) {
-            if (blocks(cell))
-                return;
-            if (takes(cell))
+        bool isBlocked = false;
+        for (int distance = 1; isWithinEdges(cell); ++distance, cell = cell + step) {
+            reached.push_back(cell);
+            isBlocked = isBlocked || blocks(cell);
+            if (!isBlocked && takes(cell))
                 cells.push_back({cell, Millis(firstDelay + 90 * distance)});
         }
     }
@@ -55,7 +64,10 @@ struct Sweep {
             for (int along = -reach; along <= reach; ++along) {
                 const int at = backwards ? -along : along;
                 const Cell cell = centre + (upright ? Cell{lane, at} : Cell{at, lane});
-                if (isInside(cell) && takes(cell))
+                if (!isInside(cell))
+                    continue;
+                reached.push_back(cell);
+                if (takes(cell))
                     cells.push_back({cell, Millis(base + unit * ++place)});
             }
         }
@@ -72,6 +84,7 @@ struct Sweep {
     void scattered(int draws, int most, int base, int unit) {
         for (int draw = 0; draw < draws && static_cast<int>(cells.size()) < most; ++draw) {
             const Cell cell = randomCell();
+            reached.push_back(cell);
             // A cell drawn twice counts once.
             if (takes(cell) && std::ranges::find(cells, cell, &SweepCell::cell) == cells.end())
                 cells.push_back({cell, Millis(base + unit * (static_cast<int>(cells.size()) + 1))});
@@ -81,8 +94,8 @@ struct Sweep {
 
 } // namespace
 
-std::vector<SweepCell> sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use) {
-    Sweep sweep{world, use, {}};
+SweepPlan sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use) {
+    Sweep sweep{world, use, {}, {}};
     const bool harvest = use == SweepFor::harvest;
     const std::string& name = pattern.name;
     if (name == "front")
@@ -105,14 +118,14 @@ std::vector<SweepCell> sweep(const CropWorld& world, Cell cell, const CropPatter
         else
             sweep.scattered(24, 12, 240, 240);
     }
-    return sweep.cells;
+    return {std::move(sweep.cells), std::move(sweep.reached)};
 }
 
 void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern) {
-    for (const SweepCell& planted : sweep(world, cell, pattern, SweepFor::planting)) {
+    for (const SweepCell& planted : sweep(world, cell, pattern, SweepFor::planting).cells) {
         const int id = world.tiles.planted + world.play.random.whole(0, std::max(world.tiles.plantedVariants, 1) - 1);
         world.play.timeline.after(world.owner, planted.delay, [world, at = planted.cell, id] {
-            Sweep check{world, SweepFor::planting, {}};
+            Sweep check{world, SweepFor::planting, {}, {}};
             if (check.blocks(at))
                 return;
             ++world.nCrops;
@@ -122,19 +135,30 @@ void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern) {
     }
 }
 
-void suckCrops(const CropWorld& world, Actor& /*harvester*/, Cell cell, const CropPattern& pattern) {
-    for (const SweepCell& crop : sweep(world, cell, pattern, SweepFor::harvest))
-        world.play.timeline.after(world.owner, crop.delay, [world, at = crop.cell] {
-            Sweep check{world, SweepFor::harvest, {}};
+void suckCrops(const CropWorld& world, Actor& harvester, Cell cell, const CropPattern& pattern) {
+    const SweepPlan plan = sweep(world, cell, pattern, SweepFor::harvest);
+    if (world.onReached)
+        for (const Cell reached : plan.reached)
+            world.onReached(reached);
+    for (const SweepCell& crop : plan.cells)
+        world.play.timeline.after(world.owner, crop.delay, [world, at = crop.cell, to = handleOf(harvester)] {
+            Sweep check{world, SweepFor::harvest, {}, {}};
             if (!check.isCrop(at))
                 return;
+            Play& play = world.play;
+            TileMap& map = play.tileEngine;
+            if (world.iconOf && to)
+                Cast(play, {.oType = CastStyle::popFollow,
+                            .custom = world.iconOf(map.tileAt(at, world.layers.crops)),
+                            .from = play.inCameraLayer(map.cellToScreen(at)) - Vec2{0, iconRise},
+                            .to = play.inCameraLayer(*to),
+                            .scl = flyingCrop});
             const HarvestTiles& tiles = world.tiles;
-            const int left = tiles.harvestedVariants > 0
-                                 ? tiles.harvested + world.play.random.upTo(tiles.harvestedVariants)
-                                 : tiles.harvested;
+            const int left = tiles.harvestedVariants > 0 ? tiles.harvested + play.random.upTo(tiles.harvestedVariants)
+                                                         : tiles.harvested;
             --world.nCrops;
-            world.play.tileEngine.setTile(at, world.layers.crops, left);
-            world.play.taud.playAny("swipe");
+            map.setTile(at, world.layers.crops, left);
+            play.taud.playAny("swipe");
         });
 }
 

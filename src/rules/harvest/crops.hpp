@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/ui/sheet_cell.hpp"
 #include "gameplay/direction.hpp"
 #include "platform/time/millis.hpp"
 #include "rules/harvest/harvest_profile.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ struct CropWorld {
     const HarvestLayers& layers;
     const HarvestTiles& tiles;
     int& nCrops;
+    std::function<SheetCell(int tile)> iconOf; ///< The picture of a plain crop, which flies to the harvester.
+    std::function<void(Cell cell)> onReached;  ///< For every cell that a harvest sweeps, walls and all.
 };
 
 /// The cells that a "gen" or "suck" crop reaches: its `area`, the way that the mover went and a fixed way.
@@ -41,12 +45,16 @@ struct SweepCell {
 void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern);
 
 /// Harvests the plain crops of the pattern about `cell`: each flies to `harvester`. A cell counts only if it still
-/// holds a plain crop when its time comes.
+/// holds a plain crop when its time comes. A wall ends a line of crops, but not the sweep's reach.
 void suckCrops(const CropWorld& world, Actor& harvester, Cell cell, const CropPattern& pattern);
 
-/// The cells of a sweep in the order in which they are handled; `blocks` tells which cells end a line, and `skips`
-/// which are passed over.
+struct SweepPlan {
+    std::vector<SweepCell> cells; ///< Those harvested or planted, in the order in which they are handled.
+    std::vector<Cell> reached;    ///< Every cell of the map that the pattern covers, whatever it holds.
+};
+
+/// The cells of a sweep: a line ends at the first cell that blocks it, and a square or a scatter passes over one.
 enum class SweepFor { harvest, planting };
-std::vector<SweepCell> sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use);
+SweepPlan sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, SweepFor use);
 
 } // namespace qdl

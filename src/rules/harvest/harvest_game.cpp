@@ -17,12 +17,12 @@ constexpr Vec2 summonedSize{48, 48};
 constexpr Millis summonedStep = 300ms;
 constexpr int subLevels = 3;
 
-/// The marker's own sub-level, unless the cell's pair marker names one.
-int subLevelOf(const TileMap& map, const HarvestLayers& layers, Cell cell) {
+/// The marker's own sub-level, unless the cell's pair marker names one; none when it names one outside 1 to 3.
+std::optional<int> subLevelOf(const TileMap& map, const HarvestLayers& layers, Cell cell) {
     const Properties* pair = map.propertiesAt(cell, layers.pairs);
     const Properties* marker = map.propertiesAt(cell, layers.spawns);
     const auto level = pair && pair->has("subPair") ? pair->whole("subPair") : marker->whole("diversity");
-    return numberIn(level.value_or(1), subLevels).value_or(1);
+    return numberIn(level.value_or(1), subLevels);
 }
 
 } // namespace
@@ -32,7 +32,12 @@ HarvestGame::HarvestGame(Play& game, const HarvestProfile& harvest)
                                             [this](Actor& actor) -> HarvestRecord& { return record(actor); }} {}
 
 CropWorld HarvestGame::cropWorld() {
-    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops};
+    const auto iconOf = [this](int tile) {
+        return cropIcon({.kind = TileResult::Kind::crop,
+                         .name = "normal",
+                         .frame = tile - (harvest_.tiles.firstPlainCropTile - 1)});
+    };
+    return {play, *this, harvest_.layers, harvest_.tiles, data_.nCrops, iconOf, {}};
 }
 
 void HarvestGame::setUpHarvest() {
@@ -57,7 +62,12 @@ void HarvestGame::placeIntruders() {
             const auto kind = std::ranges::find(harvest_.intruders, name.value_or(""), &IntruderKind::name);
             if (!name || kind == harvest_.intruders.end())
                 continue;
-            const int level = subLevelOf(map, layers, cell);
+            const auto subLevel = subLevelOf(map, layers, cell);
+            if (!subLevel) {
+                play.platform.console.print("the intruder at {} {} has no sub-level from 1 to 3", x, y);
+                continue;
+            }
+            const int level = *subLevel;
             const auto index = static_cast<std::size_t>(level - 1);
             Actor& intruder =
                 *genMapObject(play, ObjectKind::hostile, cell,

@@ -60,6 +60,8 @@ public:
 
     HarvestRecord& record(Actor& actor) { return records_[actor]; }
     const HarvestData& data() const { return data_; }
+    /// What the intruders' behaviours and mover see of this game.
+    const IntruderWorld& intruderWorld() const { return world_; }
 
 protected:
     /// Reads the map and places the intruders and the player. Throws Error for a map without a start.
@@ -94,6 +96,8 @@ protected:
     virtual void onStarCrop(const TileResult& /*crop*/) {}
     /// A step that no tile had anything to say about has started.
     virtual void onPlainStep() {}
+    /// A harvest sweep of `harvester` reaches `cell`, at once, behind a wall too.
+    virtual void onSwept(Actor& /*harvester*/, Cell /*cell*/) {}
 
     const HarvestProfile& harvest_;
     HarvestData data_;

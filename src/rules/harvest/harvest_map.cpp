@@ -52,6 +52,17 @@ void findStarTile(HarvestData& data, const TileMap& map, const HarvestLayers& la
     }
 }
 
+/// A fruit plant that does not say how many fruits it holds is eaten at one bite; a gate or a key outside the six
+/// pairs never opens or is taken.
+void checkTile(const TileMap& map, const HarvestLayers& layers, Cell cell, const Console& console) {
+    if (holds(map, cell, layers.crops, "crop", "multi") && !map.propertiesAt(cell, layers.crops)->whole("fruits"))
+        console.print("the fruit plant at {} {} has no fruits", cell.x, cell.y);
+    const Properties* wall = map.propertiesAt(cell, layers.walls);
+    const bool isPaired = wall && (wall->text("obstacle") == "getGate" || wall->text("pickup") == "key");
+    if (isPaired && !numberIn(wall->whole("pair")))
+        console.print("the gate or key at {} {} has no pair from 1 to 6", cell.x, cell.y);
+}
+
 /// A pair whose numbers leave a gap loses what follows the gap; a group without two heads is never lit.
 void checkPairs(HarvestData& data, const Console& console) {
     for (int pair = 1; pair <= pairCount; ++pair) {
@@ -104,6 +115,7 @@ HarvestData scanHarvest(const TileMap& map, const HarvestLayers& layers, std::st
                 findWarp(data, map, layers, cell, console);
             if (holds(map, cell, layers.crops, "starHeadPair") || holds(map, cell, layers.crops, "starDotPair"))
                 findStarTile(data, map, layers, cell, console);
+            checkTile(map, layers, cell, console);
         }
     data.nCrops = static_cast<int>(data.tCrops.size());
     checkPairs(data, console);

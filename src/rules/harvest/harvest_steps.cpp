@@ -46,6 +46,10 @@ void HarvestGame::leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile
     case Kind::stop: plan.refused = true; break;
     case Kind::ptile: leavePowerTile(mover, plan, tile); break;
     case Kind::obstacle:
+        if (tile.name == "getGate" && tile.frame > 0) {
+            popIcon(harvest_.extraItems.plus(tile.frame - 1), play.inCameraLayer(mover));
+            play.taud.play("score");
+        }
         plan.refused = tile.name != "getMud" && tile.name != "getGate";
         applyStatus(play, harvest_.words, mover, status, tile.name, plan.way);
         plan.time = status.mvspd_mod;

@@ -1,6 +1,7 @@
 #include "rules/harvest/intruders.hpp"
 
 #include "gameplay/actors/animation.hpp"
+#include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/turns.hpp"
 #include "rules/harvest/harvest_profile.hpp"
@@ -152,6 +153,7 @@ void strike(const IntruderWorld& world, Actor& intruder, Cell target) {
         return;
     record.tabStatus.Movement = MovementStatus::onStrike;
     objAnimate(intruder, play.sequences.walk(*way), Animate::setframe);
+    intruder.mirror(*way == Direction::l); // Up and down, too, it lunges as drawn.
     intruder.setFrame(2);
     const int distance = std::abs(target.x - intruder.locX) + std::abs(target.y - intruder.locY);
     intruder.moveTo(target,
@@ -198,6 +200,7 @@ void dive(const IntruderWorld& world, Actor& intruder, const Target& target) {
             return;
         record.mvTimer.cnt = record.mvTimer.cd;
         record.isEther = true;
+        intruder.setFrame(2);
         const Millis time = record.mvspd_mod * 2;
         play.timeline.to(handleOf(intruder), {.time = time - 10ms, .easing = Easing::inBack, .alpha = 0});
         intruder.moveToPosition(intruder.position() - Vec2{0, rise},
@@ -219,9 +222,15 @@ void dive(const IntruderWorld& world, Actor& intruder, const Target& target) {
     record.actTimer.cnt = record.actTimer.cd;
     const Cell landing = target.cell;
     const Vec2 point = play.tileEngine.grid().centreOf(landing);
+    // A token falls where it will land, so that the rabbit has a moment to get out of the way.
+    Cast(play, {.oType = CastStyle::growFly,
+                .oPattern = IconPattern::token,
+                .from = play.tileEngine.levelToScreen(point - Vec2{0, rise}),
+                .to = play.tileEngine.levelToScreen(point)});
     intruder.placeOn(landing);
     intruder.setPosition(point - Vec2{0, rise});
     const Millis time = record.mvspd_mod * 2;
+    intruder.setFrame(1);
     intruder.alpha = 0.75;
     play.timeline.to(handleOf(intruder), {.time = time, .easing = Easing::inBack, .alpha = 1});
     intruder.moveToPosition(point, {.time = time, .easing = Easing::inBack, .onComplete = [&play, &record] {
@@ -304,7 +313,11 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
         {"Route",
          [](const IntruderWorld& world, Actor& intruder, const Target& /*target*/) {
              turnAside(world, intruder);
+             // A mark without a turn on it, such as a warp's number, leaves the way as it was.
+             const auto facing = intruder.p.dirFacing;
              AICommandMove(world.play, intruder, 1, world.layers.pairs);
+             if (!intruder.p.dirFacing)
+                 intruder.p.dirFacing = facing;
              AIMoveV2(world, intruder, intruder.p.dirFacing);
          }},
         {"Wander",

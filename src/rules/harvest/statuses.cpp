@@ -1,5 +1,6 @@
 #include "rules/harvest/statuses.hpp"
 
+#include "gameplay/actors/animation.hpp"
 #include "gameplay/play.hpp"
 
 #include <algorithm>
@@ -219,9 +220,10 @@ bool applyStatus(Play& play, const HarvestWords& words, Actor& mover, HarvestRec
     } else if (name == words.shield || name == "getPoison") {
         start(mover, record, MovementStatus::onShield, status_values::Shield);
         holdForSwipe(mover, record);
-        if (name == "getPoison")
+        if (name == "getPoison") {
+            objAnimate(mover, play.sequences.hit(mover.shownFacing()), Animate::setframe);
             mover.p.isHitten = true;
-        else
+        } else
             record.isEther = true;
     } else if (name == "getStop")
         sounds = stop(mover, record);

@@ -1,4 +1,4 @@
-#include "modes/fields/camera_tour.hpp"
+#include "gameplay/scene/camera_tour.hpp"
 
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"

@@ -1,4 +1,4 @@
-#include "modes/lanes/add_on.hpp"
+#include "gameplay/actors/attach.hpp"
 
 #include "gameplay/actors/actor.hpp"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/family_code.hpp"
+
+#include <span>
+
+namespace qdl {
+
+/// The sheep's code: its data module, its screens and the play scene with the rules of its modes.
+std::span<const FamilyCode> sheepFamilies();
+
+} // namespace qdl

@@ -89,8 +89,8 @@ private:
         if (frame >= look_)
             return true;
         // States a quarter of a point apart are one.
-        const long long key = (static_cast<long long>(frame) * 4096 + std::llround(y * 4)) * 4096 +
-                              std::llround((speed - tapSpeed) * 64);
+        const long long key =
+            (static_cast<long long>(frame) * 4096 + std::llround(y * 4)) * 4096 + std::llround((speed - tapSpeed) * 64);
         if (tries_ > mostTries || failed_.contains(key))
             return false;
         ++tries_;

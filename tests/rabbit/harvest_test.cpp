@@ -191,6 +191,16 @@ TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
     EXPECT_EQ(field.play.globals.score, 1);
 }
 
+TEST(Harvest, ASuspendAfterADeathPausesNothingAndTheOverlayStillComes) {
+    HarvestField field({"########", "#R....o#", "#cccc###", "########"});
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 6s));
+    field.driver.suspend();
+    field.driver.resume();
+    field.driver.wait(1.6s);
+    EXPECT_FALSE(field.play.GM.pausing);
+    EXPECT_TRUE(field.driver.canTap("retry"));
+}
+
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     HarvestField field({
         "########",
@@ -252,6 +262,14 @@ TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     const FamilyProgress& saved = field.play.context.saveBox.progress();
     EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+}
+
+TEST(HarvestStars, ALevelWithFourStarsIsWorthThree) {
+    HarvestField field({"#########", "#R****.c#", "#########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
+    EXPECT_EQ(field.play.gpState.curStar, 3);
+    EXPECT_EQ(field.play.context.saveBox.progress().tlvstars.get(ModeCode::Tbak, 1), 3);
 }
 
 TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {

@@ -31,6 +31,7 @@ private:
     drive::Driver& driver_;
     double gravity_; ///< points a frame, each frame
     Plan plan_;
+    bool isCornered_ = false; ///< no way was found a frame ago
 };
 
 } // namespace qdl

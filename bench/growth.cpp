@@ -45,46 +45,47 @@ double slopeOf(const std::vector<Sample>& samples) {
     return covariance / variance;
 }
 
-/// Ten minutes of flight in the flying game, at the second difficulty, a crash leading to the next flight: the memory
-/// after the first minute, whose pictures are drawn often to load them, against that after the tenth.
+/// Ten minutes of flight in the flying game at its hardest, each crash leading to the next flight, after a first
+/// flight and its result panel, whose pictures are drawn often to load them: the memory after each minute.
 Figure measureFlightGrowth() {
-    constexpr int difficulty = 2;
+    constexpr int difficulty = 4;
     constexpr long minute = 60 * 60; // frames
     constexpr long flightTime = 10 * minute;
     drive::Driver driver({.app = "KY", .edition = 1});
     Monitor monitor(driver.platform());
+    bool isWarm = false;
     long flown = 0;
     std::vector<Sample> samples;
     driver.wrapFrames([&](const auto& runFrame) {
         const auto oldScene = std::string(driver.scene());
         runFrame();
         const bool isFlying = driver.scene() == "_cls.KY_gp" && driver.context().GM.playing;
-        if (isFlying && ++flown % minute == 0)
+        if (isWarm && isFlying && flown++ % minute == 0)
             samples.push_back({static_cast<double>(flown / minute), memoryOf(getpid(), "VmRSS")});
-        if (driver.scene() != oldScene || (flown < minute && driver.frame() % framesBetweenPictures == 0))
+        if (driver.scene() != oldScene || (!isWarm && driver.frame() % framesBetweenPictures == 0))
             monitor.show();
     });
     driver.wait(6s); // the welcome advertisement
     for (const char* offer : {"ad.close", "alert.1", "rate.later"})
         if (driver.canTap(offer))
             driver.tap(offer);
-    driver.tap("difficulty");
+    for (int step = 1; step < difficulty; ++step)
+        driver.tap("difficulty");
     driver.tap("random");
-    driver.until("enter_gp");
     int flights = 0;
-    while (flown < flightTime) {
+    for (; flown <= flightTime; ++flights) {
+        driver.until("enter_gp");
         driver.wait(1500ms);
         FlightBot bot(driver, difficulty);
-        bot.fly(std::numeric_limits<int>::max());
+        bot.fly(std::numeric_limits<int>::max(), flightTime + 1 - flown);
         bot.crash();
-        ++flights;
         const auto offersRetry = [&driver] { return driver.canTap("retry") || driver.canTap("alert.1"); };
         if (!driver.runUntil(offersRetry, 60s))
             throw Error("the flying game's result panel has not offered a new flight");
         if (!driver.canTap("retry"))
             driver.tap("alert.1"); // the rate request
         driver.tap("retry");
-        driver.until("enter_gp");
+        isWarm = true;
     }
     driver.wrapFrames({});
     for (const Sample& sample : samples)
@@ -96,8 +97,9 @@ Figure measureFlightGrowth() {
             .target = 1,
             .unit = "MB more",
             .decimals = 1,
-            .detail = fmt::format("{:.1f} MB, against {:.1f} MB after one; {:+.2f} MB a minute; {} flights", late,
-                                  early, slopeOf(samples), flights)};
+            .detail = fmt::format("{:.1f} MB, against {:.1f} MB after the first flight; {:+.2f} MB a minute; {} "
+                                  "flights",
+                                  late, early, slopeOf(samples), flights)};
 }
 
 } // namespace

@@ -195,10 +195,10 @@ FlightBot::Plan FlightBot::planFrom(double y, double speed) {
     return furthest;
 }
 
-int FlightBot::fly(int goal) {
+int FlightBot::fly(int goal, long most) {
     double speed = 0; // it floats until the first tap
     int passed = 0;
-    for (int frame = 0; frame < mostFrames; ++frame) {
+    for (long frame = 0; frame < most; ++frame) {
         const auto shown = score();
         const auto monkey = driver_.objects("monkey");
         if (!shown || monkey.empty())

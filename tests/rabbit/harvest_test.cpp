@@ -124,6 +124,14 @@ TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
     }
 }
 
+TEST(Harvest, ARabbitInsideAWarpWhenTheLastCropGoesComesOutAtTheOtherEnd) {
+    HarvestField field({"##########", "#RS1#2.c.#", "##########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_TRUE(field.rabbit().isVisible);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",

@@ -33,6 +33,8 @@ private:
     void aimCamera();
     void stepPlayer(Actor& rabbit);
     void spendSwipe(Actor& rabbit);
+    bool leapFrom(Actor& mover, StepPlan& plan, std::optional<TileResult>& landing);
+    void showLeap(Actor& rabbit, Millis time);
     void clearLevel();
     std::optional<TileResult> checkCenter(Actor& mover, TilePlace place, int id, const Properties& tile,
                                           bool eatsCrops);
@@ -44,6 +46,7 @@ private:
     RabbitStars stars_;
     int comboBuffer_ = 0;    ///< Plain steps that a run of star dots may still take.
     bool hasOpened_ = false; ///< The camera has drawn back from its opening close-up.
+    bool isLeaping_ = false; ///< A spring has thrown the rabbit, which has not landed yet.
 };
 
 } // namespace qdl

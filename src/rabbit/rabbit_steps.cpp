@@ -2,25 +2,42 @@
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
 
+#include <cmath>
+#include <numbers>
+
 namespace qdl {
 namespace {
 
 using Kind = TileResult::Kind;
+
+// A spring throws the rabbit over the next cell, somewhat faster than it would walk the two.
+constexpr int leapCells = 2;
+constexpr double leapTime = 1.5;   ///< Of a step's time.
+constexpr double leapHeight = 0.5; ///< How much larger the rabbit is shown at the top of its leap.
+
+bool isSpring(const std::optional<TileResult>& tile) {
+    return isResult(tile, Kind::ptile) && tile->name == "getJump";
+}
 
 } // namespace
 
 void RabbitHarvest::stepPlayer(Actor& rabbit) {
     GpState& state = play.gpState;
     HarvestRecord& status = record(rabbit);
+    if (isLeaping_ && !rabbit.isMoving()) {
+        isLeaping_ = false;
+        status.isEther = false;
+    }
     if (status.tabStatus.dirSlip)
         rabbit.p.dirFacing = status.tabStatus.dirSlip;
     if (status.cntStatus.Tap > 0 && state.ntap) {
         state.ntap = false;
         --status.cntStatus.Tap;
     }
-    // A rabbit that cannot move is inside a warp, whose end alone shows it again: no swipe may cut that short.
+    // A rabbit that cannot move is inside a warp, whose end alone shows it again: no swipe may cut that short. Nor may
+    // one bring it down in the middle of a leap.
     if (state.nswp && status.isMovable) {
-        if (rabbit.p.dirFacing && state.dswp == tabCounterFacing(*rabbit.p.dirFacing))
+        if (!isLeaping_ && rabbit.p.dirFacing && state.dswp == tabCounterFacing(*rabbit.p.dirFacing))
             rabbit.cancelMove();
         rabbit.p.dirFacing = state.dswp;
     }
@@ -62,7 +79,12 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
         center = checkObstacleV2(mover, here, layers.walls, CheckType::center, false);
         crop = checkObstacleV2(mover, here, layers.crops, CheckType::center, true);
     }
-    const auto front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
+    std::optional<TileResult> front;
+    const bool leaps = isSpring(center) && leapFrom(mover, plan, front);
+    if (isSpring(center))
+        center.reset(); // A spring that cannot throw it lets it walk on.
+    if (!leaps)
+        front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
     if (isResult(front, Kind::stop))
         plan.refused = true;
     else if (isResult(front, Kind::obstacle))
@@ -74,10 +96,42 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
         if (front || center)
             comboBuffer_ = 2;
     }
-    plan.isPlain = !front && !center && !crop;
+    plan.isPlain = !front && !center && !crop && !leaps;
     if (!plan.eats && !status.tabStatus.pauseAnim)
         objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
     takeStep(mover, plan);
+    if (leaps && mover.isMoving())
+        showLeap(mover, plan.time);
+}
+
+/// Aims the step at the cell beyond the next, if the rabbit may land there: `landing` is what it meets there.
+bool RabbitHarvest::leapFrom(Actor& mover, StepPlan& plan, std::optional<TileResult>& landing) {
+    const Cell far = mover.cell() + mvAtlas(plan.way) * leapCells;
+    if (!play.tileEngine.grid().indexOf(far))
+        return false;
+    landing = checkObstacleV2(mover, far, harvest_.layers.walls, CheckType::front, false);
+    if (isResult(landing, Kind::stop)) {
+        landing.reset();
+        return false;
+    }
+    plan.target = far;
+    plan.time *= leapTime;
+    return true;
+}
+
+/// Up and down again: the rabbit swells towards the eye and shrinks back as it lands. Whatever it flies over cannot
+/// touch it.
+void RabbitHarvest::showLeap(Actor& rabbit, Millis time) {
+    isLeaping_ = true;
+    record(rabbit).isEther = true;
+    play.taud.playAny("dash");
+    play.timeline.tween(*this, {.time = time, .onChange = [rabbit = handleOf(rabbit)](double done) {
+                                    if (!rabbit)
+                                        return;
+                                    const double swell = 1 + leapHeight * std::sin(done * std::numbers::pi);
+                                    rabbit->xScale = std::copysign(rabbit->p.scaleOX * swell, rabbit->xScale);
+                                    rabbit->yScale = rabbit->p.scaleOY * swell;
+                                }});
 }
 
 } // namespace qdl

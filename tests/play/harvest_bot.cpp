@@ -56,13 +56,16 @@ HarvestBot::HarvestBot(drive::Driver& driver) : driver_(driver) {
     height_ = solid.height;
     for (const auto& wall : solid.entries)
         if (wall.value != "friendly")
-            walls_.insert(wall.cell);
+            stops_.insert(wall.cell);
     for (const auto& obstacle : driver.cells(hedgeLayer, "obstacle").entries)
         if (obstacle.value == "getBlock" || obstacle.value == "getRock")
-            walls_.insert(obstacle.cell);
+            stops_.insert(obstacle.cell);
+    walls_ = stops_;
     for (const auto& tile : driver.cells(hedgeLayer, "ptile").entries)
         if (isAvoided(tile.value))
             walls_.insert(tile.cell);
+        else if (tile.value == "getJump")
+            springs_.insert(tile.cell);
     pipes_ = valuesOf(driver.cells(hedgeLayer, "pipe"));
     const auto numbers = valuesOf(driver.cells(pairsLayer, "subPair"));
     for (const auto& [cell, pair] : valuesOf(driver.cells(hedgeLayer, "warpPair")))
@@ -96,6 +99,16 @@ Cell HarvestBot::arrival(Cell cell) const {
             next = other;
     }
     return next.value_or(first);
+}
+
+Cell HarvestBot::landing(const Sight& sight, Cell from, Cell step) const {
+    const Cell far = from + step * 2;
+    const bool isInside = far.x >= 1 && far.y >= 1 && far.x <= width_ && far.y <= height_;
+    const auto gate = sight.gates.find(far);
+    const bool isShut = gate != sight.gates.end() && !sight.keysHeld.contains(gate->second);
+    if (!springs_.contains(from) || !isInside || stops_.contains(far) || isShut)
+        return from + step;
+    return far;
 }
 
 bool HarvestBot::mayStep(const Sight& sight, Cell from, Cell to, Cell step) const {
@@ -151,7 +164,7 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKe
     for (; !open.empty(); open.pop_front()) {
         const Cell from = open.front();
         for (const Turn& way : turns) {
-            const Cell next = from + way.step;
+            const Cell next = landing(sight, from, way.step);
             if (!mayStep(sight, from, next, way.step) || !seen.insert(next).second)
                 continue;
             firstStep[next] = from == sight.rabbit ? way.swipe : firstStep.at(from);
@@ -180,10 +193,11 @@ std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
     std::optional<drive::Swipe> best;
     int farthest = distance(sight.rabbit);
     for (const Turn& way : turns) {
-        const Cell next = arrival(sight.rabbit + way.step);
+        const Cell step = landing(sight, sight.rabbit, way.step);
+        const Cell next = arrival(step);
         Sight open = sight;
         open.danger.clear();
-        if (mayStep(open, sight.rabbit, sight.rabbit + way.step, way.step) && distance(next) > farthest) {
+        if (mayStep(open, sight.rabbit, step, way.step) && distance(next) > farthest) {
             farthest = distance(next);
             best = way.swipe;
         }

@@ -12,8 +12,8 @@ namespace qdl {
 
 /// Plays a harvest level by what the driver shows: the walls, the crops, the rabbit and the intruders. It walks to
 /// the nearest crop by a way that keeps a cell between it and every intruder, and waits where there is none. It
-/// fetches a key for a gate that stands in its way, goes through warps and bridges the way they lead, and keeps off
-/// arrows, webs and poison.
+/// fetches a key for a gate that stands in its way, goes through warps and bridges the way they lead, leaps where a
+/// spring throws it, and keeps off arrows, webs and poison.
 class HarvestBot {
 public:
     /// Play must have started.
@@ -42,9 +42,13 @@ private:
     bool mayStep(const Sight& sight, Cell from, Cell to, Cell step) const;
     /// Where a step onto `cell` ends: on the next warp of its pair, if it is one.
     Cell arrival(Cell cell) const;
+    /// Where a step from `from` goes: a spring throws the rabbit over the next cell, unless it cannot land beyond.
+    Cell landing(const Sight& sight, Cell from, Cell step) const;
 
     drive::Driver& driver_;
     std::set<Cell> walls_;
+    std::set<Cell> stops_; ///< The walls that the rabbit cannot step onto; the others it can, to its cost.
+    std::set<Cell> springs_;
     std::map<Cell, std::string> pipes_;
     std::map<Cell, std::pair<std::string, int>> warps_; ///< Pair and number.
     std::map<Cell, std::string> keyPairs_;              ///< Of every key at the start.

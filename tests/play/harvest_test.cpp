@@ -32,6 +32,18 @@ TEST(HarvestLevels, EveryLevelIsClearedByABotThatSeesOnlyTheScreen) {
     }
 }
 
+/// A new player looks before the first swipe: no pest reaches a rabbit that stands still for the first seconds.
+TEST(HarvestLevels, EveryLevelGivesAStillRabbitTimeToLookAround) {
+    constexpr long lookingFrames = 3 * framesPerSecond;
+    const int levels = bakedLevels();
+    ASSERT_GT(levels, 0);
+    for (int level = 1; level <= levels; ++level) {
+        HarvestField field(level);
+        field.driver.frames(lookingFrames);
+        EXPECT_FALSE(field.rabbit().p.isHitten) << "level " << level;
+    }
+}
+
 /// The rabbit's app from its menu to the first level's clear, as the recording of its harvest.
 TEST(HarvestLevels, TheFirstLevelPlayedFromTheMenuIsClearedAndSaved) {
     const test::TemporaryFolder saves;

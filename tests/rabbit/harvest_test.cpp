@@ -137,6 +137,17 @@ TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
 }
 
+TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLand) {
+    // Over a hedge, over an intruder that cannot touch it in the air, and onto the next cell before a hedge.
+    for (const std::string row : {"#Rj#cz#", "#Rjtz#", "#Rjz##"}) {
+        HarvestField field({std::string(row.size(), '#'), row, std::string(row.size(), '#')});
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s)) << row;
+        EXPECT_EQ(field.rabbit().cell(), field.find('z')) << row;
+        EXPECT_EQ(field.cropsLeft(), -1) << row;
+    }
+}
+
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
     HarvestField field({
         "########",

@@ -14,7 +14,7 @@ namespace qdl {
 /// A harvest level drawn in text, one string a row, in the rabbit's tile ids:
 ///   `#` hedge, `R` the rabbit's start, `c` a crop (and `z`, to be found), `m` a crop with two fruits, `b` a bonus
 ///   crop, `k` and `g` a key and a gate of pair 1, `1` and `2` the two ends of warp pair 1,
-///   `>` an arrow to the right, `s` a stop tile, `h` a charge tile, `p` a punch, `v` a vine,
+///   `>` an arrow to the right, `s` a stop tile, `j` a spring, `h` a charge tile, `p` a punch, `v` a vine,
 ///   `S` a crop that pulls in those in front of it, `|` a wall on the crops' layer, `H` a head and `d` a dot of star
 ///   group 1, `*` a star and `+` a shard on the ground, `o` an intruder that walks and turns, `x` one that bounces, `t`
 ///   one that stands for good, `w` one that dives, and `P` a poison tile.

@@ -45,9 +45,11 @@ def _sheet_of(tile_set, drawings):
 
 # The world.
 
-def _crops():
-    """What a rabbit harvests in every land: carrots, radishes, cabbages and turnips."""
-    return (items.root(ORANGE), items.root(PINK), items.cabbage(GREEN), items.root(WOOL))
+def _crops(theme):
+    """What a rabbit harvests in every land: carrots, radishes, cabbages and turnips. A white turnip would vanish in
+    the snow, so there they grow purple."""
+    turnip = VIOLET if theme is SNOWFIELD else WOOL
+    return (items.root(ORANGE), items.root(PINK), items.cabbage(GREEN), items.root(turnip))
 
 
 def _planted(theme, variant, crop):
@@ -86,7 +88,7 @@ def _carrot_sign():
 def world_drawings(theme):
     """By tile id."""
     return {
-        **{tile: _planted(theme, tile, crop) for tile, crop in zip(tiles.CROPS, _crops(), strict=True)},
+        **{tile: _planted(theme, tile, crop) for tile, crop in zip(tiles.CROPS, _crops(theme), strict=True)},
         **{tile: ground.lawn(theme.ground, theme.ground.plain, variant) for variant, tile in enumerate(tiles.GROUND)},
         **{tile: ground.lush(theme.ground, corners) for corners, tile in tiles.LUSH.items()},
         **{tile: props.hedge(theme, join, tile) for join, tile in tiles.HEDGE.items()},

@@ -7,7 +7,7 @@ from functools import partial
 
 from baker.job import Refused
 
-from ..joins import SIDES, area_join, step
+from ..joins import CORNERS, SIDES, area_join, step
 from ..tmx import MapObject, TileMap, map_job
 from . import sketch, tiles
 from .sketch import CROP, GROUND, HEDGE, LUSH, START, WATER
@@ -43,6 +43,21 @@ def _kind_of(level):
         return None
 
     return kind
+
+
+def _lush_corners(rows):
+    """By cell, the corners that lie inside a patch of deeper ground, so that a patch's rim runs through the middle of
+    its outer cells. A cell with deep ground on all four sides, such as a crop set in a patch, belongs to it."""
+    width, height = len(rows[0]), len(rows)
+    marked = {(x, y) for y, row in enumerate(rows) for x, character in enumerate(row) if character == LUSH}
+    patch = marked | {(x, y) for x in range(width) for y in range(height)
+                      if all(step((x, y), way) in marked for way in SIDES)}
+    corners = {}
+    for x, y in patch:
+        for dx, dy in CORNERS:
+            if {(x + dx, y), (x, y + dy), (x + dx, y + dy)} <= patch:
+                corners.setdefault((x, y), set()).add((dx, dy))
+    return {cell: frozenset(inside) for cell, inside in corners.items()}
 
 
 def _put_meaning(tile_map, cell, meaning):
@@ -126,14 +141,13 @@ def build(level):
     tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
                        **(properties | level.properties))
     kind = _kind_of(level)
+    lush = _lush_corners(rows)
     for y, row in enumerate(rows):
         for x, character in enumerate(row):
             cell, grid = (x + 1, y + 1), (x, y)
             variant = (x * 5 + y * 3 + (x * y) % 4) % len(tiles.GROUND)
-            tile_map.put(Layer.BASE, cell, tiles.GROUND[variant])
-            if character == LUSH:
-                tile_map.put(Layer.BASE, cell, tiles.LUSH[frozenset(((-1, -1), (1, -1), (1, 1), (-1, 1)))])
-            elif character == HEDGE:
+            tile_map.put(Layer.BASE, cell, tiles.LUSH[lush[grid]] if grid in lush else tiles.GROUND[variant])
+            if character == HEDGE:
                 tile_map.put(Layer.COLLISION, cell, tiles.HEDGE[_joined(kind, rows, grid, HEDGE)])
             elif character == WATER:
                 tile_map.put(Layer.COLLISION, cell, tiles.WATER[_joined(kind, rows, grid, WATER)])
@@ -141,7 +155,7 @@ def build(level):
                 tile_map.put(Layer.COLLECTABLE, cell, tiles.CROPS[(x * 7 + y * 3) % len(tiles.CROPS)])
             elif character == START:
                 tile_map.put(Layer.ASSIGN_U, cell, tiles.RABBIT_START)
-            elif character != GROUND:
+            elif character not in (GROUND, LUSH):
                 meaning = level.meaning(character)
                 if meaning is None:
                     raise Refused(f"level {level.number}: nothing says what '{character}' is")

@@ -1,4 +1,5 @@
 #include "gameplay/effects/crash.hpp"
+#include "platform/display/image.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,14 @@ TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
     }
 }
 
+TEST(Harvest, ARabbitInsideAWarpWhenTheLastCropGoesComesOutAtTheOtherEnd) {
+    HarvestField field({"##########", "#RS1#2.c.#", "##########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_TRUE(field.rabbit().isVisible);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -145,6 +154,17 @@ TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLa
         EXPECT_EQ(field.rabbit().cell(), field.find('z')) << row;
         EXPECT_EQ(field.cropsLeft(), -1) << row;
     }
+}
+
+TEST(Harvest, ASpringThatCouldThrowTheRabbitNowhereThrowsItTheWayOfTheNextSwipe) {
+    HarvestField field({"#####", "##z##", "#####", "#Rj##", "#####"});
+    field.swipe(Swipe::right);
+    field.driver.wait(1s); // Against the hedge, on the spring.
+    ASSERT_EQ(field.rabbit().cell(), field.find('j'));
+    field.swipe(Swipe::up);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('z'));
+    EXPECT_EQ(field.cropsLeft(), -1);
 }
 
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
@@ -199,6 +219,25 @@ TEST(Harvest, ACropThatPullsInThoseAheadCountsOnceStopsAtAWallAndReachesAStarBeh
     EXPECT_FALSE(field.play.isOver());
 }
 
+TEST(Harvest, APulledInCropFliesToTheRabbitAsThePictureOfItsTile) {
+    HarvestField field({
+        "########",
+        "#RS..c.#",
+        "########",
+    });
+    const auto flyingCrops = [&] {
+        return std::ranges::count_if(field.play.dispGroups.pc->children(), [](const Handle<Node>& node) {
+            const auto icon = node.as<Image>();
+            return icon && icon->sheet().file.find("_Tbak_wld") != std::string::npos && icon->sheetFrame() == 1;
+        });
+    };
+    field.swipe(Swipe::right);
+    // It is pulled in before the rabbit gets there.
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() <= 0; }, 2s));
+    EXPECT_NE(field.rabbit().cell(), field.find('c'));
+    EXPECT_EQ(flyingCrops(), 1);
+}
+
 TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     HarvestField field({
         "##########",
@@ -245,6 +284,76 @@ TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruder
     EXPECT_FALSE(field.play.isOver()); // Nothing ends a harvest but a crash.
     EXPECT_EQ(field.play.gpState.curScore, 0);
     EXPECT_EQ(field.map.tileAt(field.find('c'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {
+    HarvestField field({"#######", "#RmS..#", "#######"}, HarvestFamily::sheep);
+    EXPECT_EQ(field.cropsLeft(), 2);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 2s));
+    EXPECT_EQ(field.map.tileAt(field.find('m'), 3), 336);     // Its last fruit gone.
+    EXPECT_EQ(field.map.tileAt(field.find('S'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, APullAlongALineEndsAtTheMapsEdgeThoughTheMapWrapsRound) {
+    HarvestField field({"#######", "c.RS...", "#######"}, HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 1; }, 2s));
+    field.driver.wait(500ms); // Long enough for a pull over the seam, too soon for the sheep to get there.
+    EXPECT_EQ(field.cropsLeft(), 1);
+    EXPECT_EQ(field.map.tileAt(field.find('c'), 3), 40);
+}
+
+TEST(SheepHarvest, RotatingArrowsTurnAQuarterEvery121FramesThoseMarkedTheOtherWay) {
+    HarvestField field({"#######", "#R.aA.#", "#######"}, HarvestFamily::sheep);
+    const auto tile = [&](char mark) { return field.map.tileAt(field.find(mark), 3); };
+    const auto framesToTurn = [&] {
+        const int before = tile('a');
+        int frames = 0;
+        for (; tile('a') == before && frames < 300; ++frames)
+            field.driver.frames(1);
+        return frames;
+    };
+    framesToTurn();
+    EXPECT_EQ(tile('a'), 478); // right
+    EXPECT_EQ(tile('A'), 480); // left
+    EXPECT_EQ(framesToTurn(), 121);
+    EXPECT_EQ(tile('a'), 479);
+    EXPECT_EQ(tile('A'), 479);
+}
+
+TEST(SheepHarvest, AVineHoldsEveryIntruderWhereItIsForNinetyFrames) {
+    HarvestField field({"##########", "#Rv......#", "##########", "#......o.#", "##########"}, HarvestFamily::sheep);
+    Actor& intruder = *field.play.pool.hostile.front();
+    intruder.p.dirFacing = Direction::r;
+    const auto isHeld = [&] { return field.record(intruder).tabStatus.Movement == MovementStatus::onStuck; };
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil(isHeld, 2s));
+    const Cell held = intruder.cell();
+    int frames = 0;
+    for (; isHeld() && frames < 200; ++frames) {
+        field.driver.frames(1);
+        EXPECT_EQ(intruder.cell(), held);
+    }
+    EXPECT_NEAR(frames, 90, 1);
+    EXPECT_TRUE(field.runUntil([&] { return intruder.cell() != held; }, 2s));
+}
+
+TEST(SheepHarvest, APowerUpBeforeAWallIsGivenOncePerArrival) {
+    HarvestField field({"#######", "#.Rp###", "#######"}, HarvestFamily::sheep);
+    const auto punches = [&] { return field.record(field.rabbit()).cntStatus.EquipNum; };
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return punches() == 2; }, 2s));
+    field.record(field.rabbit()).cntStatus.EquipNum = 1; // One spent.
+    for (int retry = 0; retry < 3; ++retry) {
+        field.swipe(Swipe::right);
+        field.driver.wait(300ms);
+    }
+    EXPECT_EQ(punches(), 1);
+    field.swipe(Swipe::left);
+    field.driver.wait(300ms);
+    field.swipe(Swipe::right);
+    EXPECT_TRUE(field.runUntil([&] { return punches() == 2; }, 2s)) << "a new arrival";
 }
 
 } // namespace

@@ -176,5 +176,56 @@ TEST_F(RabbitMenu, NextWalksThroughTwentyMapsOfAThemeAndThenThroughItsLastTen) {
     }
 }
 
+/// The result is reached only by the debug switch, on what the menu and the last game left.
+TEST_F(RabbitMenu, TheResultOfADebugRunPaysTheHarvestsStarsAndFilesItOnTheModesBoard) {
+    struct Case {
+        int score;
+        int stars;
+        int bonus;
+        bool isNewBest;
+    };
+    start({.app = "Tbak", .debug = {"ON", "GameOverScene"}}, {.isOffline = true}); // No rate dialog to cover it.
+    for (const Case row : {Case{0, 0, 0, false}, Case{3, 3, 50, true}, Case{5, 3, 50, true}, Case{5, 3, 50, false}}) {
+        SCOPED_TRACE(row.score);
+        const int coins = progress().coins;
+        tapAll({"play", "theme.1"});
+        globals().score = row.score;
+        game->state();
+        game->tap("level.1");
+        arriveAt(GM().scngov);
+        EXPECT_EQ(savedBox()["tvk"]["coins"], coins + row.bonus);
+        EXPECT_EQ(GM().cur_currency.coins, coins + row.bonus);
+        EXPECT_EQ(savedBox()["tvk"]["tlvstars"]["Tbak"][0], row.stars);
+        EXPECT_EQ(game->shows("+50"), row.bonus > 0);
+        EXPECT_EQ(testing::Value(game->state().sounds, Contains("sfx_applause")), row.isNewBest);
+        game->tap("menu");
+        arriveAt(GM().scnmnu);
+    }
+    EXPECT_EQ(savedFile()["hscr_Tbak"], 5);
+    EXPECT_EQ(savedBox()["hscr"]["1"], 5);
+    EXPECT_EQ(savedFile()["ldb_TVNxor1"].size(), 4) << "no made-up players are seeded";
+    EXPECT_EQ(savedFile()["ldb_TVNxor1"][0]["score"], 5);
+    EXPECT_TRUE(game->shows("Best: 5"));
+
+    game->tap("leaderboard");
+    arriveAt(GM().scnldb);
+    EXPECT_TRUE(game->shows("5"));
+}
+
+TEST_F(RabbitMenu, ARandomRetryFromTheResultGoesThroughTheMenuStraightIntoALevelOfTheMode) {
+    start({.app = "Tbak", .debug = {"ON", "GameOverScene"}}, {.isOffline = true});
+    for (const int level : {2, 3})
+        progress().tlvunlk.set(ModeCode::Tbak, level, 1);
+    tapAll({"play", "theme.1", "level.1"});
+    arriveAt(GM().scngov);
+    const int overlays = game->timesLogged("enter_menuTheme");
+    game->tap("retry.random");
+    arriveAt(GM().scngov);
+    EXPECT_EQ(game->timesLogged("gameStart_levelInfo"), 1);
+    EXPECT_EQ(game->timesLogged("enter_menuTheme"), overlays) << "no overlay is shown";
+    EXPECT_THAT(GM().indexLevel, testing::AnyOf(1, 2, 3));
+    EXPECT_FALSE(GM().quickStart);
+}
+
 } // namespace
 } // namespace qdl

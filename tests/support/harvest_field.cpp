@@ -24,7 +24,8 @@ struct Mark {
 const std::multimap<char, Mark>& sheepLegend() {
     static const std::multimap<char, Mark> marks{
         {'#', {3, 24}},  {'R', {8, 302}}, {'c', {3, 40}},  {'o', {8, 330}}, {'p', {3, 218}},
-        {'1', {3, 205}}, {'1', {9, 361}}, {'2', {3, 205}}, {'2', {9, 362}},
+        {'v', {3, 219}}, {'1', {3, 205}}, {'1', {9, 361}}, {'2', {3, 205}}, {'2', {9, 362}},
+        {'m', {3, 169}}, {'S', {3, 157}}, {'a', {3, 477}}, {'A', {3, 477}}, {'A', {9, 363}},
     };
     return marks;
 }
@@ -77,6 +78,7 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {363, {{"cmdmv", "d"}}},
         {364, {{"cmdmv", "l"}}},
         {437, {{"pickup", "key"}, {"pair", "1"}}},
+        {477, {{"ptile", "rotForce"}, {"dir", "u"}}},
         {493, {{"obstacle", "getGate"}, {"pair", "1"}}},
         {499, {{"obstacle", "getGate"}, {"pair", "7"}}},
     };

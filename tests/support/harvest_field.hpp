@@ -20,7 +20,8 @@ namespace qdl {
 ///   one that stands for good, `w` one that dives, and `P` a poison tile.
 ///   Faults: `X` an intruder of sub-level 4, `F` a fruit plant without fruits, `G` a gate of pair 7, `~` a shard whose
 ///   angle is no angle of its motion.
-/// The sheep's harvest knows `#`, `R` (its start), `c`, `o`, `p`, `1` and `2`, on its own layers.
+/// The sheep's harvest knows `#`, `R` (its start), `c`, `m` (with one fruit), `S`, `o`, `p`, `v`, `1` and `2`, on its
+/// own layers, and `a` and `A`, arrows that point up and turn, `A` the other way round.
 using Sketch = std::vector<std::string>;
 
 enum class HarvestFamily { rabbit, sheep };

@@ -3,7 +3,7 @@
 #include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/maps/map_paths.hpp"
+#include "framework/maps/level_request.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/theme.hpp"
 #include "framework/util/text_format.hpp"
@@ -18,22 +18,19 @@ constexpr Vec2 shareOffset{76, 64}; ///< in from the right edge, and down from t
 constexpr double leastBottomMargin = 44;
 constexpr Millis themeEndFade = 250ms;
 
-/// A run of next levels ends after every `nThemeLevels`-th map, and at the last map of the theme.
-bool endsTheRun(const Context& context) {
+/// A run of next levels of `mode` ends after every `nThemeLevels`-th map, and at the last map of the theme.
+bool endsTheRun(const Context& context, const MenuMode& mode) {
     const GameModel& GM = context.GM;
-    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
-    const bool isLastOfTheme = !mode || GM.indexMap >= mode->tLevelLayout.shownPerTheme();
+    const bool isLastOfTheme = GM.indexMap >= mode.tLevelLayout.shownPerTheme();
     return GM.nThemeLevels <= 0 || GM.indexMap % GM.nThemeLevels == 0 || isLastOfTheme;
 }
 
 void playNextLevel(const Context& context) {
-    GameModel& GM = context.GM;
-    if (endsTheRun(context))
+    const GameModel& GM = context.GM;
+    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
+    if (!mode || endsTheRun(context, *mode))
         return goToMenu(context, themeEndFade);
-    ++GM.indexMap;
-    ++GM.indexLevel;
-    setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
-    GM.playRequest = levelRequest(context, context.globals.gamemode);
+    handOver(context, *mode, levelRequest(context, *mode, GM.indexLevel + 1, GM.indexMap + 1, context.globals.tileSet));
     restartGame(context);
 }
 

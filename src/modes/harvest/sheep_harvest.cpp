@@ -49,7 +49,7 @@ const HarvestProfile sheepHarvestProfile{
               .plantedVariants = 8,
               .harvested = 300,
               .harvestedVariants = 8,
-              .plainCropLeavesStub = true,
+              .eatenCropLeavesGround = true,
               .firstItemTile = 289,
               .firstPlainCropTile = 289},
     .words = {.shield = "getCover", .web = "getWebbed"},

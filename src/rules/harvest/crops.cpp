@@ -24,6 +24,10 @@ struct Sweep {
     bool isHarvest() const { return use == SweepFor::harvest; }
 
     bool isInside(Cell cell) const { return map().grid().indexOf(cell).has_value(); }
+    /// Within the map as it is drawn: a line ends at its edge, also on a map that wraps round.
+    bool isWithinEdges(Cell cell) const {
+        return cell.x >= 1 && cell.x <= map().width() && cell.y >= 1 && cell.y <= map().height();
+    }
 
     /// A wall for the harvest; for planting, any cell that holds something.
     bool blocks(Cell cell) const {
@@ -43,7 +47,7 @@ struct Sweep {
         const Cell step = mvAtlas(way);
         Cell cell = from + step;
         bool isBlocked = false;
-        for (int distance = 1; isInside(cell); ++distance, cell = cell + step) {
+        for (int distance = 1; isWithinEdges(cell); ++distance, cell = cell + step) {
             reached.push_back(cell);
             isBlocked = isBlocked || blocks(cell);
             if (!isBlocked && takes(cell))

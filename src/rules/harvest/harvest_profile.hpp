@@ -35,10 +35,12 @@ struct HarvestTiles {
     int plantedVariants = 1;
     int harvested = 0; ///< What a swept crop leaves: the first id, and how many follow it.
     int harvestedVariants = 0;
-    bool plainCropLeavesStub = false; ///< Otherwise an eaten plain crop leaves its cell empty.
-    int gateIcons = 60;               ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
-    int firstItemTile = 145;          ///< Of the item set, whose frames are the crops' icons.
-    int firstPlainCropTile = 1;       ///< Of the set whose frames are the plain crops' icons.
+    /// An eaten plain crop, a spent sweep and a multi crop's last fruit leave their ground, or the bare plant, behind;
+    /// otherwise their cell is left empty.
+    bool eatenCropLeavesGround = false;
+    int gateIcons = 60;         ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
+    int firstItemTile = 145;    ///< Of the item set, whose frames are the crops' icons.
+    int firstPlainCropTile = 1; ///< Of the set whose frames are the plain crops' icons.
 };
 
 /// The names that the statuses go by in a family's maps.

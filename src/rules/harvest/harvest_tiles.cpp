@@ -1,6 +1,8 @@
 #include "gameplay/play.hpp"
 #include "rules/harvest/harvest_game.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -82,23 +84,21 @@ std::optional<TileResult> HarvestGame::eatCrop(Actor& mover, TilePlace place, in
     TileResult result{.kind = Kind::crop, .name = kind, .frame = id - (tiles.firstItemTile - 1)};
     bool writesAgain = false;
     if (kind == "normal") {
-        stub = tiles.plainCropLeavesStub ? stub : 0;
+        stub = tiles.eatenCropLeavesGround ? stub : 0;
         result.frame = id - (tiles.firstPlainCropTile - 1);
     } else if (kind == "bonus") {
     } else if (kind == "multi") {
-        const int fruits = tile.whole("fruits").value_or(1);
-        if (fruits <= 1)
-            stub = 0;
-        else {
+        const int fruits = std::max(tile.whole("fruits").value_or(1), 1);
+        if (fruits > 1)
             ++data_.nCrops; // It stays until its last fruit.
-            stub = tiles.multiCrop + fruits - 1;
-        }
+        // The tile of one fruit less; a bare plant, where the family draws one.
+        stub = fruits > 1 || tiles.eatenCropLeavesGround ? tiles.multiCrop + fruits - 1 : 0;
         result.frame -= fruits - 1;
     } else if (kind == "starDot" || kind == "starHead") {
         stub = 0;
         result.group = eatStarTile(cell, kind == "starHead", tile);
     } else if (kind == "gen" || kind == "suck") {
-        stub = 0;
+        stub = tiles.eatenCropLeavesGround ? stub : 0;
         sweepFrom(mover, cell, kind == "gen", tile);
     } else
         writesAgain = true;

@@ -124,6 +124,14 @@ TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
     }
 }
 
+TEST(Harvest, ARabbitInsideAWarpWhenTheLastCropGoesComesOutAtTheOtherEnd) {
+    HarvestField field({"##########", "#RS1#2.c.#", "##########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_TRUE(field.rabbit().isVisible);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -146,6 +154,17 @@ TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLa
         EXPECT_EQ(field.rabbit().cell(), field.find('z')) << row;
         EXPECT_EQ(field.cropsLeft(), -1) << row;
     }
+}
+
+TEST(Harvest, ASpringThatCouldThrowTheRabbitNowhereThrowsItTheWayOfTheNextSwipe) {
+    HarvestField field({"#####", "##z##", "#####", "#Rj##", "#####"});
+    field.swipe(Swipe::right);
+    field.driver.wait(1s); // Against the hedge, on the spring.
+    ASSERT_EQ(field.rabbit().cell(), field.find('j'));
+    field.swipe(Swipe::up);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('z'));
+    EXPECT_EQ(field.cropsLeft(), -1);
 }
 
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
@@ -249,7 +268,7 @@ TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
     }
 }
 
-TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruderGetsIt) {
+TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsWithItsLastCropAndTheCropsEatenAsItsResult) {
     HarvestField field(
         {
             "#######",
@@ -261,10 +280,27 @@ TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruder
     EXPECT_EQ(field.cropsLeft(), 2);
     field.swipe(Swipe::right);
     ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 3s));
-    field.driver.wait(1s);
-    EXPECT_FALSE(field.play.isOver()); // Nothing ends a harvest but a crash.
-    EXPECT_EQ(field.play.gpState.curScore, 0);
+    field.driver.frames(1);
+    EXPECT_TRUE(field.play.isOver()); // Nothing is left to win.
+    EXPECT_FALSE(field.play.player().p.isHitten);
+    EXPECT_EQ(field.play.gpState.curScore, 0); // The crops left, as shown.
+    EXPECT_EQ(field.play.mode().handedOverScore(), 2);
     EXPECT_EQ(field.map.tileAt(field.find('c'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, AnIntruderThatGetsTheSheepEndsTheRunWithTheCropsEatenSoFar) {
+    HarvestField field(
+        {
+            "##########",
+            "#Rc..o.cc#",
+            "##########",
+        },
+        HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.player().p.isHitten; }, 5s));
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.cropsLeft(), 2);
+    EXPECT_EQ(field.play.mode().handedOverScore(), 1);
 }
 
 TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {

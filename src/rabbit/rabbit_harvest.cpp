@@ -101,7 +101,11 @@ void RabbitHarvest::clearLevel() {
     if (play.crash.lightning)
         play.crash.lightning->remove();
     Actor& rabbit = play.player();
-    rabbit.cancelMove();
+    // Out of sight it is inside a warp, whose end alone shows it again: it comes out there at once.
+    if (rabbit.isVisible)
+        rabbit.cancelMove();
+    else
+        rabbit.finishMove();
     for (const auto& intruder : play.pool.hostile)
         intruder->cancelMove();
     objAnimate(rabbit, harvest_.victory(rabbit.shownFacing()), Animate::force);

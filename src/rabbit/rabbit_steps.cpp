@@ -80,8 +80,9 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
         crop = checkObstacleV2(mover, here, layers.crops, CheckType::center, true);
     }
     std::optional<TileResult> front;
-    const bool leaps = isSpring(center) && leapFrom(mover, plan, front);
-    if (isSpring(center))
+    const bool onSpring = isSpring(center);
+    const bool leaps = onSpring && leapFrom(mover, plan, front);
+    if (onSpring)
         center.reset(); // A spring that cannot throw it lets it walk on.
     if (!leaps)
         front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
@@ -102,6 +103,8 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
     takeStep(mover, plan);
     if (leaps && mover.isMoving())
         showLeap(mover, plan.time);
+    else if (onSpring && plan.refused)
+        status.isChkCurTileON = true; // Hemmed in, it may still spring the way that the next swipe sends it.
 }
 
 /// Aims the step at the cell beyond the next, if the rabbit may land there: `landing` is what it meets there.

@@ -65,6 +65,7 @@ void ShopScene::create() {
     worldPicture_ = genImageQDL(context_, view(), fly::worldPreview, {.at = pictureAt, .animation = {.count = 8}});
     worldPicture_->setScale(0.8);
     worldPicture_->setFrame(context_.GM.bgwld);
+    worldPicture_->name = itemName(worldSlot, context_.GM.bgwld);
     genButtonQDL(context_, view(), theme::left,
                  {.name = "world.previous", .at = {screen.DL + 24, pictureAt.y}, .touchEnded = [this] {
                       selectWorld(shown_[worldSlot] - 1);
@@ -120,6 +121,7 @@ Handle<ScrollView> ShopScene::genPartRow(std::size_t slot, Vec2 at) {
     for (int number = 1; number <= length; ++number) {
         const auto icon = genImageQDL(context_, row->content(), partCell(slot, number, true),
                                       {.at = {rowSize.x / 2 + pitch * (number - 1), rowSize.y / 2}});
+        icon->name = itemName(slot, number);
         if (number > run_.datacprtlmt[slot])
             icon->alpha = 0.5;
     }
@@ -172,6 +174,7 @@ void ShopScene::selectWorld(int frame) {
     const int number = std::clamp(frame, 1, run_.slotSize(worldSlot));
     const PartItem& world = run_.item(worldSlot, number);
     worldPicture_->setFrame(number);
+    worldPicture_->name = itemName(worldSlot, number);
     PriceTag& tag = tags_[worldSlot];
     if (world.unlock) {
         context_.GM.bgwld = equipped_[worldSlot] = run_.datachr[worldSlot] = number;

@@ -79,6 +79,8 @@ void MonkeyBoardScene::addBoardTab(Vec2 at) {
 
 void MonkeyBoardScene::fillList() {
     list_->removeChildren();
+    for (int area = 1; area < form_.listAreas; ++area)
+        genScrollView(context_, list_);
     const int board = form_.boards > 1 ? context_.globals.lldbid : 1;
     formLocalLeaderboard(context_, genScrollView(context_, list_), context_.build.APP_MODE, board);
 }

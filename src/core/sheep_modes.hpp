@@ -17,7 +17,7 @@ inline constexpr bool keepsPowerUps = true;
 // Each row: the code, the icon, what the mode and one of its levels cost in coins, the kind of map, the level layout
 // (slots, slots in a theme, of those hidden), the scores for one, two and three stars, whether it is offered, the
 // seeds of its board, the backdrop of its menu and whether it keeps power-up levels. Only the modes with rules are
-// offered: the harvest has its card, title, board and lists ready for the day that it has its rules.
+// offered.
 // clang-format off
 inline constexpr auto modeList = std::to_array<MenuMode>({
     {Ypol,  1, 100, 100, combined, {256, 64,  0}, Stars{250, 375,  500}, true, {520, 20}, pasture},
@@ -28,7 +28,7 @@ inline constexpr auto modeList = std::to_array<MenuMode>({
     {Ywob,  6, 100, 250, combined, {256, 64, 56}, Stars{ 50,  75,  100}, true, {105,  5}, track},
     {Ynuf,  7, 100, 250, combined, {256, 64, 56}, Stars{750, 950, 1150}, true, {1260, 60}, track},
     {Ylaq,  8, 100, 250, combined, {256, 64, 56}, Stars{120, 175,  220}, true, {}, track},
-    {Ysol, 15, 100, 100, onepiece, {256, 64, 56}, Stars{  1,   1,    1}, planned, {}, plain, keepsPowerUps},
+    {Ysol, 15, 100, 100, onepiece, {256, 64, 56}, Stars{  1,   1,    1}, true, {84, 4}, plain, keepsPowerUps},
     {Yhix, 16,   0,   0, onepiece, {256, 64, 56}, Stars{  1,   1,    1}, planned},
     {Ygeb,  9, 100, 100, onepiece, { 32, 16,  0}, Stars{ 32,  16,    0}, planned},
     {Yfum, 17,   0,   0, onepiece, {256, 64, 56}, Stars{  1,   1,    1}, planned},

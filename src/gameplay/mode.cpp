@@ -9,4 +9,8 @@ void Mode::spawnWolf(Cell cell) {
     genMapObject(play, ObjectKind::fullwolf, cell, {.list = &play.pool.wolf});
 }
 
+int Mode::handedOverScore() const {
+    return play.gpState.curScore;
+}
+
 } // namespace qdl

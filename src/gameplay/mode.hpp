@@ -55,6 +55,9 @@ public:
     /// The player starts a step, with or without grass, while the game is not over.
     virtual void onPlayerStep(Direction /*direction*/) {}
 
+    /// The score that the game hands on to its result when it ends: by default the one shown.
+    virtual int handedOverScore() const;
+
 protected:
     Play& play;
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr Millis handOverTime = 2500ms;
 
 void recordResult(Play& play) {
-    const int score = play.gpState.curScore;
+    const int score = play.mode().handedOverScore();
     play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, score);
     play.globals.score = score;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;

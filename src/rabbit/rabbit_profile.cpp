@@ -33,7 +33,7 @@ void activategameover(Play& play) {
     play.globals.score = left;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
     play.timeline.after(play, overlayTime,
-                        [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+                        [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar, LevelEnd::lost); });
 }
 
 void refundNothing(const Context& /*context*/) {}

@@ -45,7 +45,7 @@ TEST_F(StartUp, AFirstStartFillsBothFilesAndAsksForTheLanguage) {
     host.device.language = "zh";
     const Context& context = start();
     EXPECT_EQ(stored("status.json")["username"], "請輸入玩家名稱");
-    EXPECT_THAT(stored("savedData.json"), SizeIs(8));
+    EXPECT_THAT(stored("savedData.json"), SizeIs(9));
     EXPECT_EQ(context.boards.rows(AppCode::YRBlia, 3).at(19).score, 5);
     EXPECT_EQ(firstScene(), "_cls.SysStn_scn");
 }

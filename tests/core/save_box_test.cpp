@@ -139,7 +139,7 @@ TEST_F(SaveBoxTest, EachAppStartsWithItsOwnPurseListsAndUnlocks) {
     };
     for (const auto& [app, table, coins, lists, unlocked] :
          {Case{{Ypol, YRBlia, 1}, "ybd", 250, 1, 0}, Case{{Yjod, YRBlia, 0}, "ybd", 250, 0, 0},
-          Case{{YRBlia, YRBlia, 0}, "ybd", 450, 11, 0}, Case{{YRBlia, YRBlia, 2}, "ybd", 1500, 11, 8},
+          Case{{YRBlia, YRBlia, 0}, "ybd", 450, 12, 0}, Case{{YRBlia, YRBlia, 2}, "ybd", 1500, 12, 9},
           Case{{Tbak, TVNxor, 0}, "tvk", 250, 1, 0}, Case{{Yfum, TVNxor, 0}, "tvk", 250, 1, 0},
           Case{{TVNxor, TVNxor, 1}, "tvk", 1500, 4, 1}}) {
         SCOPED_TRACE(spelling(app.code));

@@ -62,6 +62,19 @@ TEST(Logo, LiesInViewOffWallsAndUnderTheLeastGrass) {
     EXPECT_EQ(logoCornerNear(game.play, centre, reach, fallback), fallback);
 }
 
+TEST(Logo, KeepsOffWhatTheModeCallsAWall) {
+    Sandbox game;
+    const Cell centre{11, 6};
+    for (int y = 2; y <= 13; ++y)
+        for (int x = 2; x <= 21; ++x)
+            game.lay({x, y}, game.layers.walls, "grass");
+    const Cell first = logoCornerNear(game.play, centre, {5, 4}, {0, 0}); // Under as much grass as any other.
+    game.lay(first + Cell{3, 2}, game.layers.walls, "obstacle", "getRock");
+    EXPECT_EQ(logoCornerNear(game.play, centre, {5, 4}, {0, 0}), first); // A rock is no wall to most modes.
+    const WallTest isRock = [](const Properties& tile) { return tile.text("obstacle") == "getRock"; };
+    EXPECT_NE(logoCornerNear(game.play, centre, {5, 4}, {0, 0}, isRock), first);
+}
+
 TEST(TileEdits, ClearThePropsThatTheirMarkersSelect) {
     const struct {
         TileEdit edit;

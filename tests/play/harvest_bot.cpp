@@ -22,13 +22,9 @@ constexpr std::array<Turn, 4> turns{{
     {{1, 0}, drive::Swipe::right},
 }};
 
-constexpr int hedgeLayer = 2;
-constexpr int cropsLayer = 4;
-constexpr int pairsLayer = 9;
-
-/// Power tiles that would take the rabbit where it does not mean to go, or hold it.
+/// Power tiles that would take the player where it does not mean to go, or hold it.
 bool isAvoided(std::string_view tile) {
-    return tile == "force" || tile == "rotForce" || tile == "getWeb" || tile == "getPoison";
+    return tile == "force" || tile == "rotForce" || tile == "getWeb" || tile == "getWebbed" || tile == "getPoison";
 }
 
 /// Whether a pipe rule lets a mover through going `step`.
@@ -41,6 +37,18 @@ bool letsThrough(std::string_view pipe, Cell step) {
     return step == along;
 }
 
+/// The way that a walking sheep-family intruder goes, by its walk sequence ("mv" and a way); a step
+/// under way may take it a cell on before the bot looks again.
+std::optional<Cell> headingOf(const drive::SeenSprite& intruder) {
+    const std::string_view sequence = intruder.sequence;
+    if (sequence.size() != 3 || !sequence.starts_with("mv"))
+        return std::nullopt;
+    for (std::size_t way = 0; way < turns.size(); ++way)
+        if (drive::swipeLetters[way] == sequence.back())
+            return turns.at(way).step;
+    return std::nullopt;
+}
+
 std::map<Cell, std::string> valuesOf(const drive::Cells& cells) {
     std::map<Cell, std::string> values;
     for (const auto& entry : cells.entries)
@@ -50,37 +58,54 @@ std::map<Cell, std::string> valuesOf(const drive::Cells& cells) {
 
 } // namespace
 
-HarvestBot::HarvestBot(drive::Driver& driver) : driver_(driver) {
-    const drive::Cells solid = driver.cells(hedgeLayer, "solid");
+HarvestBot::HarvestBot(drive::Driver& driver, HarvestLayout layout) : driver_(driver), layout_(layout) {
+    const int walls = layout.walls;
+    const drive::Cells solid = driver.cells(walls, "solid");
     width_ = solid.width;
     height_ = solid.height;
     for (const auto& wall : solid.entries)
         if (wall.value != "friendly")
             stops_.insert(wall.cell);
-    for (const auto& obstacle : driver.cells(hedgeLayer, "obstacle").entries)
+    for (const auto& obstacle : driver.cells(walls, "obstacle").entries)
         if (obstacle.value == "getBlock" || obstacle.value == "getRock")
             stops_.insert(obstacle.cell);
     walls_ = stops_;
-    for (const auto& tile : driver.cells(hedgeLayer, "ptile").entries)
+    for (const auto& tile : driver.cells(walls, "ptile").entries)
         if (isAvoided(tile.value))
             walls_.insert(tile.cell);
         else if (tile.value == "getJump")
             springs_.insert(tile.cell);
-    pipes_ = valuesOf(driver.cells(hedgeLayer, "pipe"));
-    const auto numbers = valuesOf(driver.cells(pairsLayer, "subPair"));
-    for (const auto& [cell, pair] : valuesOf(driver.cells(hedgeLayer, "warpPair")))
+    pipes_ = valuesOf(driver.cells(walls, "pipe"));
+    const auto numbers = valuesOf(driver.cells(layout.pairs, "subPair"));
+    for (const auto& [cell, pair] : valuesOf(driver.cells(walls, "warpPair")))
         if (numbers.contains(cell))
             warps_[cell] = {pair, std::stoi(numbers.at(cell))};
-    const auto pairs = valuesOf(driver.cells(hedgeLayer, "pair"));
-    for (const auto& key : driver.cells(hedgeLayer, "pickup").entries)
+    const auto pairs = valuesOf(driver.cells(walls, "pair"));
+    for (const auto& key : driver.cells(walls, "pickup").entries)
         keyPairs_[key.cell] = pairs.at(key.cell);
-    for (const auto& gate : driver.cells(hedgeLayer, "obstacle").entries)
+    for (const auto& gate : driver.cells(walls, "obstacle").entries)
         if (gate.value == "getGate")
             gatePairs_[gate.cell] = pairs.at(gate.cell);
 }
 
 bool HarvestBot::isWall(Cell cell) const {
     return walls_.contains(cell) || cell.x < 1 || cell.y < 1 || cell.x > width_ || cell.y > height_;
+}
+
+Cell HarvestBot::wrapped(Cell cell) const {
+    if (!layout_.wraps)
+        return cell;
+    return {(cell.x - 1 + width_) % width_ + 1, (cell.y - 1 + height_) % height_ + 1};
+}
+
+Cell HarvestBot::landing(const Sight& sight, Cell from, Cell step) const {
+    const Cell far = from + step * 2;
+    const bool isInside = far.x >= 1 && far.y >= 1 && far.x <= width_ && far.y <= height_;
+    const auto gate = sight.gates.find(far);
+    const bool isShut = gate != sight.gates.end() && !sight.keysHeld.contains(gate->second);
+    if (!springs_.contains(from) || !isInside || stops_.contains(far) || isShut)
+        return wrapped(from + step);
+    return far;
 }
 
 Cell HarvestBot::arrival(Cell cell) const {
@@ -101,16 +126,6 @@ Cell HarvestBot::arrival(Cell cell) const {
     return next.value_or(first);
 }
 
-Cell HarvestBot::landing(const Sight& sight, Cell from, Cell step) const {
-    const Cell far = from + step * 2;
-    const bool isInside = far.x >= 1 && far.y >= 1 && far.x <= width_ && far.y <= height_;
-    const auto gate = sight.gates.find(far);
-    const bool isShut = gate != sight.gates.end() && !sight.keysHeld.contains(gate->second);
-    if (!springs_.contains(from) || !isInside || stops_.contains(far) || isShut)
-        return from + step;
-    return far;
-}
-
 bool HarvestBot::mayStep(const Sight& sight, Cell from, Cell to, Cell step) const {
     if (isWall(to) || sight.danger.contains(to))
         return false;
@@ -125,22 +140,27 @@ bool HarvestBot::mayStep(const Sight& sight, Cell from, Cell to, Cell step) cons
 
 HarvestBot::Sight HarvestBot::look() const {
     Sight sight;
-    const auto rabbits = driver_.sprites("player");
-    if (rabbits.empty())
+    const auto players = driver_.sprites("player");
+    if (players.empty())
         return sight;
     sight.isSeen = true;
-    sight.rabbit = rabbits.front().cell;
-    sight.isMoving = rabbits.front().isMoving;
-    for (const auto& crop : driver_.cells(cropsLayer, "crop").entries)
+    sight.player = players.front().cell;
+    sight.isMoving = players.front().isMoving;
+    for (const auto& crop : driver_.cells(layout_.crops, "crop").entries)
         sight.crops.insert(crop.cell);
     for (const auto& intruder : driver_.sprites("intruder")) {
         sight.intruders.push_back(intruder.cell);
-        sight.danger.insert(intruder.cell);
-        for (const Turn& way : turns)
-            sight.danger.insert(intruder.cell + way.step);
+        std::vector<Cell> reach{intruder.cell};
+        if (const auto ahead = headingOf(intruder); ahead && intruder.isMoving)
+            reach.push_back(wrapped(intruder.cell + *ahead));
+        for (const Cell cell : reach) {
+            sight.danger.insert(cell);
+            for (const Turn& way : turns)
+                sight.danger.insert(wrapped(cell + way.step));
+        }
     }
-    const auto keys = valuesOf(driver_.cells(hedgeLayer, "pickup"));
-    const auto pairs = valuesOf(driver_.cells(hedgeLayer, "pair"));
+    const auto keys = valuesOf(driver_.cells(layout_.walls, "pickup"));
+    const auto pairs = valuesOf(driver_.cells(layout_.walls, "pair"));
     for (const auto& [cell, pair] : keyPairs_)
         if (keys.contains(cell))
             sight.keys.insert(cell);
@@ -159,15 +179,15 @@ HarvestBot::Sight HarvestBot::look() const {
 std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKeys) const {
     const std::set<Cell>& goals = forKeys ? sight.keys : sight.crops;
     std::map<Cell, drive::Swipe> firstStep;
-    std::deque<Cell> open{sight.rabbit};
-    std::set<Cell> seen{sight.rabbit};
+    std::deque<Cell> open{sight.player};
+    std::set<Cell> seen{sight.player};
     for (; !open.empty(); open.pop_front()) {
         const Cell from = open.front();
         for (const Turn& way : turns) {
             const Cell next = landing(sight, from, way.step);
             if (!mayStep(sight, from, next, way.step) || !seen.insert(next).second)
                 continue;
-            firstStep[next] = from == sight.rabbit ? way.swipe : firstStep.at(from);
+            firstStep[next] = from == sight.player ? way.swipe : firstStep.at(from);
             if (goals.contains(next))
                 return firstStep.at(next);
             const Cell landing = arrival(next);
@@ -181,23 +201,27 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKe
 
 /// With no safe way anywhere, the step that leads farthest from the nearest intruder, if one is close.
 std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
-    const auto distance = [&sight](Cell cell) {
+    const auto gap = [this](int from, int to, int size) {
+        const int straight = std::abs(from - to);
+        return layout_.wraps ? std::min(straight, size - straight) : straight;
+    };
+    const auto distance = [&](Cell cell) {
         int nearest = std::numeric_limits<int>::max();
         for (const Cell intruder : sight.intruders)
-            nearest = std::min(nearest, std::abs(intruder.x - cell.x) + std::abs(intruder.y - cell.y));
+            nearest = std::min(nearest, gap(intruder.x, cell.x, width_) + gap(intruder.y, cell.y, height_));
         return nearest;
     };
     constexpr int close = 3;
-    if (distance(sight.rabbit) > close)
+    if (distance(sight.player) > close)
         return std::nullopt;
     std::optional<drive::Swipe> best;
-    int farthest = distance(sight.rabbit);
+    int farthest = distance(sight.player);
     for (const Turn& way : turns) {
-        const Cell step = landing(sight, sight.rabbit, way.step);
+        const Cell step = landing(sight, sight.player, way.step);
         const Cell next = arrival(step);
         Sight open = sight;
         open.danger.clear();
-        if (mayStep(open, sight.rabbit, step, way.step) && distance(next) > farthest) {
+        if (mayStep(open, sight.player, step, way.step) && distance(next) > farthest) {
             farthest = distance(next);
             best = way.swipe;
         }
@@ -205,7 +229,7 @@ std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
     return best;
 }
 
-/// The rabbit's cell changes half-way through a step, and a swipe then turns the next one.
+/// The player's cell changes half-way through a step, and a swipe then turns the next one.
 bool HarvestBot::harvest(Millis limit) {
     const long lastFrame = driver_.frame() + static_cast<long>(limit / frameTime);
     Cell last{-1, -1};
@@ -219,8 +243,8 @@ bool HarvestBot::harvest(Millis limit) {
         }
         if (sight.crops.empty())
             break;
-        if (sight.rabbit != last || !sight.isMoving) {
-            last = sight.rabbit;
+        if (sight.player != last || !sight.isMoving) {
+            last = sight.player;
             auto way = chooseWay(sight, false);
             if (!way)
                 way = flee(sight);
@@ -232,9 +256,9 @@ bool HarvestBot::harvest(Millis limit) {
         }
         driver_.frames(1);
     }
+    const bool isCaught = driver_.timesLogged("game_over") > 0 && !driver_.cells(layout_.crops, "crop").entries.empty();
     driver_.frames(2);
-    return driver_.timesLogged("game_over") == 0 && driver_.sprites("player").size() == 1 &&
-           driver_.cells(cropsLayer, "crop").entries.empty();
+    return !isCaught && driver_.sprites("player").size() == 1 && driver_.cells(layout_.crops, "crop").entries.empty();
 }
 
 } // namespace qdl

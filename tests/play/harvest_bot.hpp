@@ -10,22 +10,33 @@
 
 namespace qdl {
 
-/// Plays a harvest level by what the driver shows: the walls, the crops, the rabbit and the intruders. It walks to
+/// Where a family's harvest shows what the bot looks at.
+struct HarvestLayout {
+    int walls = 2;
+    int crops = 4;
+    int pairs = 9;
+    bool wraps = false; ///< Both ways.
+};
+
+inline constexpr HarvestLayout rabbitLayout;
+inline constexpr HarvestLayout sheepLayout{.walls = 3, .crops = 3, .pairs = 9, .wraps = true};
+
+/// Plays a harvest level by what the driver shows: the walls, the crops, the player and the intruders. It walks to
 /// the nearest crop by a way that keeps a cell between it and every intruder, and waits where there is none. It
 /// fetches a key for a gate that stands in its way, goes through warps and bridges the way they lead, leaps where a
 /// spring throws it, and keeps off arrows, webs and poison.
 class HarvestBot {
 public:
     /// Play must have started.
-    explicit HarvestBot(drive::Driver& driver);
+    explicit HarvestBot(drive::Driver& driver, HarvestLayout layout = rabbitLayout);
 
-    /// Plays until no crop is left or the rabbit is caught. Returns whether the level was cleared.
+    /// Plays until no crop is left or the player is caught. Returns whether every crop was eaten.
     bool harvest(Millis limit = 180s);
 
 private:
     struct Sight {
         bool isSeen = false;
-        Cell rabbit;
+        Cell player;
         bool isMoving = false;
         std::set<Cell> crops;
         std::vector<Cell> intruders;
@@ -39,6 +50,8 @@ private:
     std::optional<drive::Swipe> chooseWay(const Sight& sight, bool forKeys) const;
     std::optional<drive::Swipe> flee(const Sight& sight) const;
     bool isWall(Cell cell) const;
+    /// The cell itself, or on a map that wraps, the one that it stands for.
+    Cell wrapped(Cell cell) const;
     bool mayStep(const Sight& sight, Cell from, Cell to, Cell step) const;
     /// Where a step onto `cell` ends: on the next warp of its pair, if it is one.
     Cell arrival(Cell cell) const;
@@ -46,6 +59,7 @@ private:
     Cell landing(const Sight& sight, Cell from, Cell step) const;
 
     drive::Driver& driver_;
+    HarvestLayout layout_;
     std::set<Cell> walls_;
     std::set<Cell> stops_; ///< The walls that the rabbit cannot step onto; the others it can, to its cost.
     std::set<Cell> springs_;

@@ -3,11 +3,14 @@
 #include "play/harvest_bot.hpp"
 #include "play/recordings.hpp"
 #include "support/harvest_field.hpp"
+#include "support/playing.hpp"
+#include "support/start_game.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 namespace qdl {
 namespace {
@@ -61,15 +64,67 @@ TEST(HarvestLevels, TheFirstLevelPlayedFromTheMenuIsClearedAndSaved) {
     keepRecording(app, "Tbak");
 }
 
-TEST(HarvestLevels, EverySheepMazeSetsItsSheepAmongItsCropsAndPests) {
+/// A sheep maze ends when the sheep is caught or when its last crop is eaten; what the sheep ate is its result.
+TEST(HarvestLevels, EverySheepMazeIsClearedByABotThatSeesOnlyTheScreen) {
     const int levels = bakedLevels("_imgYRBlia", "Ysol");
     ASSERT_EQ(levels, 8);
     for (int level = 1; level <= levels; ++level) {
         HarvestField field(level, HarvestFamily::sheep);
-        EXPECT_GT(field.cropsLeft(), 0) << "level " << level;
+        const int crops = field.cropsLeft();
+        EXPECT_GT(crops, 0) << "level " << level;
         EXPECT_FALSE(field.driver.sprites("intruder").empty()) << "level " << level;
+        std::set<Cell> walls;
+        for (const char* wall : {"solid", "obstacle"})
+            for (const auto& cell : field.driver.cells(sheepLayout.walls, wall).entries)
+                if (cell.value != "getGate" && cell.value != "getMud")
+                    walls.insert(cell.cell);
+        for (const auto& logo : field.driver.cells(2, "logo").entries)
+            EXPECT_FALSE(walls.contains(logo.cell)) << "level " << level << ": the logo lies under a wall";
+        HarvestBot bot(field.driver, sheepLayout);
+        EXPECT_TRUE(bot.harvest()) << "level " << level;
+        EXPECT_EQ(field.cropsLeft(), 0) << "level " << level;
+        EXPECT_FALSE(field.driver.context().GM.playing) << "level " << level;
+        EXPECT_GE(field.play.mode().handedOverScore(), crops) << "level " << level; // Planted ones count too.
         EXPECT_THAT(field.driver.state().missing, testing::IsEmpty()) << "level " << level;
     }
+}
+
+/// The sheep's master app, from buying the harvest in its menu to the first maze's result, as the recording of the
+/// sheep's harvest; the next start finds what the game saved.
+TEST(HarvestLevels, TheFirstSheepMazePlayedFromTheMasterMenuSavesItsResult) {
+    const test::TemporaryFolder saves;
+    int eaten = 0;
+    int board = 0;
+    int coins = 0;
+    {
+        drive::Driver app({.app = "YRBlia", .dataFolder = saves.path()});
+        for (const auto* button : {"language.en", "play", "mode.Ysol", "mode.Ysol", "theme.1", "level.1", "ok"})
+            app.tap(button);
+        app.tap(app.platform().screen.centre());
+        app.frames(2);
+        const Context& context = app.context();
+        coins = context.saveBox.progress().coins;
+        HarvestBot bot(app, sheepLayout);
+        ASSERT_TRUE(bot.harvest());
+        eaten = currentPlay(app).mode().handedOverScore();
+        coins += context.globals.coinGot + 50; // Three stars bring 50 coins.
+        board = context.globals.lldbid;
+        ASSERT_TRUE(reachesResult(app, 10s));
+        app.frames(2);
+        EXPECT_TRUE(app.shows(std::to_string(eaten)));
+        keepRecording(app, "Ysol");
+    }
+    drive::Driver app({.app = "YRBlia", .dataFolder = saves.path()});
+    SaveBox& box = app.context().saveBox;
+    const FamilyProgress& saved = box.progress();
+    EXPECT_GT(eaten, 0);
+    EXPECT_TRUE(saved.tmdulk.contains(ModeCode::Ysol));
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, 1), 1);
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, 2), 0); // A sheep's level is bought.
+    EXPECT_EQ(saved.tlvstars.get(ModeCode::Ysol, 1), 3);
+    EXPECT_EQ(saved.tlvscore.get(ModeCode::Ysol, 1), eaten);
+    EXPECT_EQ(box.hscr.at(board), eaten);
+    EXPECT_EQ(saved.coins, coins);
 }
 
 } // namespace

@@ -1,16 +1,35 @@
+#include "app/app_table.hpp"
 #include "core/sheep_modes.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace qdl {
 namespace {
 
-/// Each mode's own app, played by somebody who does not try and is called away again and again.
+bool hasAppOfItsOwn(ModeCode mode) {
+    return std::ranges::any_of(appTable(), [mode](const AppRow& app) { return spelling(app.code) == spelling(mode); });
+}
+
+/// Each mode's own app, or the master app for a mode that has none, played by somebody who does not try and is
+/// called away again and again.
 class Interruptions : public testing::TestWithParam<ModeCode> {
 protected:
-    Interruptions() { openFirstLevel(driver); }
+    Interruptions() {
+        if (hasAppOfItsOwn(GetParam())) {
+            openFirstLevel(driver);
+            return;
+        }
+        const std::string card = fmt::format("mode.{}", spelling(GetParam()));
+        for (const std::string& button : {std::string("language.en"), std::string("play"), card, card,
+                                          std::string("theme.1"), std::string("level.1")})
+            driver.tap(button); // The first tap on the card buys the mode.
+    }
 
     void startPlay() {
         driver.tap("ok");
@@ -46,12 +65,14 @@ protected:
         return figures;
     }
 
-    /// Swipes up or down now and then, since a racer waits at a fence until it is steered.
+    /// Swipes any way now and then, since a racer waits at a fence until it is steered, and a sheep in a maze
+    /// stands at a wall until it is turned.
     bool dawdleUntil(const std::function<bool()>& isDone, Millis limit) {
+        constexpr std::array ways{drive::Swipe::up, drive::Swipe::down, drive::Swipe::left, drive::Swipe::right};
         for (; !driver.runUntil(isDone, std::min<Millis>(limit, 2s)); limit -= 2s) {
             if (limit <= 2s)
                 return false;
-            driver.swipe(whim.oneIn(2) ? drive::Swipe::up : drive::Swipe::down);
+            driver.swipe(whim.pick(ways));
         }
         return true;
     }
@@ -63,7 +84,8 @@ protected:
 
     const GpState& state() { return currentPlay(driver).gpState; }
 
-    drive::Driver driver{{.app = std::string(spelling(GetParam()))}, {.seed = 2}};
+    drive::Driver driver{{.app = hasAppOfItsOwn(GetParam()) ? std::string(spelling(GetParam())) : "YRBlia"},
+                         {.seed = 2}};
     const GameModel& GM = driver.context().GM;
     Random whim{1};
     bool usesButton = false;
@@ -87,6 +109,7 @@ TEST_P(Interruptions, EveryPauseHoldsTheWorldAndTheGameStillComesToItsEnd) {
 }
 
 TEST_P(Interruptions, ARetryStartsAFreshGameThatComesToItsEnd) {
+    const int freshScore = state().curScore; // A harvest shows its crops from the start.
     for (const Millis moment : {0ms, 50ms, 400ms, 1300ms}) {
         startPlay();
         driver.wait(moment);
@@ -95,7 +118,7 @@ TEST_P(Interruptions, ARetryStartsAFreshGameThatComesToItsEnd) {
         ASSERT_TRUE(driver.runUntil([this] { return GM.ingmtut && driver.canTap("ok"); }, 5s));
         EXPECT_EQ(driver.context().globals.gamemode, GetParam());
         EXPECT_EQ(state().Timer, 0);
-        EXPECT_EQ(state().curScore, 0);
+        EXPECT_EQ(state().curScore, freshScore);
     }
     startPlay();
     expectTheEnd();

@@ -191,6 +191,16 @@ TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
     EXPECT_EQ(field.play.globals.score, 1);
 }
 
+TEST(Harvest, ASuspendAfterADeathPausesNothingAndTheOverlayStillComes) {
+    HarvestField field({"########", "#R....o#", "#cccc###", "########"});
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 6s));
+    field.driver.suspend();
+    field.driver.resume();
+    field.driver.wait(1.6s);
+    EXPECT_FALSE(field.play.GM.pausing);
+    EXPECT_TRUE(field.driver.canTap("retry"));
+}
+
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
     HarvestField field({
         "########",
@@ -254,6 +264,14 @@ TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
 }
 
+TEST(HarvestStars, ALevelWithFourStarsIsWorthThree) {
+    HarvestField field({"#########", "#R****.c#", "#########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
+    EXPECT_EQ(field.play.gpState.curStar, 3);
+    EXPECT_EQ(field.play.context.saveBox.progress().tlvstars.get(ModeCode::Tbak, 1), 3);
+}
+
 TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
     struct Case {
         std::string row;
@@ -268,7 +286,7 @@ TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {
     }
 }
 
-TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruderGetsIt) {
+TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsWithItsLastCropAndTheCropsEatenAsItsResult) {
     HarvestField field(
         {
             "#######",
@@ -280,10 +298,27 @@ TEST(SheepHarvest, TheSheepHarvestsOnAWrappingMapAndTheRunEndsOnlyWhenAnIntruder
     EXPECT_EQ(field.cropsLeft(), 2);
     field.swipe(Swipe::right);
     ASSERT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 3s));
-    field.driver.wait(1s);
-    EXPECT_FALSE(field.play.isOver()); // Nothing ends a harvest but a crash.
-    EXPECT_EQ(field.play.gpState.curScore, 0);
+    field.driver.frames(1);
+    EXPECT_TRUE(field.play.isOver()); // Nothing is left to win.
+    EXPECT_FALSE(field.play.player().p.isHitten);
+    EXPECT_EQ(field.play.gpState.curScore, 0); // The crops left, as shown.
+    EXPECT_EQ(field.play.mode().handedOverScore(), 2);
     EXPECT_EQ(field.map.tileAt(field.find('c'), 3) / 10, 29); // Grazed ground, 295 to 298.
+}
+
+TEST(SheepHarvest, AnIntruderThatGetsTheSheepEndsTheRunWithTheCropsEatenSoFar) {
+    HarvestField field(
+        {
+            "##########",
+            "#Rc..o.cc#",
+            "##########",
+        },
+        HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.player().p.isHitten; }, 5s));
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.cropsLeft(), 2);
+    EXPECT_EQ(field.play.mode().handedOverScore(), 1);
 }
 
 TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {

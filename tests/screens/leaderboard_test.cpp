@@ -42,7 +42,7 @@ TEST_F(Leaderboard, RanksAndNamesLineUpAndAWideWindowKeepsNamesNearTheirScores) 
 TEST_F(Leaderboard, TheMasterAppStepsThroughAllBoardsAndRoundToTheFirst) {
     start({.app = "YRBlia"});
     game->tap("leaderboard");
-    for (const auto* topScore : {"300", "100", "150", "400", "100", "1200", "212", "500"}) {
+    for (const auto* topScore : {"300", "100", "150", "400", "100", "1200", "212", "80", "500"}) {
         game->tap("board");
         EXPECT_TRUE(game->shows(topScore));
     }

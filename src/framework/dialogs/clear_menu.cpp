@@ -5,17 +5,22 @@
 #include "framework/game_flow.hpp"
 #include "framework/maps/level_request.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/panel_frame.hpp"
 #include "framework/ui/theme.hpp"
 #include "framework/util/text_format.hpp"
 
 namespace qdl {
 namespace {
 
+// On the frame, about its centre.
 constexpr double starPitch = 96;
-constexpr double rowDrop = 128; ///< from the centre of the screen to the buttons
+constexpr double starRow = -28;
+constexpr double buttonRow = 88;
 constexpr double buttonPitch = 88;
-constexpr Vec2 shareOffset{76, 64}; ///< in from the right edge, and down from the row or the top edge
-constexpr double leastBottomMargin = 44;
+constexpr double frameHalfHeight = 160;
+
+constexpr Vec2 shareOffset{76, 40}; ///< in from the right edge, and down from the frame or the top edge
+constexpr double leastBottomMargin = 30;
 constexpr Millis themeEndFade = 250ms;
 
 /// A run of next levels of `mode` ends after every `nThemeLevels`-th map, and at the last map of the theme.
@@ -40,21 +45,22 @@ void shareScore(const Context& context, const Handle<Group>& layer) {
     context.framework.share.openPanel(layer, replaceText(pattern, "SCORE", std::to_string(context.globals.score)));
 }
 
-void addStars(const Context& context, const Handle<Group>& layer, int won) {
+void addStars(const Context& context, const Handle<Group>& frame, int won) {
     for (int index = 0; index < FamilyProgress::mostStars; ++index)
-        genImageQDL(context, layer, index < won ? theme::star : theme::emptyStar,
-                    {.at = context.platform.screen.centre() + Vec2{starPitch * (index - 1), 0}});
+        genImageQDL(context, frame, index < won ? theme::star : theme::emptyStar,
+                    {.at = {starPitch * (index - 1), starRow}});
 }
 
 } // namespace
 
-void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar) {
+void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar, LevelEnd end) {
     const Screen& screen = context.platform.screen;
     const auto layer = genModalLayer(context, parent);
-    const double rowY = std::min(screen.DCY + rowDrop, screen.DB - leastBottomMargin);
+    const auto frame = genPanelFrame(context, layer, screen.centre());
+    genPanelTitle(context, frame, context.texts.get("GamePlay", end == LevelEnd::cleared ? "cleared" : "caught"));
     const auto addWayOut = [&](const char* name, const SheetCell& cell, int slot, void (*leave)(const Context&)) {
-        const Vec2 place{screen.DCX + buttonPitch * slot, rowY};
-        genButtonQDL(context, layer, cell, {.name = name, .at = place})->touchEnded = [&context, layer, leave] {
+        const Vec2 place{buttonPitch * slot, buttonRow};
+        genButtonQDL(context, frame, cell, {.name = name, .at = place})->touchEnded = [&context, layer, leave] {
             layer->remove();
             leave(context);
         };
@@ -63,11 +69,14 @@ void genClearMenu(const Context& context, const Handle<Group>& parent, int curSt
     addWayOut("retry", theme::roundRetry, 0, restartGame);
     addWayOut("next", theme::next, 1, playNextLevel);
 
-    // A landscape screen has no room below the row.
-    const Vec2 sharePlace{screen.DR - shareOffset.x, (context.build.isLandscape() ? screen.DT : rowY) + shareOffset.y};
+    // A landscape screen has no room below the frame.
+    const double belowFrame =
+        std::min(screen.DCY + frameHalfHeight * frame->yScale + shareOffset.y, screen.DB - leastBottomMargin);
+    const Vec2 sharePlace{screen.DR - shareOffset.x,
+                          context.build.isLandscape() ? screen.DT + shareOffset.y : belowFrame};
     genButtonQDL(context, layer, theme::share,
                  {.name = "share", .at = sharePlace, .touchEnded = [&context, layer] { shareScore(context, layer); }});
-    addStars(context, layer, curStar);
+    addStars(context, frame, curStar);
 }
 
 } // namespace qdl

@@ -54,14 +54,19 @@ void stampLogo(Play& play, Cell corner) {
     stampRow(play, corner + Cell{1, 2}, tiles::logoBottom);
 }
 
-Cell logoCornerNear(const Play& play, Cell centre, Cell reach, Cell fallback) {
+bool isSolid(const Properties& tile) {
+    return tile.has("solid");
+}
+
+Cell logoCornerNear(const Play& play, Cell centre, Cell reach, Cell fallback, WallTest isWall) {
     const TileMap& map = play.tileEngine;
     const CellRect inside = play.insideBorder();
     constexpr int hidden = 1000; ///< The cover of a cell out of view or under a wall: more than a whole logo's.
     const auto cover = [&](Cell cell) {
         const Cell away = cell - centre;
+        const Properties* tile = map.propertiesAt(cell, play.layers.walls);
         if (cell.x < inside.first.x || cell.x > inside.last.x || cell.y < inside.first.y || cell.y > inside.last.y ||
-            std::abs(away.x) > reach.x || std::abs(away.y) > reach.y || map.has(cell, play.layers.walls, "solid"))
+            std::abs(away.x) > reach.x || std::abs(away.y) > reach.y || (tile && isWall(*tile)))
             return hidden;
         return map.tileAt(cell, play.layers.walls) == 0 ? 0 : 1; // Grass hides a cell only until it is eaten.
     };

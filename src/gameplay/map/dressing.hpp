@@ -8,6 +8,7 @@
 namespace qdl {
 
 class Play;
+class Properties;
 
 struct Scatter {
     std::optional<CellRect> area;            ///< By default the whole map. The map's border is taken off it.
@@ -21,10 +22,16 @@ void genDoodads(Play& play, double probability, const Scatter& scatter = {});
 /// Writes the maker's logo among the decorations, right of and below `corner`.
 void stampLogo(Play& play, Cell corner);
 
+/// Whether a tile of the walls' layer is a wall that hides what lies under it for good.
+using WallTest = bool (*)(const Properties& tile);
+
+/// A `solid` tile: the walls of most modes.
+bool isSolid(const Properties& tile);
+
 /// The corner for `stampLogo` that shows the logo near `centre`, below it where there is room: each of its cells within
 /// `reach` columns and rows of `centre` (what the view shows round it) and none under a wall; of those places, the one
-/// with the least grass over it. `fallback` where no such place is.
-Cell logoCornerNear(const Play& play, Cell centre, Cell reach, Cell fallback);
+/// with the least else over it, such as grass. `fallback` where no such place is.
+Cell logoCornerNear(const Play& play, Cell centre, Cell reach, Cell fallback, WallTest isWall = isSolid);
 
 /// How many whole cells the view shows on each side of the cell it is centred on, with cells `cellSize` points wide.
 Cell viewReach(const Play& play, double cellSize);

@@ -6,6 +6,7 @@
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace qdl {
@@ -33,6 +34,12 @@ constexpr auto intruderKinds = std::to_array<IntruderKind>({
 
 TileResult stop() {
     return {.kind = Kind::stop};
+}
+
+/// What no step passes, and what hides the ground under it for good.
+bool isWall(const Properties& tile) {
+    const auto obstacle = tile.text("obstacle");
+    return tile.has("solid") || obstacle == "getBlock" || obstacle == "getRock";
 }
 
 } // namespace
@@ -72,9 +79,10 @@ void SheepHarvest::setUp() {
     Actor& sheep = play.player();
     sheep.p.characterType = CharacterType::playerSheep;
     TileMap& map = play.tileEngine;
-    stampLogo(play, logoCornerNear(play, sheep.cell(), viewReach(play, blockSize), fieldLogoCorner));
+    stampLogo(play, logoCornerNear(play, sheep.cell(), viewReach(play, blockSize), fieldLogoCorner, isWall));
     map.camera().setBlockSize(blockSize);
     map.camera().follow(handleOf(sheep));
+    standing_ = data_.nCrops;
 }
 
 void SheepHarvest::rule() {
@@ -86,8 +94,24 @@ void SheepHarvest::rule() {
     if (sheep.p.isHitten)
         crashShake(play);
     checkStatus(sheep, record(sheep));
+    countEaten();
     play.gpState.curScore = data_.nCrops;
     play.showScore();
+    if (data_.nCrops == 0 && eaten_ > 0 && !sheep.p.isHitten)
+        bringIn(); // The last crop is eaten.
+}
+
+/// Nothing is left to win: the harvest is in, to applause.
+void SheepHarvest::bringIn() {
+    play.taud.play("applause");
+    play.taud.playAny("sheep");
+    play.endGame();
+}
+
+/// Planted crops raise the count, and eaten ones lower it, a sweep's a little later.
+void SheepHarvest::countEaten() {
+    eaten_ += std::max(standing_ - data_.nCrops, 0);
+    standing_ = data_.nCrops;
 }
 
 /// A swipe turns the sheep at once; it takes the new way at its next step.
@@ -163,13 +187,10 @@ std::optional<TileResult> SheepHarvest::checkObstacleV2(Actor& mover, Cell cell,
         return std::nullopt;
     if (type == CheckType::center)
         return checkCenter(mover, {wrapped, layer}, id, *tile, eatsCrops);
-    if (tile->has("solid"))
+    if (isWall(*tile))
         return stop();
-    if (const auto obstacle = tile->text("obstacle")) {
-        if (*obstacle == "getBlock" || *obstacle == "getRock")
-            return stop();
-        return *obstacle == "getGate" ? openGate(mover, {wrapped, layer}, *tile) : std::nullopt;
-    }
+    if (tile->text("obstacle") == "getGate")
+        return openGate(mover, {wrapped, layer}, *tile);
     return std::nullopt;
 }
 

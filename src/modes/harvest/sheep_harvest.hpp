@@ -5,7 +5,8 @@
 namespace qdl {
 
 /// The sheep's harvest: the sheep walks a maze that wraps both ways, one tile per step in the way of the last swipe,
-/// and eats the crops that it walks over. The crops left are the score; the run ends only when an intruder gets it.
+/// and eats the crops that it walks over. The crops left show while it plays; the run ends when an intruder gets it,
+/// or when no crop is left, and the crops eaten are its result.
 class SheepHarvest : public HarvestGame {
 public:
     static constexpr ModeTuning tuning{
@@ -20,6 +21,7 @@ public:
 
     void setUp() override;
     void rule() override;
+    int handedOverScore() const override { return eaten_; }
 
     /// What `mover` meets on `cell` of `layer`, with its consequences for the map.
     std::optional<TileResult> checkObstacleV2(Actor& mover, Cell cell, int layer, CheckType type, bool eatsCrops);
@@ -28,9 +30,14 @@ public:
 
 private:
     void steer(Actor& sheep);
+    void countEaten();
+    void bringIn();
     bool objInteractionV2(Actor& intruder, Actor& sheep) override;
     std::optional<TileResult> checkCenter(Actor& mover, TilePlace place, int id, const Properties& tile,
                                           bool eatsCrops);
+
+    int eaten_ = 0;    ///< Crops eaten, planted ones too.
+    int standing_ = 0; ///< The crops left when last counted.
 };
 
 /// The sheep's numbers and names for the harvest.

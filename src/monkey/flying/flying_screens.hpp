@@ -26,6 +26,8 @@ public:
 private:
     void addNameField();
     void onNameInput(EditPhase phase);
+    void beginTyping();
+    void endTyping();
     void addRateOffer(Vec2 at);
     void addDifficulty(Vec2 at);
     void addEditionPieces();

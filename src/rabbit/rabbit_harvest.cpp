@@ -20,7 +20,7 @@ namespace {
 constexpr double usualBlockSize = 24;
 constexpr Millis clearTime = 1500ms; ///< From the clear to its overlay.
 
-/// The opening: the camera swoops in on the middle of the field, then draws back to the rabbit.
+/// The opening's close-up of the field, and its way back.
 constexpr double closeUpScale = 2; ///< Screen points for a level point, whatever the block size.
 constexpr Millis closeUpTime = 100ms;
 constexpr Millis drawBackTime = 1000ms;
@@ -52,16 +52,17 @@ void RabbitHarvest::aimCamera() {
     if (!map.grid().wrapsY)
         bounds.rows = CellSpan{1, map.height()};
     camera.constrain(bounds);
-    // Frozen behind the tutorial layer, the camera swoops in only when that closes.
     camera.placeAt(map.grid().levelSize() / 2);
-    camera.zoomTo(closeUpScale / camera.scale(), closeUpTime, Easing::outQuad);
 }
 
-/// Once the close-up has been seen: the camera draws back to the rabbit, whom it then follows.
+/// When the tutorial layer closes, the camera swoops in on the middle of the field, then draws back to the rabbit,
+/// whom it then follows.
 void RabbitHarvest::onResume() {
     if (hasOpened_ || !play.isWaiting())
         return;
     hasOpened_ = true;
+    Camera& camera = play.tileEngine.camera();
+    camera.zoomTo(closeUpScale / camera.scale(), closeUpTime, Easing::outQuad);
     play.timeline.after(*this, closeUpTime, [this] {
         Camera& camera = play.tileEngine.camera();
         camera.zoomTo(1, drawBackTime, Easing::outQuad);

@@ -19,7 +19,8 @@ def inside(x, y):
 
 # Level 2 has a wall in its middle around (5, 5), crops at (3, 3), an intruder at (5, 8) and the rabbit at (6, 12).
 FAULTS = (
-    ("a gap in the border", [(Layer.COLLISION, inside(1, 5), 0), (Layer.COLLISION, inside(0, 5), 0)]),
+    # Through the level's own hedge, the ring round it, and any pond of the meadow beyond.
+    ("a gap in the border", [(Layer.COLLISION, inside(x, 5), 0) for x in (1, 0, -1)]),
     ("one start", [(Layer.ASSIGN_U, inside(2, 2), tiles.RABBIT_START)]),
     ("cannot reach", [(Layer.COLLISION, cell, tiles.ROCK) for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4))]),
     ("sub-level 5", [(Layer.ASSIGN_S, inside(5, 8), tiles.SUB_PAIRS[5])]),

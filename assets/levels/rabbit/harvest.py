@@ -16,9 +16,11 @@ from .tiles import Layer
 STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
 MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
 MOST_STARS = 3
-# Bushes all round a field that does not wrap, so that the camera, which keeps the rabbit in the middle of the screen,
-# never shows beyond the map: half a screen's width and height at the smallest size that a level is shown at.
-MARGIN = (6, 9)
+# Meadow all round a field that does not wrap. The camera keeps the rabbit in the middle of the screen, but stops at
+# the map's edges. Across, half a portrait screen's width at the smallest cell size, so that the rabbit stays in the
+# middle. Down, less than half a phone's height, so that near the top or the bottom of its field the rabbit sees more
+# of the field than of the meadow beyond; yet a screen three times as tall as it is wide still ends within the map.
+MARGIN = (6, 6)
 
 
 def _joined(kinds, rows, cell, kind):

@@ -60,6 +60,7 @@ private:
     std::string shareText() const;
 
     ParticleSystem particles_;
+    Handle<Emitter> confetti_; ///< only after a record
     bool isRecord_ = false;
 };
 

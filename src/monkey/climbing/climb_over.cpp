@@ -100,7 +100,7 @@ void ClimbOverScene::show(ScenePhase phase) {
 
 void ClimbOverScene::destroy() {
     services_.ads.removeBannerAd(AdProvider::qdlcp);
-    ClimbScreen::destroy();
+    FamilyScreen::destroy();
     services_.ads.removeBannerAd();
     particles_.cleanUp();
 }

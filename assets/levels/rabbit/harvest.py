@@ -8,7 +8,7 @@ from functools import partial
 from baker.job import Refused
 
 from ..joins import CORNERS, SIDES, area_join, step
-from ..tmx import MapObject, TileMap, map_job
+from ..tmx import TILE, MapObject, TileMap, map_job
 from . import sketch, tiles
 from .sketch import CROP, GROUND, HEDGE, LUSH, START, WATER
 from .tiles import Layer
@@ -163,7 +163,7 @@ def build(level):
                     raise Refused(f"level {level.number}: nothing says what '{character}' is")
                 _put_meaning(tile_map, cell, meaning)
     for name, (x, y), motion in level.stars:
-        tile_map.objects.append(MapObject(name, (x + left - 1) * 42, (y + top) * 42, MOTION_DEFAULTS | motion))
+        tile_map.objects.append(MapObject(name, (x + left - 1) * TILE, (y + top) * TILE, MOTION_DEFAULTS | motion))
     return tile_map
 
 
@@ -193,6 +193,7 @@ def check(tile_map):
     _check_border(tile_map, reached)
     unreachable = crops - reached
     require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
+    _check_stars_reached(tile_map, reached)
 
 
 def require(holds, rule):
@@ -251,6 +252,14 @@ def _check_stars(tile_map):
     require(shares <= 20 * MOST_STARS, "more than three stars' worth of stars")
     for placed in tile_map.objects:
         require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
+
+
+def _check_stars_reached(tile_map, reached):
+    """A star that stands still must stand where the rabbit can go, or the level can never give all its stars."""
+    for placed in tile_map.objects:
+        if placed.properties["mvPtn"] == "none":
+            cell = (placed.x // TILE + 1, placed.y // TILE)
+            require(cell in reached, f"a star that the rabbit cannot reach at {cell}")
 
 
 def _lets_through(tile_map, cell, way):

@@ -6,18 +6,15 @@
 #include "framework/ui/labels.hpp"
 #include "monkey/platformer/platformer_pictures.hpp"
 #include "monkey/shared/result_buttons.hpp"
-#include "services/particles/particle_kinds.hpp"
+#include "services/particles/party.hpp"
 #include "services/services.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 namespace qdl::platformer {
 namespace {
 
-constexpr std::string_view confetti = "E1";
 constexpr int board = 1; ///< the game's one local board
 
 // The result screen's column, in points below the centre unless said otherwise.
@@ -94,8 +91,7 @@ void PlatformerOverScene::create() {
     context_.platform.enterFrame.add(*this, [this] {
         if (recordFlag_ != 1)
             return;
-        particles_.emitter(std::string(confetti))->rotation =
-            180 + 25 * std::cos(context_.platform.now().count() / 300);
+        swayParty(*confetti_, context_.platform.now());
         particles_.update();
     });
     addTexts();
@@ -122,15 +118,8 @@ void PlatformerOverScene::saveRecord() {
 }
 
 void PlatformerOverScene::celebrate() {
-    const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
-    genYRBliaParticle(particles_, ParticleKind::party);
-    const auto emitter = particles_.createEmitter(std::string(confetti), group_);
-    emitter->setPosition({screen.DCX, screen.DT});
-    emitter->rotation = 180;
-    emitter->emissionShape = {{100, 45}, {100, 135}};
-    particles_.attach(std::string(confetti), "party", {.rate = 6, .duration = 3000ms, .delay = 100ms});
-    emitter->start(false);
+    confetti_ = startParty(particles_, group_, context_.platform.screen);
 }
 
 void PlatformerOverScene::addTexts() {

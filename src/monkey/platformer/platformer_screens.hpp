@@ -43,6 +43,7 @@ private:
     const Context& context_;
     Services& services_;
     ParticleSystem particles_;
+    Handle<Emitter> confetti_; ///< only after a record
     Handle<Group> group_;
     int recordFlag_ = 0; ///< 1 once a record is saved
 };

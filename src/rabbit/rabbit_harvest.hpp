@@ -32,7 +32,6 @@ public:
 private:
     void aimCamera();
     void stepPlayer(Actor& rabbit);
-    void spendSwipe(Actor& rabbit);
     bool leapFrom(Actor& mover, StepPlan& plan, std::optional<TileResult>& landing);
     void showLeap(Actor& rabbit, Millis time);
     void clearLevel();

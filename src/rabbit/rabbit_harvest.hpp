@@ -18,6 +18,9 @@ public:
         .readouts = {.score = ReadoutSign::crops},
     };
 
+    /// From the end of a run, cleared or lost, to the overlay that ends every level.
+    static constexpr Millis overlayTime = 1500ms;
+
     explicit RabbitHarvest(Play& game);
 
     void setUp() override;

@@ -117,7 +117,8 @@ void RabbitHarvest::clearLevel() {
     progress.tlvunlk.set(mode, level, 1);
     progress.tlvunlk.set(mode, level + 1, 1);
     play.context.saveBox.save();
-    play.timeline.after(*this, overlayTime, [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+    play.timeline.after(*this, overlayTime,
+                        [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
 }
 
 void RabbitHarvest::onStarCrop(const TileResult& crop) {

@@ -19,9 +19,9 @@ struct SweepPace {
     int start;
     int step;
 };
-constexpr SweepPace lineHarvest{30, 90};  ///< A harvest along a front or fixed line.
-constexpr SweepPace lineOther{60, 90};    ///< Planting along a line, and either along four of them.
-constexpr SweepPace nearSquare{30, 60};   ///< Round the crop; a square's rows each start two steps in.
+constexpr SweepPace lineHarvest{30, 90}; ///< A harvest along a front or fixed line.
+constexpr SweepPace lineOther{60, 90};   ///< Planting along a line, and either along four of them.
+constexpr SweepPace nearSquare{30, 60};  ///< Round the crop; a square's rows each start two steps in.
 constexpr SweepPace randomSquare{240, 120};
 
 /// Cells drawn at random: `draws` tries for at most `most` cells.
@@ -106,7 +106,8 @@ struct Sweep {
             reached.push_back(cell);
             // A cell drawn twice counts once.
             if (takes(cell) && std::ranges::find(cells, cell, &SweepCell::cell) == cells.end())
-                cells.push_back({cell, Millis(scatter.pace.start + scatter.pace.step * (static_cast<int>(cells.size()) + 1))});
+                cells.push_back(
+                    {cell, Millis(scatter.pace.start + scatter.pace.step * (static_cast<int>(cells.size()) + 1))});
         }
     }
 };

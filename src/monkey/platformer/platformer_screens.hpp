@@ -33,6 +33,8 @@ public:
 
     /// The save key of the game's best score.
     static std::string bestKey(const Context& context);
+    /// The best score saved under it; 0 if there is none.
+    static int savedBest(const Context& context);
 
 private:
     bool isRecord() const;

@@ -1,10 +1,9 @@
-#include "monkey/platformer/platformer_screens.hpp"
-
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
 #include "monkey/platformer/platformer_pictures.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
@@ -14,8 +13,6 @@
 
 namespace qdl::platformer {
 namespace {
-
-constexpr int board = 1; ///< the game's one local board
 
 // The result screen's column, in points below the centre unless said otherwise.
 constexpr double landscapeDrop = 25;      ///< of the column, where the screen is landscape
@@ -28,44 +25,20 @@ constexpr double titleSize = 48;
 constexpr double lineSize = 32;
 constexpr double buttonsLift = 36; ///< of the result buttons above the visible bottom, beneath the column
 
-int savedBest(const Context& context) {
-    const auto& stored = context.saveFile.getSaveValue(PlatformerOverScene::bestKey(context));
-    return stored.is_number_integer() ? stored.get<int>() : 0;
-}
-
 TextStyle embossed(double size, Color color) {
     return {.font = Font::game, .size = size, .color = color, .emboss = Color::hex(0x2f2446)};
 }
 
 } // namespace
 
-PlatformerMenuScene::PlatformerMenuScene(const SceneEntry& entry, const Context& context, Services& services)
-    : Scene(entry), context_(context), services_(services) {
-    Globals& globals = context.globals;
-    globals.gamemaster = AppCode::YRBlia;
-    globals.score = 0;
-    globals.hscore = savedBest(context);
-    globals.lldbid = board;
-    context.GM.tutmode = std::string(context.build.identity.name); // the game-over screen's title
-}
-
-void PlatformerMenuScene::create() {
-    enterScene(context_, SceneKind::menu);
-    context_.log.logEvent("enter_menu");
-    addTitleCard(context_, view());
-    context_.platform.scenes.gotoScene(context_.GM.scngp, {SceneEffect::crossFade, leavingTime});
-}
-
-void PlatformerMenuScene::show(ScenePhase phase) {
-    if (phase != ScenePhase::will)
-        return;
-    services_.ads.showRandomFullscreenAd(AdMode::show);
-    services_.ads.showRandomPopupAd(AdMode::cache);
-}
-
 PlatformerOverScene::PlatformerOverScene(const SceneEntry& entry, const Context& context, Services& services)
     : Scene(entry), context_(context), services_(services), particles_(context.platform.cosmetic) {
     context.globals.hscore = savedBest(context);
+}
+
+int PlatformerOverScene::savedBest(const Context& context) {
+    const auto& stored = context.saveFile.getSaveValue(bestKey(context));
+    return stored.is_number_integer() ? stored.get<int>() : 0;
 }
 
 std::string PlatformerOverScene::bestKey(const Context& context) {

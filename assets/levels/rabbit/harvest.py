@@ -16,7 +16,7 @@ from .tiles import Layer
 STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
 MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
 MOST_STARS = 3
-# Bushes all round a field that does not wrap, so that the camera, which keeps the rabbit in the middle of the screen,
+# Meadow beyond the hedge along each axis that does not wrap, so that the camera, which keeps the rabbit in the middle of the screen,
 # never shows beyond the map: half a screen's width and height at the smallest size that a level is shown at.
 MARGIN = (6, 9)
 
@@ -118,10 +118,10 @@ def _put_meaning(tile_map, cell, meaning):
 
 
 def _surrounded(level):
-    """The level's rows in a meadow beyond a hedge, and how far in they lie."""
-    if "wrapX" in level.properties or "wrapY" in level.properties:
+    """The level's rows in a meadow beyond a hedge along each axis that does not wrap, and how far in they lie."""
+    across, down = (0 if f"wrap{axis}" in level.properties else margin for axis, margin in zip("XY", MARGIN))
+    if not across and not down:
         return level.rows, (0, 0)
-    across, down = MARGIN
     width, height = len(level.rows[0]) + 2 * across, len(level.rows) + 2 * down
 
     def outside(x, y):
@@ -135,9 +135,16 @@ def _surrounded(level):
     return ["".join(row) for row in rows], MARGIN
 
 
+# What keeps the camera from showing beyond the map, by the axes that wrap: no edge is seen across one that does.
+CAMERA_BOUNDS = {(False, False): "consCam", (True, False): "consCamY", (False, True): "consCamX"}
+
+
 def build(level):
     rows, (left, top) = _surrounded(level)
     properties = {"offX": str(left), "offY": str(top)} if left or top else {}
+    wraps = "wrapX" in level.properties, "wrapY" in level.properties
+    if wraps in CAMERA_BOUNDS:
+        properties[CAMERA_BOUNDS[wraps]] = "1"
     tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
                        **(properties | level.properties))
     kind = _kind_of(level)

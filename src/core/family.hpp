@@ -12,6 +12,10 @@
 
 namespace qdl {
 
+class LinkBook;
+struct BuildSwitches;
+struct Links;
+struct Settings;
 struct Sharing;
 
 /// The keys of its own that a monkey game keeps at the top of the save box.
@@ -98,7 +102,10 @@ struct Family {
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
-    bool hasAccounts = true;           ///< false: its builds take the stand-in's account row on the phones too
+    /// Sets the links that its apps hold beyond the shared ones, if they hold any.
+    void (*ownLinks)(Links& links, const BuildSwitches& build, const Settings& settings,
+                     const LinkBook& book) = nullptr;
+    bool hasAccounts = true; ///< false: its builds take the stand-in's account row on the phones too
 
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;

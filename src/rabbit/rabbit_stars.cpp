@@ -26,7 +26,7 @@ constexpr Millis centringTime = 240ms; ///< For each unit of speed.
 constexpr double iconPitch = 32;
 constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
 constexpr double iconScale = 0.9;
-constexpr double litScale = 1;    ///< Where a won star settles, a little larger than one still to win.
+constexpr double litScale = 1; ///< Where a won star settles, a little larger than one still to win.
 constexpr double burstScale = 2;
 constexpr Millis lightingTime = 250ms;
 constexpr Millis fadeTime = 500ms;
@@ -259,16 +259,12 @@ void RabbitStars::addStar() {
     Sprite& icon = *icons_.at(static_cast<std::size_t>(stars - 1));
     icon.setFrame(2);
     icon.alpha = 0.25;
-    play_.timeline.to(handleOf(icon),
-                      {.time = lightingTime,
-                       .alpha = 0.75,
-                       .xScale = burstScale,
-                       .yScale = burstScale,
-                       .onComplete = [this, &icon] {
-                           play_.timeline.to(
-                               handleOf(icon),
+    play_.timeline.to(
+        handleOf(icon),
+        {.time = lightingTime, .alpha = 0.75, .xScale = burstScale, .yScale = burstScale, .onComplete = [this, &icon] {
+             play_.timeline.to(handleOf(icon),
                                {.time = lightingTime, .alpha = 1, .xScale = litScale, .yScale = litScale});
-                       }});
+         }});
 }
 
 void RabbitStars::addShards(int shards, Vec2 at) {

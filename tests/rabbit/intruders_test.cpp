@@ -2,6 +2,7 @@
 #include "rules/harvest/intruders.hpp"
 #include "support/harvest_field.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -152,6 +153,33 @@ TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) 
     for (const auto& [offset, isSeen] :
          {std::pair{Cell{1, -2}, true}, {{2, -2}, false}, {{0, 18}, true}, {{0, 2}, false}, {{0, -4}, false}})
         EXPECT_EQ(AISpotCheck(field.world(), field.intruder(), u, at + offset), isSeen) << offset.x << " " << offset.y;
+}
+
+TEST(HarvestIntruders, AFloaterAndAChaserGoRoundTheMapsEdgeWhereThatWayIsNoLonger) {
+    struct Case {
+        std::string_view trait;
+        int width;
+        int apart; ///< Columns that the rabbit lies left of the intruder.
+        std::optional<Direction> facing;
+        bool chases = false;
+    };
+    for (const auto& [trait, width, apart, facing, chases] :
+         {Case{"FloatApproach", 16, 10, r}, Case{"FloatApproach", 16, 8, r}, Case{"FloatApproach", 16, 7, l},
+          Case{"Chase", 20, 17, {}, true}, Case{"Chase", 20, 4, {}, false}, Case{"Chase", 20, 3, {}, true}}) {
+        SCOPED_TRACE(fmt::format("{} {} of {}", trait, apart, width));
+        Sketch sketch(2, std::string(static_cast<std::size_t>(width), '.'));
+        sketch[0][0] = 'R';
+        sketch[0][static_cast<std::size_t>(apart)] = 't';
+        IntruderField field(sketch);
+        ActionTimer& timer = field.traits().mvTimer;
+        timer = {.cnt = trait == "Chase" ? 4 : 5, .cntRng = 1, .cd = 5}; // Due to act.
+        field.intruder().p.dirFacing = u;
+        field.behave(trait);
+        if (facing)
+            EXPECT_EQ(field.intruder().p.dirFacing, facing);
+        else
+            EXPECT_EQ(field.traits().tabStatus.Movement == MovementStatus::onChase, chases);
+    }
 }
 
 TEST(HarvestIntruders, ACargerWaitsUntilItSeesTheRabbitAndTheLaterWayWins) {

@@ -131,8 +131,8 @@ private:
                               .y = spec_.from.y,
                               .alpha = returningAlpha,
                               .onComplete = landing(icon)};
-        play_.timeline.to(icon, way(time, firstLegDelay(),
-                                    [&timeline = play_.timeline, icon, back] { timeline.to(icon, back); }));
+        play_.timeline.to(
+            icon, way(time, firstLegDelay(), [&timeline = play_.timeline, icon, back] { timeline.to(icon, back); }));
     }
 
     void growAndFly(const Handle<Node>& icon, Millis time) const {

@@ -16,8 +16,8 @@ namespace {
 constexpr int lungeReach = 3;         ///< Cells within which a chaser or a striker leaps.
 constexpr double chargeSpeedUp = 0.8; ///< Of the step time.
 constexpr double restingAnimation = 0.25;
-constexpr int wanderOdds = 4; ///< One step in so many takes an open side way.
-constexpr int frontReach = 5;     ///< Cells ahead of the target within which a dive in front of it lands.
+constexpr int wanderOdds = 4;      ///< One step in so many takes an open side way.
+constexpr int frontReach = 5;      ///< Cells ahead of the target within which a dive in front of it lands.
 constexpr int approachBehind = -2; ///< Cells about the target within which a dive towards it lands.
 constexpr int approachAhead = 3;
 

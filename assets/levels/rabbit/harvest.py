@@ -129,7 +129,8 @@ def _surrounded(level):
 
     def outside(x, y):
         hedge = across - 1 <= x <= width - across and down - 1 <= y <= height - down
-        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge
+        # Where the meadow wraps across, no pond lies at the seam, whose two sides would not meet.
+        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge and (across or 1 < x < width - 2)
         return HEDGE if hedge else WATER if pond else GROUND
 
     rows = [[outside(x, y) for x in range(width)] for y in range(height)]

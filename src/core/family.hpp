@@ -99,6 +99,7 @@ struct Family {
     bool rateBonus = false;         ///< rating the app pays a bonus
     bool showsHelp = true;          ///< the side menu has a help button
     bool offersLanguage = true;     ///< the settings panel has a language button
+    bool boardTakesBanner = false;  ///< leaving the local board takes the banner down
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own

@@ -1,7 +1,7 @@
 """The rabbit apps' interface sheets: logo and titles, edition badges, mode faces, theme cards and the level grid.
 
 "_ui1": 256 x 64 frame 1 the logo, 3 the master app's title; 64 x 64 frames 5 to 7 the editions' badges, 15 a padlock,
-17 to 20 the stars of a result (none to three);
+17 to 20 the stars of a result (none to three), 21 the mark that the name can be written in;
 128 x 64 frame 7 the hint that a row scrolls; 128 x 128 frame 16 the blank card under every face.
 "_ui2": 256 x 64 the modes' titles, by their icon numbers 1, 10, 11 and 12.
 "_ui3": 128 x 128 the modes' faces in menu order (1 to 4), their icons by icon number, and 16 a locked face.
@@ -31,7 +31,7 @@ from .harvester import CARAMEL, SKY, SNOW
 from .sheets import ui_sheet
 
 _TITLES, _CARDS, _BADGES, _HINT = Grid(256, 64), Grid(128, 128), Grid(64, 64), Grid(128, 64)
-_FIRST_EDITION, _NO_STARS = 5, 17
+_FIRST_EDITION, _NO_STARS, _EDIT_MARK = 5, 17, 21
 _WINDOW = rounded(106, 104, 14, y=-2)
 
 
@@ -150,6 +150,7 @@ def _general():
         _HINT.cell(7, badges.swipe_hint()),
         _BADGES.cell(15, treasure.padlock()),
         _BADGES.cells({_NO_STARS + earned: badges.stars(earned) for earned in range(badges.MOST_STARS + 1)}),
+        _BADGES.cell(_EDIT_MARK, badges.edit_mark()),
         _CARDS.cell(16, cards.back()),
     ))
 

@@ -79,11 +79,17 @@ Figure measureFlightGrowth() {
         FlightBot bot(driver, difficulty);
         bot.fly(std::numeric_limits<int>::max(), flightTime + 1 - flown);
         bot.crash();
-        const auto offersRetry = [&driver] { return driver.canTap("retry") || driver.canTap("alert.1"); };
-        if (!driver.runUntil(offersRetry, 60s))
-            throw Error("the flying game's result panel has not offered a new flight");
-        if (!driver.canTap("retry"))
-            driver.tap("alert.1"); // the rate request
+        // The rate request may come over the panel, on its own schedule.
+        const auto offers = [&driver] {
+            return driver.canTap("retry") || driver.canTap("alert.1") || driver.canTap("rate.later");
+        };
+        for (int offer = 0; offer < 3 && !driver.canTap("retry"); ++offer) {
+            if (!driver.runUntil(offers, 60s))
+                throw Error("the flying game's result panel has not offered a new flight");
+            for (const char* request : {"alert.1", "rate.later"})
+                if (driver.canTap(request))
+                    driver.tap(request);
+        }
         driver.tap("retry");
         isWarm = true;
     }

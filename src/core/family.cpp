@@ -1,5 +1,6 @@
 #include "core/family.hpp"
 
+#include "core/gm/links.hpp"
 #include "core/gm/sharing.hpp"
 #include "core/rabbit_modes.hpp"
 #include "core/sheep_modes.hpp"
@@ -108,7 +109,8 @@ constexpr auto families = std::to_array<Family>({
      .progress = &SaveData::ybd,
      .ldb_lldbs = int(sheepModes.size()),
      .network = postingModeBoards(sheepLists),
-     .rateBonus = true},
+     .rateBonus = true,
+     .ownLinks = sheepLinks},
     {.master = TVNxor,
      .apps = rabbitApps,
      .uitheme = UiTheme::TVN,
@@ -124,7 +126,8 @@ constexpr auto families = std::to_array<Family>({
      .progress = &SaveData::tvk,
      .ldb_lldbs = int(rabbitModes.size()),
      .network = sheepLists,
-     .offersLanguage = false}, // It has no language scene, and speaks the device's language.
+     .offersLanguage = false, // It has no language scene, and speaks the device's language.
+     .boardTakesBanner = true},
     {.master = KY,
      .apps = flyingApps,
      .editions = flyingEditions,
@@ -148,7 +151,8 @@ constexpr auto families = std::to_array<Family>({
      .offersLanguage = false, // its texts are English, as in the other monkey games
      .helpText = "Tap to fly over as many obstacles as you can!",
      .rewards = RewardSet::flying,
-     .shareTexts = flyingGameTexts},
+     .shareTexts = flyingGameTexts,
+     .ownLinks = flyingLinks},
     {.master = Kfar,
      .apps = climbingApps,
      .version = "1.1.0",
@@ -188,7 +192,8 @@ constexpr auto families = std::to_array<Family>({
      .textGroup = "KV",
      .imageFolder = "_imgKV/",
      .soundFolder = "_audKV/",
-     .network = {.owner = KV}},
+     .network = {.owner = KV},
+     .ownLinks = lurrakLinks},
 });
 
 /// What the compiler checks of every family's table of modes: one icon a mode, the offered ones first, and `modes`

@@ -12,6 +12,10 @@
 
 namespace qdl {
 
+class LinkBook;
+struct BuildSwitches;
+struct Links;
+struct Settings;
 struct Sharing;
 
 /// The keys of its own that a monkey game keeps at the top of the save box.
@@ -95,10 +99,14 @@ struct Family {
     bool rateBonus = false;         ///< rating the app pays a bonus
     bool showsHelp = true;          ///< the side menu has a help button
     bool offersLanguage = true;     ///< the settings panel has a language button
+    bool boardTakesBanner = false;  ///< leaving the local board takes the banner down
     std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
     RewardSet rewards = RewardSet::usual;
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
-    bool hasAccounts = true;           ///< false: its builds take the stand-in's account row on the phones too
+    /// Sets the links that its apps hold beyond the shared ones, if they hold any.
+    void (*ownLinks)(Links& links, const BuildSwitches& build, const Settings& settings,
+                     const LinkBook& book) = nullptr;
+    bool hasAccounts = true; ///< false: its builds take the stand-in's account row on the phones too
 
     /// The row of `code` in its table; none if it has none.
     [[nodiscard]] const MenuMode* findMode(ModeCode code) const;

@@ -25,6 +25,8 @@ public:
     void chainFollow(const Actor& head, std::optional<Direction> move);
 
 private:
+    void step(Actor& follower, std::optional<Direction> move);
+
     IntruderWorld world_;
     Chain chain_;
 };

@@ -18,9 +18,8 @@ namespace qdl {
 namespace {
 
 constexpr double usualBlockSize = 24;
-constexpr Millis clearTime = 1500ms; ///< From the clear to its overlay.
 
-/// The opening: the camera swoops in on the middle of the field, then draws back to the rabbit.
+/// The opening's close-up of the field, and its way back.
 constexpr double closeUpScale = 2; ///< Screen points for a level point, whatever the block size.
 constexpr Millis closeUpTime = 100ms;
 constexpr Millis drawBackTime = 1000ms;
@@ -38,30 +37,35 @@ void RabbitHarvest::setUp() {
     aimCamera();
 }
 
-/// The camera keeps the map in view across each edge that does not wrap, and within columns 4 to width - 3 where
-/// the map asks for "consCam" or "consCamX".
+/// The camera keeps within what the first of the map's properties "consCam", "consCamX" and "consCamY" asks for:
+/// columns 4 to width - 3 and every row, those columns only, or the rows only. Without any it goes where the rabbit
+/// goes.
 void RabbitHarvest::aimCamera() {
     TileMap& map = play.tileEngine;
     const Properties& properties = map.properties();
     Camera& camera = map.camera();
     camera.setBlockSize(properties.whole("ts").value_or(usualBlockSize));
-    const bool isNarrowed = properties.has("consCam") || properties.has("consCamX");
+    const CellSpan inner{4, map.width() - 3};
+    const CellSpan rows{1, map.height()};
     CameraBounds bounds;
-    if (!map.grid().wrapsX)
-        bounds.columns = isNarrowed ? CellSpan{4, map.width() - 3} : CellSpan{1, map.width()};
-    if (!map.grid().wrapsY)
-        bounds.rows = CellSpan{1, map.height()};
+    if (properties.has("consCam"))
+        bounds = {.columns = inner, .rows = rows};
+    else if (properties.has("consCamX"))
+        bounds.columns = inner;
+    else if (properties.has("consCamY"))
+        bounds.rows = rows;
     camera.constrain(bounds);
-    // Frozen behind the tutorial layer, the camera swoops in only when that closes.
     camera.placeAt(map.grid().levelSize() / 2);
-    camera.zoomTo(closeUpScale / camera.scale(), closeUpTime, Easing::outQuad);
 }
 
-/// Once the close-up has been seen: the camera draws back to the rabbit, whom it then follows.
+/// When the tutorial layer closes, the camera swoops in on the middle of the field, then draws back to the rabbit,
+/// whom it then follows.
 void RabbitHarvest::onResume() {
     if (hasOpened_ || !play.isWaiting())
         return;
     hasOpened_ = true;
+    Camera& camera = play.tileEngine.camera();
+    camera.zoomTo(closeUpScale / camera.scale(), closeUpTime, Easing::outQuad);
     play.timeline.after(*this, closeUpTime, [this] {
         Camera& camera = play.tileEngine.camera();
         camera.zoomTo(1, drawBackTime, Easing::outQuad);
@@ -101,7 +105,11 @@ void RabbitHarvest::clearLevel() {
     if (play.crash.lightning)
         play.crash.lightning->remove();
     Actor& rabbit = play.player();
-    rabbit.cancelMove();
+    // Out of sight it is inside a warp, whose end alone shows it again: it comes out there at once.
+    if (rabbit.isVisible)
+        rabbit.cancelMove();
+    else
+        rabbit.finishMove();
     for (const auto& intruder : play.pool.hostile)
         intruder->cancelMove();
     objAnimate(rabbit, harvest_.victory(rabbit.shownFacing()), Animate::force);
@@ -113,7 +121,8 @@ void RabbitHarvest::clearLevel() {
     progress.tlvunlk.set(mode, level, 1);
     progress.tlvunlk.set(mode, level + 1, 1);
     play.context.saveBox.save();
-    play.timeline.after(*this, clearTime, [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+    play.timeline.after(*this, overlayTime,
+                        [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
 }
 
 void RabbitHarvest::onStarCrop(const TileResult& crop) {

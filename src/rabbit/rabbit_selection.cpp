@@ -14,8 +14,7 @@
 namespace qdl {
 namespace {
 
-constexpr int modesToCome = 2;  ///< locked cards after the modes
-constexpr int themesToCome = 1; ///< the same after the themes
+constexpr int themesToCome = 1; ///< locked cards after the themes
 
 } // namespace
 
@@ -41,8 +40,10 @@ void RabbitSelection::buildModeOverlay() {
     });
     for (const ModeCode code : std::span(context_.build.family().modes).first(context_.GM.ldb_lldbs))
         addModeCard(menuMode(context_.build.family(), code));
-    for (int count = 0; count < modesToCome; ++count)
-        modeOverlay_->addCard(picture::unknownModeCard)->addLock();
+    // The announced modes follow in their places, locked, showing what they will be.
+    for (const MenuMode& mode : context_.build.family().modeTable)
+        if (!mode.isOffered)
+            modeOverlay_->addCard(picture::modeCard(mode.tModeIcon))->addLock();
 }
 
 /// A free mode that is still locked carries no price, and opens with the first tap.

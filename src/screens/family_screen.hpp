@@ -7,7 +7,7 @@ namespace qdl {
 class Services;
 struct Context;
 
-/// What the menus, the game-over screens and the leaderboards of the sheep and the rabbit share.
+/// What the menus, the game-over screens and the leaderboards of the families share: the save when they end.
 class FamilyScreen : public Scene {
 public:
     /// Saves the box.

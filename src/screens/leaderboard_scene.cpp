@@ -50,6 +50,12 @@ void LeaderboardScene::create() {
         {.name = "back", .at = layout.back, .shortcuts = {.back = true}, .touchEnded = [this] { goToMenu(context_); }});
 }
 
+void LeaderboardScene::destroy() {
+    FamilyScreen::destroy();
+    if (context_.build.family().boardTakesBanner)
+        services_.ads.removeBannerAd();
+}
+
 void LeaderboardScene::addLocalBoard(const BoardLayout& layout) {
     list_ = view()->make<Group>();
     fillList();

@@ -25,6 +25,7 @@ public:
         : FamilyScreen(entry, context, services) {}
 
     void create() override;
+    void destroy() override;
 
 private:
     void addLocalBoard(const BoardLayout& layout);

@@ -3,21 +3,14 @@
 #include "core/mode_table.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/maps/map_paths.hpp"
+#include "framework/maps/level_request.hpp"
 
 namespace qdl {
 
 void chooseLevel(const Context& context, int level, const MenuMode& mode) {
-    GameModel& GM = context.GM;
     const LevelLayout& layout = mode.tLevelLayout;
     const int theme = layout.themeOf(level);
-    context.globals.tileSet = {theme, theme, theme};
-    GM.indexMap = layout.placeInTheme(level);
-    GM.indexLevel = level;
-    GM.indexTheme = theme;
-    GM.MapType = mode.tModeMapType;
-    setMap(context, context.build.APP_MASTER, mode.code, GM.MapType);
-    GM.playRequest = levelRequest(context, mode.code);
+    handOver(context, mode, levelRequest(context, mode, level, layout.placeInTheme(level), {theme, theme, theme}));
 }
 
 void gotoGame(const Context& context) {

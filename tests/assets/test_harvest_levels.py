@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
 from baker.job import Refused
 from levels.rabbit import harvest, tiles
 from levels.rabbit.tiles import Layer
-from levels.tmx import MapObject
+from levels.tmx import TILE, MapObject
 
 
 def inside(x, y):
@@ -19,7 +19,8 @@ def inside(x, y):
 
 # Level 2 has a wall in its middle around (5, 5), crops at (3, 3), an intruder at (5, 8) and the rabbit at (6, 12).
 FAULTS = (
-    ("a gap in the border", [(Layer.COLLISION, inside(1, 5), 0), (Layer.COLLISION, inside(0, 5), 0)]),
+    # Through the level's own hedge, the ring round it, and any pond of the meadow beyond.
+    ("a gap in the border", [(Layer.COLLISION, inside(x, 5), 0) for x in (1, 0, -1)]),
     ("one start", [(Layer.ASSIGN_U, inside(2, 2), tiles.RABBIT_START)]),
     ("cannot reach", [(Layer.COLLISION, cell, tiles.ROCK) for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4))]),
     ("sub-level 5", [(Layer.ASSIGN_S, inside(5, 8), tiles.SUB_PAIRS[5])]),
@@ -49,6 +50,7 @@ class HarvestLevelsTest(unittest.TestCase):
         self.assertRaisesRegex(Refused, "three stars", harvest.check, self.tile_map)
 
     def test_a_warp_reaches_behind_walls(self):
+        self.tile_map.objects.clear()  # The walls would shut in the star in the corner too.
         for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4)):
             self.tile_map.put(Layer.COLLISION, cell, tiles.ROCK)
             self.tile_map.put(Layer.COLLECTABLE, cell, 0)
@@ -61,3 +63,15 @@ class HarvestLevelsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+    def test_a_still_star_out_of_reach_is_refused(self):
+        for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4), inside(3, 3)):
+            self.tile_map.put(Layer.COLLECTABLE, cell, 0)
+        for cell in (inside(2, 3), inside(4, 3), inside(3, 2), inside(3, 4)):
+            self.tile_map.put(Layer.COLLISION, cell, tiles.ROCK)
+        x, y = inside(3, 3)
+        walled_in = MapObject("starPiece", (x - 1) * TILE, y * TILE, dict(harvest.MOTION_DEFAULTS))
+        self.tile_map.objects.append(walled_in)
+        self.assertRaisesRegex(Refused, "star that the rabbit cannot reach", harvest.check, self.tile_map)
+        walled_in.properties["mvPtn"] = "sway"  # One that moves may come out.
+        harvest.check(self.tile_map)

@@ -43,6 +43,29 @@ TEST_P(PlayLayout, NoTextOfTheOpeningOverlapsAnotherOrLeavesTheScreen) {
     }
 }
 
+// The swipe gesture stands beside the player on a wide screen and below it on an upright one, and an upright
+// screen, with no readouts beside the start prompt, gives the prompt room to be read.
+TEST(StartPrompt, ItAndItsGestureFitScreensOfEveryShape) {
+    struct Shape {
+        const char* app;
+        ModeCode mode;
+        Vec2 window;
+    };
+    for (const auto& [app, mode, window] :
+         {Shape{"Ydov", ModeCode::Ydov, {960, 640}}, Shape{"Tbak", ModeCode::Tbak, {480, 720}},
+          Shape{"Tbak", ModeCode::Tbak, {390, 844}}}) {
+        drive::Driver driver({.app = app, .size = window, .language = "en"});
+        const Play& play = startGame(driver, {.mode = mode});
+        ASSERT_TRUE(driver.runUntil([&] { return !play.gpState.cameraMoving; }, 20s));
+        driver.wait(1s);
+        const Rect screen = play.screen.visible();
+        const Rect gesture = play.hudTexts.imgStart->contentBounds();
+        EXPECT_EQ(screen.united(gesture), screen) << app << " at " << window.x << " wide";
+        EXPECT_GT(play.hudTexts.textStart->contentBounds().width(), screen.width() / 2)
+            << app << " at " << window.x << " wide";
+    }
+}
+
 TEST(ReadoutPlates, HoldTheirNumberWhateverItsLengthAndGoWithIt) {
     drive::Driver driver({.size = Vec2{960, 640}});
     const Play& play = startGame(driver, {.mode = ModeCode::Ypol});

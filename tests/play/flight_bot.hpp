@@ -3,11 +3,13 @@
 #include "drive/driver.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace qdl {
 
-/// Flies the flying game by what the driver shows: the monkey, the columns and the score. It foresees the fall a
-/// few dozen frames ahead, as a player's eye does, and taps before the monkey would sink into a column or the ground.
+/// Flies the flying game by what the driver shows: the monkey, the columns in sight and the score. Like a player who
+/// knows the feel of a tap, it foresees the monkey's path frame by frame, and looks among the ways of tapping for one
+/// that passes every column it sees; the world must be one whose ground lies 64 points high, as the first's does.
 class FlightBot {
 public:
     /// Of the difficulty chosen in the menu, 1 to 4; the play scene must be shown, before the first tap.
@@ -21,18 +23,14 @@ public:
     std::optional<int> score() const;
 
 private:
-    struct Sight {
-        double y; ///< the monkey's middle
-        double x;
-        double below; ///< the ground, or the lower column's top where the monkey will be over it
-    };
+    /// One frame's tap or none, from now on.
+    using Plan = std::vector<bool>;
 
-    bool mustTap(double y, double speed) const;
+    Plan planFrom(double y, double speed);
 
     drive::Driver& driver_;
     double gravity_; ///< points a frame, each frame
-    double groundY_ = 0;
-    std::optional<double> lastY_;
+    Plan plan_;
 };
 
 } // namespace qdl

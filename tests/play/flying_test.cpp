@@ -1,5 +1,7 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
+#include "framework/context.hpp"
+#include "framework/game_flow.hpp"
 #include "play/flight_bot.hpp"
 #include "play/recordings.hpp"
 
@@ -141,6 +143,34 @@ INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
                              return std::string(info.param.bySuspend ? "Suspend" : "Pause") +
                                     (info.param.button == "rst" ? "ThenRestart" : "ThenMenu");
                          });
+
+// The pause menu's ways out end the pause themselves; the scene's own end must too, whatever else leaves it: here a
+// way to the menu taken while the countdown after Resume still runs.
+TEST_F(FlyingTest, APauseStillPendingWhenTheFlightEndsLeavesTheNextFlightHearingTaps) {
+    FlyingGame game(data.path());
+    game.app.tap("random");
+    game.app.until("enter_gp");
+    game.app.wait(1500ms);
+    FlightBot bot(game.app, 1);
+    game.app.tap({160, 300});
+    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    game.app.tap("pas");
+    game.app.wait(500ms);
+    game.app.tap("rsm");
+    game.app.wait(1000ms);
+    ASSERT_TRUE(game.app.shows("2")) << "the countdown runs";
+    goToMenu(game.app.context());
+    game.app.until("enter_menu");
+    game.app.wait(1500ms);
+    game.waveAway();
+    game.app.tap("random");
+    game.app.until("enter_gp");
+    game.app.wait(1500ms);
+    const double resting = game.app.objects("monkey").front().box.centre().y;
+    game.app.tap({160, 300});
+    game.app.frames(8);
+    EXPECT_LT(game.app.objects("monkey").front().box.centre().y, resting - 20) << "the tap threw the monkey up";
+}
 
 TEST_F(FlyingTest, ANameOver16BytesCanBeWornDownAndTheLastOneTakenComesBack) {
     {

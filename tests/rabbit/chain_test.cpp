@@ -22,6 +22,7 @@ struct ChainField : HarvestField {
 
 TEST(RabbitChain, EachFollowerRepeatsTheStepThatTheRabbitSetOffOnAsManyStepsBefore) {
     ChainField field;
+    field.record(field.follower(3)) = {}; // As if it had not come as an intruder.
     RabbitChain chain(field.play, field.harvest.intruderWorld());
     Actor& rabbit = field.rabbit();
     const std::array<std::pair<Cell, Direction>, 4> steps{{{{5, 4}, r}, {{6, 4}, u}, {{6, 3}, r}, {{7, 3}, d}}};
@@ -36,8 +37,10 @@ TEST(RabbitChain, EachFollowerRepeatsTheStepThatTheRabbitSetOffOnAsManyStepsBefo
         EXPECT_EQ(follower.cell(), cell) << place;
         EXPECT_EQ(follower.p.trailCell, cell) << place;
         EXPECT_EQ(follower.p.dirFacing, way) << place;
-        EXPECT_TRUE(follower.isMoving()) << place;
     }
+    field.driver.frames(2);
+    for (int place = 1; place <= 3; ++place) // A step takes its time, even a newcomer's.
+        EXPECT_TRUE(field.follower(place).isMoving()) << place;
 }
 
 TEST(RabbitChain, BreaksUpWhereItStandsOnceTheRabbitIsHit) {

@@ -124,6 +124,14 @@ TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
     }
 }
 
+TEST(Harvest, ARabbitInsideAWarpWhenTheLastCropGoesComesOutAtTheOtherEnd) {
+    HarvestField field({"##########", "#RS1#2.c.#", "##########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
+    EXPECT_TRUE(field.rabbit().isVisible);
+    EXPECT_EQ(field.rabbit().cell(), field.find('2'));
+}
+
 TEST(Harvest, AnArrowTurnsTheRabbitItsWay) {
     HarvestField field({
         "#####",
@@ -148,6 +156,17 @@ TEST(Harvest, ASpringThrowsTheRabbitOverTheNextCellOrLetsItWalkOnWhereItCannotLa
     }
 }
 
+TEST(Harvest, ASpringThatCouldThrowTheRabbitNowhereThrowsItTheWayOfTheNextSwipe) {
+    HarvestField field({"#####", "##z##", "#####", "#Rj##", "#####"});
+    field.swipe(Swipe::right);
+    field.driver.wait(1s); // Against the hedge, on the spring.
+    ASSERT_EQ(field.rabbit().cell(), field.find('j'));
+    field.swipe(Swipe::up);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    EXPECT_EQ(field.rabbit().cell(), field.find('z'));
+    EXPECT_EQ(field.cropsLeft(), -1);
+}
+
 TEST(Harvest, AnIntruderThatReachesTheRabbitEndsTheRunAndTheCropsLeftAreItsScore) {
     HarvestField field({
         "########",
@@ -170,6 +189,16 @@ TEST(Harvest, APoisonTileEndsTheRunWithTheRabbitInItsHitPose) {
     EXPECT_EQ(field.rabbit().cell(), field.find('P'));
     EXPECT_EQ(field.rabbit().sequence(), "hit");
     EXPECT_EQ(field.play.globals.score, 1);
+}
+
+TEST(Harvest, ASuspendAfterADeathPausesNothingAndTheOverlayStillComes) {
+    HarvestField field({"########", "#R....o#", "#cccc###", "########"});
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 6s));
+    field.driver.suspend();
+    field.driver.resume();
+    field.driver.wait(1.6s);
+    EXPECT_FALSE(field.play.GM.pausing);
+    EXPECT_TRUE(field.driver.canTap("retry"));
 }
 
 TEST(Harvest, APunchKnocksOutTheIntruderInsteadOfTheRabbit) {
@@ -233,6 +262,14 @@ TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     const FamilyProgress& saved = field.play.context.saveBox.progress();
     EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+}
+
+TEST(HarvestStars, ALevelWithFourStarsIsWorthThree) {
+    HarvestField field({"#########", "#R****.c#", "#########"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
+    EXPECT_EQ(field.play.gpState.curStar, 3);
+    EXPECT_EQ(field.play.context.saveBox.progress().tlvstars.get(ModeCode::Tbak, 1), 3);
 }
 
 TEST(HarvestStars, AGroupEatenInOneRunLeavesAStarOnItsFarHead) {

@@ -31,6 +31,18 @@ TEST_F(Menu, ALevelNumberNamesItsThemeAndItsMap) {
     }
 }
 
+TEST_F(Menu, ThePlayRequestNamesTheMapAndThemeThatTheHandOverFieldsName) {
+    start({.app = "YRBlia"});
+    GM().indexBaseMap = 3; // a combined level starts from the base map of its last game
+    for (const auto& [mode, level] : {std::pair{ModeCode::Ydov, 70}, std::pair{ModeCode::Ypol, 130}}) {
+        setLevel(context(), level, menuMode(context().build.family(), mode));
+        const PlayRequest& request = GM().playRequest;
+        EXPECT_EQ(request.map, GM().mapPath + GM().mapNext) << spelling(mode);
+        EXPECT_EQ(std::tuple(request.mode, request.level, request.levelInTheme, request.tileSet),
+                  std::tuple(mode, GM().indexLevel, GM().indexMap, globals().tileSet));
+    }
+}
+
 TEST_F(Menu, TheFirstLevelIsFreeAndCountedOnce) {
     start();
     tapAll({"play", "back", "play", "theme.1", "level.1"});

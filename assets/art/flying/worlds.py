@@ -18,6 +18,11 @@ from . import landscape as land
 BASE, COLUMN = Grid(448, 512), Grid(64, 512)
 LOW, TALL = Grid(512, 64), Grid(512, 128)
 BASE_CENTRE = 210  # content y of the base picture's middle
+SHEET_GAP = 1  # points
+
+
+def _is_ground(height, anchored):
+    return height == 0 and not anchored
 
 
 def A(cell):
@@ -41,7 +46,11 @@ class World:
         return BASE.cell(1, land.sky(512, self.sky), self.heavens()) + COLUMN.cell(8, self.column())
 
     def bands(self):
-        return "".join(grid.cell(cell, paint(half)) for (grid, cell, half), _, _, _, paint in self.strips)
+        """Each strip but the ground keeps its lowest point clear, so that the strip under it in the sheet, drawn
+        smoothly, does not pick up a line of its edge. The ground's foot meets its own mirror image on tall screens."""
+        return "".join(grid.cell(cell, paint(half) if _is_ground(height, anchored) else
+                                 clipped(rounded(512, 2 * half - SHEET_GAP, 0, y=-SHEET_GAP / 2), paint(half)))
+                       for (grid, cell, half), height, anchored, _, paint in self.strips)
 
     def scene(self, top):
         """The world as the game shows it, in content points: the base, the strips behind, then those in front."""

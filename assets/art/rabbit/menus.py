@@ -1,7 +1,7 @@
 """The rabbit apps' interface sheets: logo and titles, edition badges, mode faces, theme cards and the level grid.
 
 "_ui1": 256 x 64 frame 1 the logo, 3 the master app's title; 64 x 64 frames 5 to 7 the editions' badges, 15 a padlock,
-17 to 20 the stars of a result (none to three);
+17 to 20 the stars of a result (none to three), 21 the mark that the name can be written in;
 128 x 64 frame 7 the hint that a row scrolls; 128 x 128 frame 16 the blank card under every face.
 "_ui2": 256 x 64 the modes' titles, by their icon numbers 1, 10, 11 and 12.
 "_ui3": 128 x 128 the modes' faces in menu order (1 to 4), their icons by icon number, and 16 a locked face.
@@ -13,8 +13,10 @@ each land.
 
 from dataclasses import dataclass
 
+from ..characters.bomb import bomb
 from ..interface import badges, cards, scenery, treasure
 from ..interface.lettering import small_print, word
+from ..interface.pictograms import trophy
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, WOOL, Tone
 from ..kit.shapes import ground_shadow, mass, rounded, sparkle
 from ..kit.sheet import Grid
@@ -29,8 +31,34 @@ from .harvester import CARAMEL, SKY, SNOW
 from .sheets import ui_sheet
 
 _TITLES, _CARDS, _BADGES, _HINT = Grid(256, 64), Grid(128, 128), Grid(64, 64), Grid(128, 64)
-_FIRST_EDITION, _NO_STARS = 5, 17
+_FIRST_EDITION, _NO_STARS, _EDIT_MARK = 5, 17, 21
 _WINDOW = rounded(106, 104, 14, y=-2)
+
+
+def _drift_face():
+    """The rabbit peeps over a snow drift beside a snowy pine, as flakes come down."""
+    snow = Tone("#ffffff", "#eef4ff", "#c3d0ee")
+    drift = mass("M-54 50V38Q-40 20-18 26Q-2 14 18 24Q40 16 54 32V50Z", snow,
+                 path("M-30 36Q-20 31-8 35M12 33Q24 28 36 33", **stroke(snow.shadow, 1.6)), depth=3.5)
+    flakes = "".join(sparkle(x, y, size) for x, y, size in ((-36, -24, 4.5), (34, -26, 5.5), (-12, -14, 3),
+                                                            (42, 2, 3.5), (-44, 0, 3)))
+    peeping = at(6, 34, at(0, -23, harvester.rabbit(SKY, harvester.CHEER[1])), scale=1.05)
+    return (at(0, 6, scenery.SNOW.draw()), at(-34, 14, SNOWFIELD.tree, scale=0.55), peeping, drift, flakes)
+
+
+def _fuse_face():
+    """A bomb with its fuse alight, and the rabbit beside it, cheering."""
+    return (at(0, 6, scenery.DESERT.draw()), ground_shadow(-22, 34, 17, 4), ground_shadow(22, 34, 16, 3.5),
+            at(-22, 33, at(0, -23, harvester.rabbit(CARAMEL, harvester.CHEER[0])), scale=1.0),
+            at(22, 15, bomb(flicker=1), scale=0.95))
+
+
+def _podium_face():
+    """The champion of the ring on a candy podium, holding the cup up beside its ears."""
+    podium = mass(rounded(50, 14, 4, y=41), PINK, depth=2.5) + mass(rounded(34, 6, 2.5, y=32), WOOL, depth=1.5)
+    champion = at(-6, 37, at(0, -23, harvester.rabbit(SNOW, harvester.CHEER[1])), scale=0.95)
+    return (at(0, 6, scenery.SWEETS.draw()), podium, champion, at(24, 0, trophy(), scale=1.25, turn=12),
+            sparkle(-34, -22, 5), sparkle(38, -26, 4.5), sparkle(40, 14, 3))
 
 
 @dataclass(frozen=True)
@@ -39,12 +67,13 @@ class Mode:
     tone: Tone
     icon: int  # Its frame among the titles and icons.
     land: scenery.Land
+    scene: object = None  # What its face shows, in a window of about 106 points.
 
 
 HARVEST = Mode("Harvest", ORANGE, 1, scenery.MEADOW)
 # Announced, and not yet to be played.
-ANNOUNCED = (Mode("Hixen", TEAL, 10, scenery.SNOW), Mode("Bomber", RED, 11, scenery.DESERT),
-             Mode("Areana", VIOLET, 12, scenery.SWEETS))
+ANNOUNCED = (Mode("Hixen", TEAL, 10, scenery.SNOW, _drift_face), Mode("Bomber", RED, 11, scenery.DESERT, _fuse_face),
+             Mode("Areana", VIOLET, 12, scenery.SWEETS, _podium_face))
 MODES = (HARVEST, *ANNOUNCED)
 # The lands in the order of the themes, with the tiles that stand in them.
 LANDS = ((scenery.MEADOW, MEADOW), (scenery.DESERT, DESERT), (scenery.SNOW, SNOWFIELD), (scenery.SWEETS, SWEETS))
@@ -70,7 +99,7 @@ def _master_title():
 
 
 def _mode_title(mode):
-    mascot_of = mascot() if mode is HARVEST else at(0, 0, cards.locked_face(), scale=0.45)
+    mascot_of = mascot() if mode is HARVEST else at(0, 0, _face(*mode.scene()), scale=0.45)
     return at(-30, 0, word(mode.name, mode.tone, height=27, width=146)) + at(84, 0, mascot_of)
 
 
@@ -87,11 +116,7 @@ def _field_face():
 
 
 def _mode_face(mode):
-    if mode is HARVEST:
-        content = _field_face()
-    else:
-        content = _face(at(0, 6, mode.land.draw()), at(0, -6, word("?", WOOL, height=30, halo=None)),
-                        sparkle(-33, -28, 6), sparkle(34, -12, 4.5))
+    content = _field_face() if mode is HARVEST else _face(*mode.scene())
     return content + at(0, -42, word(mode.name, mode.tone, height=16, width=100))
 
 
@@ -125,6 +150,7 @@ def _general():
         _HINT.cell(7, badges.swipe_hint()),
         _BADGES.cell(15, treasure.padlock()),
         _BADGES.cells({_NO_STARS + earned: badges.stars(earned) for earned in range(badges.MOST_STARS + 1)}),
+        _BADGES.cell(_EDIT_MARK, badges.edit_mark()),
         _CARDS.cell(16, cards.back()),
     ))
 

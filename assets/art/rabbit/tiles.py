@@ -53,7 +53,7 @@ def _crops(theme):
 
 
 def _planted(theme, variant, crop):
-    return items.furrow(theme.ground.earth, variant) + at(0, -2, crop, scale=0.92)
+    return items.furrow(theme.ground.earth, variant) + at(0, -1, crop, scale=0.84)
 
 
 def _bridge(theme, rule):

@@ -8,7 +8,7 @@ from functools import partial
 from baker.job import Refused
 
 from ..joins import CORNERS, SIDES, area_join, step
-from ..tmx import MapObject, TileMap, map_job
+from ..tmx import TILE, MapObject, TileMap, map_job
 from . import sketch, tiles
 from .sketch import CROP, GROUND, HEDGE, LUSH, START, WATER
 from .tiles import Layer
@@ -16,9 +16,12 @@ from .tiles import Layer
 STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
 MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
 MOST_STARS = 3
-# Bushes all round a field that does not wrap, so that the camera, which keeps the rabbit in the middle of the screen,
-# never shows beyond the map: half a screen's width and height at the smallest size that a level is shown at.
-MARGIN = (6, 9)
+# Meadow beyond the hedge along each axis that does not wrap. The camera keeps the rabbit in the middle of the screen,
+# but stops at the map's edges (see CAMERA_BOUNDS). Across, half a portrait screen's width at the smallest cell size,
+# so that the rabbit stays in the middle. Down, less than half a phone's height, so that near the top or the bottom of
+# its field the rabbit sees more of the field than of the meadow beyond; yet a screen three times as tall as it is wide
+# still ends within the map.
+MARGIN = (6, 6)
 
 
 def _joined(kinds, rows, cell, kind):
@@ -118,26 +121,34 @@ def _put_meaning(tile_map, cell, meaning):
 
 
 def _surrounded(level):
-    """The level's rows in a meadow beyond a hedge, and how far in they lie."""
-    if "wrapX" in level.properties or "wrapY" in level.properties:
+    """The level's rows in a meadow beyond a hedge along each axis that does not wrap, and how far in they lie."""
+    across, down = (0 if f"wrap{axis}" in level.properties else margin for axis, margin in zip("XY", MARGIN))
+    if not across and not down:
         return level.rows, (0, 0)
-    across, down = MARGIN
     width, height = len(level.rows[0]) + 2 * across, len(level.rows) + 2 * down
 
     def outside(x, y):
         hedge = across - 1 <= x <= width - across and down - 1 <= y <= height - down
-        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge
+        # Where the meadow wraps across, no pond lies at the seam, whose two sides would not meet.
+        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge and (across or 1 < x < width - 2)
         return HEDGE if hedge else WATER if pond else GROUND
 
     rows = [[outside(x, y) for x in range(width)] for y in range(height)]
     for y, row in enumerate(level.rows, down):
         rows[y][across:across + len(row)] = row
-    return ["".join(row) for row in rows], MARGIN
+    return ["".join(row) for row in rows], (across, down)
+
+
+# What keeps the camera from showing beyond the map, by the axes that wrap: no edge is seen across one that does.
+CAMERA_BOUNDS = {(False, False): "consCam", (True, False): "consCamY", (False, True): "consCamX"}
 
 
 def build(level):
     rows, (left, top) = _surrounded(level)
     properties = {"offX": str(left), "offY": str(top)} if left or top else {}
+    wraps = "wrapX" in level.properties, "wrapY" in level.properties
+    if wraps in CAMERA_BOUNDS:
+        properties[CAMERA_BOUNDS[wraps]] = "1"
     tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
                        **(properties | level.properties))
     kind = _kind_of(level)
@@ -161,7 +172,7 @@ def build(level):
                     raise Refused(f"level {level.number}: nothing says what '{character}' is")
                 _put_meaning(tile_map, cell, meaning)
     for name, (x, y), motion in level.stars:
-        tile_map.objects.append(MapObject(name, (x + left - 1) * 42, (y + top) * 42, MOTION_DEFAULTS | motion))
+        tile_map.objects.append(MapObject(name, (x + left - 1) * TILE, (y + top) * TILE, MOTION_DEFAULTS | motion))
     return tile_map
 
 
@@ -191,6 +202,7 @@ def check(tile_map):
     _check_border(tile_map, reached)
     unreachable = crops - reached
     require(not unreachable, f"a crop that the rabbit cannot reach at {min(unreachable, default=None)}")
+    _check_stars_reached(tile_map, reached)
 
 
 def require(holds, rule):
@@ -249,6 +261,14 @@ def _check_stars(tile_map):
     require(shares <= 20 * MOST_STARS, "more than three stars' worth of stars")
     for placed in tile_map.objects:
         require(set(MOTION_DEFAULTS) <= set(placed.properties), f"a star without its motion at {placed.x, placed.y}")
+
+
+def _check_stars_reached(tile_map, reached):
+    """A star that stands still must stand where the rabbit can go, or the level can never give all its stars."""
+    for placed in tile_map.objects:
+        if placed.properties["mvPtn"] == "none":
+            cell = (placed.x // TILE + 1, placed.y // TILE)
+            require(cell in reached, f"a star that the rabbit cannot reach at {cell}")
 
 
 def _lets_through(tile_map, cell, way):

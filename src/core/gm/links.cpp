@@ -1,6 +1,7 @@
 #include "core/gm/links.hpp"
 
 #include "core/build_switches.hpp"
+#include "core/family.hpp"
 #include "core/gm/link_book.hpp"
 
 namespace qdl {
@@ -68,16 +69,23 @@ Links makeLinks(const BuildSwitches& build, const Settings& settings, Language d
     };
     for (std::size_t frame = 0; frame < iconForms.size(); ++frame)
         links.lnk_adIC.at(frame) = book.link(Links::lnk_adICord.at(frame), iconForms.at(frame));
-    if (build.APP_MASTER == YRBlia) {
-        links.lnk_fb = settings.links.sheepSocial;
-        links.lnk_plus = sheepEditionLinks(build, book);
-    } else if (build.APP_MASTER == KY) {
-        links.lnk_vid = book.link(KY, secondTrailer);
-        links.lnk_plus = {links.storeLink(KYP)};
-    } else if (build.APP_MASTER == KV) {
-        links.lnk_vid = links.lnk_trl;
-    }
+    if (const auto addOwnLinks = build.family().ownLinks)
+        addOwnLinks(links, build, settings, book);
     return links;
+}
+
+void sheepLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book) {
+    links.lnk_fb = settings.links.sheepSocial;
+    links.lnk_plus = sheepEditionLinks(build, book);
+}
+
+void flyingLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& book) {
+    links.lnk_vid = book.link(KY, secondTrailer);
+    links.lnk_plus = {links.storeLink(KYP)};
+}
+
+void lurrakLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& /*book*/) {
+    links.lnk_vid = links.lnk_trl;
 }
 
 } // namespace qdl

@@ -3,37 +3,48 @@
 #include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "framework/maps/map_paths.hpp"
+#include "framework/maps/level_request.hpp"
 #include "framework/ui/button.hpp"
+#include "framework/ui/panel_frame.hpp"
 #include "framework/ui/theme.hpp"
 #include "framework/util/text_format.hpp"
 
 namespace qdl {
 namespace {
 
+// On the frame, about its centre.
 constexpr double starPitch = 96;
-constexpr double rowDrop = 128; ///< from the centre of the screen to the buttons
 constexpr double buttonPitch = 88;
-constexpr Vec2 shareOffset{76, 64}; ///< in from the right edge, and down from the row or the top edge
-constexpr double leastBottomMargin = 44;
+constexpr double frameHalfHeight = 160;
+
+/// The rows on the frame. A landscape screen has no room beside or below the frame, so Share stands on it there,
+/// under the other buttons.
+struct Rows {
+    double stars;
+    double buttons;
+};
+constexpr Rows roomyRows{-28, 88};
+constexpr Rows rowsOverShare{-44, 40};
+constexpr double shareRow = 106;
+constexpr double shareOnFrameScale = 0.8;
+
+constexpr Vec2 shareOffset{76, 40}; ///< in from the right edge, and down from the frame
+constexpr double leastBottomMargin = 30;
 constexpr Millis themeEndFade = 250ms;
 
-/// A run of next levels ends after every `nThemeLevels`-th map, and at the last map of the theme.
-bool endsTheRun(const Context& context) {
+/// A run of next levels of `mode` ends after every `nThemeLevels`-th map, and at the last map of the theme.
+bool endsTheRun(const Context& context, const MenuMode& mode) {
     const GameModel& GM = context.GM;
-    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
-    const bool isLastOfTheme = !mode || GM.indexMap >= mode->tLevelLayout.shownPerTheme();
+    const bool isLastOfTheme = GM.indexMap >= mode.tLevelLayout.shownPerTheme();
     return GM.nThemeLevels <= 0 || GM.indexMap % GM.nThemeLevels == 0 || isLastOfTheme;
 }
 
 void playNextLevel(const Context& context) {
-    GameModel& GM = context.GM;
-    if (endsTheRun(context))
+    const GameModel& GM = context.GM;
+    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
+    if (!mode || endsTheRun(context, *mode))
         return goToMenu(context, themeEndFade);
-    ++GM.indexMap;
-    ++GM.indexLevel;
-    setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
-    GM.playRequest = levelRequest(context, context.globals.gamemode);
+    handOver(context, *mode, levelRequest(context, *mode, GM.indexLevel + 1, GM.indexMap + 1, context.globals.tileSet));
     restartGame(context);
 }
 
@@ -43,21 +54,24 @@ void shareScore(const Context& context, const Handle<Group>& layer) {
     context.framework.share.openPanel(layer, replaceText(pattern, "SCORE", std::to_string(context.globals.score)));
 }
 
-void addStars(const Context& context, const Handle<Group>& layer, int won) {
+void addStars(const Context& context, const Handle<Group>& frame, int won, double row) {
     for (int index = 0; index < FamilyProgress::mostStars; ++index)
-        genImageQDL(context, layer, index < won ? theme::star : theme::emptyStar,
-                    {.at = context.platform.screen.centre() + Vec2{starPitch * (index - 1), 0}});
+        genImageQDL(context, frame, index < won ? theme::star : theme::emptyStar,
+                    {.at = {starPitch * (index - 1), row}});
 }
 
 } // namespace
 
-void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar) {
+void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar, LevelEnd end) {
     const Screen& screen = context.platform.screen;
     const auto layer = genModalLayer(context, parent);
-    const double rowY = std::min(screen.DCY + rowDrop, screen.DB - leastBottomMargin);
+    const auto frame = genPanelFrame(context, layer, screen.centre());
+    genPanelTitle(context, frame, context.texts.get("GamePlay", end == LevelEnd::cleared ? "cleared" : "caught"));
+    const bool isShareOnFrame = context.build.isLandscape();
+    const Rows rows = isShareOnFrame ? rowsOverShare : roomyRows;
     const auto addWayOut = [&](const char* name, const SheetCell& cell, int slot, void (*leave)(const Context&)) {
-        const Vec2 place{screen.DCX + buttonPitch * slot, rowY};
-        genButtonQDL(context, layer, cell, {.name = name, .at = place})->touchEnded = [&context, layer, leave] {
+        const Vec2 place{buttonPitch * slot, rows.buttons};
+        genButtonQDL(context, frame, cell, {.name = name, .at = place})->touchEnded = [&context, layer, leave] {
             layer->remove();
             leave(context);
         };
@@ -66,11 +80,17 @@ void genClearMenu(const Context& context, const Handle<Group>& parent, int curSt
     addWayOut("retry", theme::roundRetry, 0, restartGame);
     addWayOut("next", theme::next, 1, playNextLevel);
 
-    // A landscape screen has no room below the row.
-    const Vec2 sharePlace{screen.DR - shareOffset.x, (context.build.isLandscape() ? screen.DT : rowY) + shareOffset.y};
-    genButtonQDL(context, layer, theme::share,
-                 {.name = "share", .at = sharePlace, .touchEnded = [&context, layer] { shareScore(context, layer); }});
-    addStars(context, layer, curStar);
+    const auto share = [&context, layer] { shareScore(context, layer); };
+    if (isShareOnFrame) {
+        genButtonQDL(context, frame, theme::share,
+                     {.name = "share", .at = {0, shareRow}, .scale = shareOnFrameScale, .touchEnded = share});
+    } else {
+        const double belowFrame =
+            std::min(screen.DCY + frameHalfHeight * frame->yScale + shareOffset.y, screen.DB - leastBottomMargin);
+        genButtonQDL(context, layer, theme::share,
+                     {.name = "share", .at = {screen.DR - shareOffset.x, belowFrame}, .touchEnded = share});
+    }
+    addStars(context, frame, curStar, rows.stars);
 }
 
 } // namespace qdl

@@ -6,7 +6,12 @@ namespace qdl {
 
 struct Context;
 
-/// The overlay at the end of a rabbit level: the `curStar` of three stars won, and "menu", "retry", "next", "share".
-void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar = 0);
+/// How a level came to its end, which the overlay's title tells.
+enum class LevelEnd { cleared, lost };
+
+/// The overlay at the end of a rabbit level: on a frame under its title, the `curStar` of three stars won and
+/// "menu", "retry", "next"; "share" below it.
+void genClearMenu(const Context& context, const Handle<Group>& parent, int curStar = 0,
+                  LevelEnd end = LevelEnd::cleared);
 
 } // namespace qdl

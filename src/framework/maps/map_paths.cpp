@@ -13,6 +13,10 @@ std::string mapFileName(ModeCode mode, int number) {
     return fmt::format("map{}{}.tmx", spelling(mode), number);
 }
 
+int levelMapNumber(const Family& family, MapKind mapType, int inTheme, int baseMap) {
+    return family.combinesMaps && mapType == MapKind::combined ? baseMap : inTheme;
+}
+
 void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapType) {
     const Console& console = context.platform.console;
     console.line("check setMap");
@@ -22,24 +26,13 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
         return;
     GameModel& GM = context.GM;
     GM.mapPath = family.imageFolder;
-    GM.mapNext = mapFileName(mode, family.combinesMaps && mapType == MapKind::combined ? GM.indexBaseMap : GM.indexMap);
+    GM.mapNext = mapFileName(mode, levelMapNumber(family, mapType, GM.indexMap, GM.indexBaseMap));
     if (family.hasArcade) {
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
     } else {
         console.line("check TVN");
     }
-}
-
-PlayRequest levelRequest(const Context& context, ModeCode mode) {
-    const GameModel& GM = context.GM;
-    const TileThemes& tileSet = context.globals.tileSet;
-    return {.mode = mode,
-            .level = GM.indexLevel,
-            .theme = tileSet.world,
-            .levelInTheme = GM.indexMap,
-            .map = GM.mapPath + GM.mapNext,
-            .tileSet = tileSet};
 }
 
 std::string mapBeside(const PlayRequest& request, ModeCode mode, int number) {

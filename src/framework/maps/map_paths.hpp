@@ -8,17 +8,18 @@
 namespace qdl {
 
 struct Context;
+struct Family;
 struct GameModel;
 
 /// The file name of a level map or an arcade room, such as "mapYdov3.tmx".
 std::string mapFileName(ModeCode mode, int number);
 
+/// Which map of its theme a level loads: `inTheme`, or for a combined level of a family that combines maps, the base
+/// map `baseMap`.
+int levelMapNumber(const Family& family, MapKind mapType, int inTheme, int baseMap);
+
 /// Sets `mapPath`, `mapNext` and `arcadeNext` for the level that the index fields of `GM` name.
 void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapType);
-
-/// What the play scene is to play for the level of `mode` that `setMap` has named, in the tile themes of the
-/// hand-over globals.
-PlayRequest levelRequest(const Context& context, ModeCode mode);
 
 /// The path of the map `number` of `mode` in the folder of the map that `request` names.
 std::string mapBeside(const PlayRequest& request, ModeCode mode, int number);

@@ -89,7 +89,7 @@ void formLocalLeaderboard(const Context& context, const Handle<ScrollView>& list
         addRow(context, list->content(), ++rank, row);
     if (rows.empty())
         list->content()->makeAt<Text>(list->localBounds().size() / 2 - Vec2{0, emptyNoteRise},
-                                      "There are no saved highscores yet!", TextStyle{.size = emptyNoteSize});
+                                      context.texts.get("System", "noscores"), TextStyle{.size = emptyNoteSize});
 }
 
 } // namespace qdl

@@ -23,6 +23,8 @@ constexpr Vec2 crossFrameSize{84, 84};
 constexpr Vec2 clockPlace{-40, 30};      ///< From the top right corner.
 constexpr double scoreDrop = 20;         ///< Below the clock.
 constexpr double promptRise = 60;        ///< Above the centre.
+constexpr double uprightPromptRise = 96; ///< The same on an upright screen, clear of the ring round the player.
+constexpr double startSize = 42;
 constexpr double promptMargin = 16;      ///< What a long prompt keeps clear on each side.
 constexpr double readoutsWidth = 80;     ///< From the right edge: the column of the clock and the score.
 constexpr double hintRise = 32;          ///< Above the bottom edge.
@@ -34,8 +36,8 @@ TextStyle embossed(const Play& play, double size, Color color) {
     return {.font = play.GM.fntsys, .size = size, .color = color, .emboss = play.GM.sc_embtxs_black};
 }
 
-/// A long prompt shrinks to fit the screen, and the start prompt, which lies as high as the score, also keeps clear
-/// of the readouts' column on both sides, as it is centred.
+/// A long prompt shrinks to fit the screen, and the start prompt, where it lies as high as the score, also keeps
+/// clear of the readouts' column on both sides, as it is centred.
 TextStyle promptStyle(const Play& play, double size, Color color, double keptClear = 0) {
     TextStyle style = embossed(play, size, color);
     style.width = play.screen.DDW - 2 * (keptClear + promptMargin);
@@ -62,13 +64,21 @@ void addFloatingTexts(Play& play, Hud& hud) {
         Manner{.height = 30, .parting = 20, .shrinkTime = 150ms, .onHidden = forgetCombo});
 }
 
+/// What the start prompt keeps clear on each side: the readouts' column where its row meets them (a low landscape
+/// screen), a wider margin below them (a portrait one).
+double clearance(const Hud& hud, double promptY) {
+    const double readoutsBottom = hud.textScore->y + hud.textScore->localBounds().bottom;
+    return promptY - startSize / 2 < readoutsBottom ? readoutsWidth : promptMargin;
+}
+
 void addAnnouncements(Play& play, Hud& hud) {
     Group& view = *play.sceneView;
     const Screen& screen = play.screen;
     const HudWords& words = play.profile.hudWords;
     hud.textTimeUp = view.make<TimeUpText>(play, std::string(words.timeUp), embossed(play, 48, theme::lemon));
+    const double promptY = screen.DCY - (screen.DDH > screen.DDW ? uprightPromptRise : promptRise);
     hud.textStart = view.make<Prompt>(play, play.context.texts.get(words.startGroup, words.startKey),
-                                      promptStyle(play, 42, theme::yellow, readoutsWidth), screen.DCY - promptRise);
+                                      promptStyle(play, startSize, theme::yellow, clearance(hud, promptY)), promptY);
     hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, theme::yellow));
     hud.textHint =
         view.make<Prompt>(play, std::string(words.hint), promptStyle(play, 28, Color::white()), screen.DB - hintRise);

@@ -13,6 +13,8 @@ constexpr double faintAlpha = 0.85;
 constexpr double bonusStart = 50;     ///< Points above the player.
 constexpr double bonusPeak = 70;      ///< Points above the centre of the screen.
 constexpr Vec2 gesturePlace{160, 32}; ///< From the centre of the screen.
+constexpr Vec2 gestureBelow{0, 120};  ///< The same, on a screen too narrow to have it beside the player.
+constexpr double gestureHalfWidth = 64;
 
 Vec2 above(Vec2 position, double points) {
     return {position.x, position.y - points};
@@ -98,7 +100,8 @@ Rect Prompt::restingBox() const {
 
 void Prompt::activate() {
     slideIn(handleOf(*this), {play.screen.DCX, restingY_});
-    slideIn(picture, play.screen.centre() + gesturePlace);
+    const bool fitsBeside = play.screen.DDW / 2 >= gesturePlace.x + gestureHalfWidth;
+    slideIn(picture, play.screen.centre() + (fitsBeside ? gesturePlace : gestureBelow));
 }
 
 void Prompt::deactivate() {

@@ -28,10 +28,6 @@ int validChoice(int value, int count) {
 
 } // namespace
 
-void ClimbScreen::destroy() {
-    context_.saveBox.save();
-}
-
 ClimbMenuScene::ClimbMenuScene(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
     : ClimbScreen(entry, context, services, run) {
     // The hand-over of every visit.

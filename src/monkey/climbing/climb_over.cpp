@@ -7,18 +7,18 @@
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
 #include "services/particles/particle_kinds.hpp"
+#include "services/particles/party.hpp"
 #include "services/services.hpp"
 
 #include <fmt/format.h>
-
-#include <cmath>
 
 namespace qdl {
 namespace {
 
 constexpr double screenDrift = 0.1;
 constexpr double failedClassic = 10; ///< what a failed Classic run shares
-constexpr std::string_view confetti = "E1";
+/// Turned downwards, a cross just above the screen.
+const std::vector<ShapeCorner> partyCross{{100, 45}, {100, 135}, {100, 225}, {100, 315}};
 
 const TextStyle titleStyle{
     .font = Font::game, .size = 44, .color = Color::hex(0xffe06a), .emboss = Color::hex(0x2f2446)};
@@ -71,8 +71,7 @@ void ClimbOverScene::create() {
     context_.platform.enterFrame.add(*this, [this] {
         if (!isRecord_)
             return;
-        const double turn = 180 + 25 * std::cos(context_.platform.now().count() / 300);
-        particles_.emitter(std::string(confetti))->rotation = turn;
+        swayParty(*confetti_, context_.platform.now());
         particles_.update();
     });
 }
@@ -88,15 +87,9 @@ std::string ClimbOverScene::shareText() const {
 }
 
 void ClimbOverScene::celebrate() {
-    const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
     genKfarParty(particles_, context_.GM);
-    const auto emitter = particles_.createEmitter(std::string(confetti), view());
-    emitter->setPosition({screen.DCX, screen.DT});
-    emitter->rotation = 180;
-    emitter->emissionShape = {{100, 45}, {100, 135}, {100, 225}, {100, 315}};
-    particles_.attach(std::string(confetti), "party", {.rate = 6, .duration = 3000ms, .delay = 100ms});
-    emitter->start(false);
+    confetti_ = rainConfetti(particles_, view(), context_.platform.screen, partyCross);
     services_.network.addScoreToAllLeaderboard(context_.build.APP_MODE);
 }
 
@@ -107,7 +100,7 @@ void ClimbOverScene::show(ScenePhase phase) {
 
 void ClimbOverScene::destroy() {
     services_.ads.removeBannerAd(AdProvider::qdlcp);
-    ClimbScreen::destroy();
+    FamilyScreen::destroy();
     services_.ads.removeBannerAd();
     particles_.cleanUp();
 }

@@ -5,23 +5,19 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/widgets/text_field.hpp"
+#include "screens/family_screen.hpp"
 
 namespace qdl {
 
 class Services;
 struct Context;
 
-/// What the climbing game's menu, game-over and leaderboard screens share: the creeping backdrop, and the save.
-class ClimbScreen : public Scene {
-public:
-    void destroy() override;
-
+/// What the climbing game's menu and game-over screens share beside the save: the run.
+class ClimbScreen : public FamilyScreen {
 protected:
     ClimbScreen(const SceneEntry& entry, const Context& context, Services& services, ClimbRun& run)
-        : Scene(entry), context_(context), services_(services), run_(run) {}
+        : FamilyScreen(entry, context, services), run_(run) {}
 
-    const Context& context_;
-    Services& services_;
     ClimbRun& run_;
 };
 
@@ -60,6 +56,7 @@ private:
     std::string shareText() const;
 
     ParticleSystem particles_;
+    Handle<Emitter> confetti_; ///< only after a record
     bool isRecord_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include "framework/ui/images.hpp"
 #include "monkey/flying/flying_pictures.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -50,6 +52,10 @@ SheetCell partCell(std::size_t slot, int number, bool isIcon) {
     return first.plus(AppConfig::KYcpsf[slot] - 1 + number - 1);
 }
 
+std::string itemName(std::size_t slot, int number) {
+    return fmt::format("item.{}.{}", slot + 1, number);
+}
+
 Handle<Group> newKYChr(const Context& context, const Handle<Group>& parent, const FlyingRun& run,
                        std::function<Vec2()> velocity) {
     const auto character = parent->make<Group>();
@@ -58,6 +64,10 @@ Handle<Group> newKYChr(const Context& context, const Handle<Group>& parent, cons
         for (std::size_t slot = 0; slot < partSlots; ++slot)
             if (run.item(slot, run.datachr[slot]).z == z)
                 parts[slot] = genImageQDL(context, character, partCell(slot, run.datachr[slot]));
+    // Named by slot and item, as the shop names its icons: what the monkey wears can be seen.
+    for (std::size_t slot = 0; slot < partSlots; ++slot)
+        if (parts[slot])
+            parts[slot]->name = itemName(slot, run.datachr[slot]);
     context.platform.enterFrame.add(parts[0], [parts, velocity = std::move(velocity)] {
         const double fall = velocity().y;
         for (std::size_t slot = 0; slot < partSlots; ++slot)

@@ -16,8 +16,11 @@ void driftingWorld(const Context& context, const Handle<Group>& parent) {
 } // namespace
 
 const BoardForm& flyingBoard() {
-    static const BoardForm form{
-        .addBackdrop = driftingWorld, .title = title::leaderboard, .listsAlways = true, .kind = SceneKind::ldb};
+    static const BoardForm form{.addBackdrop = driftingWorld,
+                                .title = title::leaderboard,
+                                .listsAlways = true,
+                                .listAreas = 2, // the one behind is left empty: its backdrop deepens the list's
+                                .kind = SceneKind::ldb};
     return form;
 }
 

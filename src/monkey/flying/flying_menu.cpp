@@ -17,6 +17,14 @@ constexpr std::size_t longestName = 16; ///< bytes
 constexpr double menuSpeed = 1;         ///< points a frame of a layer of speed 1
 constexpr Vec2 nameSize{200, 30};
 const TextStyle nameStyle{.size = 26, .color = theme::paleYellow};
+constexpr double faintField = 0.1; ///< its opacity over the label while it has no keyboard
+
+// Rows below the visible top, close enough that the upsell's picture fits under them on the shortest screen.
+constexpr double playDrop = 190;
+constexpr double difficultyDrop = 64; ///< below the row of Play
+constexpr double rewardsDrop = 124;
+constexpr double upsellPictureRise = 84; ///< above the visible bottom, over its button
+constexpr double upsellPictureScale = 0.6;
 const TextStyle rateStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
 const TextStyle amountStyle{.font = Font::game, .size = 16, .color = Color::black(), .emboss = Color::white()};
 
@@ -37,7 +45,7 @@ void FlyingMenuScene::create() {
     genTitle(context_, view(), title::logo, {screen.DCX, screen.DT + 62})->setScale(0.55);
     addNameField();
 
-    const double row = screen.DT + 200;
+    const double row = screen.DT + playDrop;
     genButtonQDL(context_, view(), theme::play,
                  {.name = "play", .at = {screen.DCX, row}, .scale = 0.85, .touchEnded = [this] {
                       crossFadeTo(context_, context_.GM.scnstt, leavingTime);
@@ -57,13 +65,13 @@ void FlyingMenuScene::create() {
                       context_.GM.ldb_menutype = BoardKind::local;
                       crossFadeTo(context_, context_.GM.scnldb, leavingTime);
                   }});
-    addDifficulty({screen.DCX, row + 70});
-    addRateOffer({screen.DCX, row + 138});
+    addDifficulty({screen.DCX, row + difficultyDrop});
+    addRateOffer({screen.DCX, row + rewardsDrop});
     // The reward pops up to its full size, so it is made smaller by a group of its own.
-    const auto dailyCorner = view()->makeAt<Group>({screen.DL + 56, row + 138});
+    const auto dailyCorner = view()->makeAt<Group>({screen.DL + 56, row + rewardsDrop});
     dailyCorner->setScale(0.7);
     genButtonDailyReward(context_, dailyCorner, {});
-    genButtonVideoReward(context_, view(), view(), {screen.DR - 56, row + 138}, 0.65);
+    genButtonVideoReward(context_, view(), view(), {screen.DR - 56, row + rewardsDrop}, 0.65);
     addEditionPieces();
     newUI(context_, view(), UiMode::menu)->toFront();
 }
@@ -75,15 +83,17 @@ void FlyingMenuScene::addNameField() {
     nameField_ =
         view()->makeAt<TextField>(at, TextFieldOptions{.size = nameSize, .style = nameStyle, .background = {}});
     nameField_->name = "name";
-    nameField_->alpha = 0.1;
+    nameField_->alpha = faintField;
     nameField_->setText(context_.GM.usr_name);
     nameField_->onInput = [this](EditPhase phase) { onNameInput(phase); };
     context_.GM.txtfld = nameField_;
 }
 
 void FlyingMenuScene::onNameInput(EditPhase phase) {
+    if (phase == EditPhase::began)
+        return beginTyping();
     if (phase != EditPhase::editing)
-        return;
+        return endTyping();
     const std::string typed = nameField_->text();
     // An edit that makes a long name shorter is taken, so that a long default name can be worn down.
     if (typed.size() > longestName && typed.size() >= acceptedName_.size()) {
@@ -95,6 +105,19 @@ void FlyingMenuScene::onNameInput(EditPhase phase) {
         context_.GM.usr_name = typed.empty() ? context_.GM.usr_dnm : typed;
     }
     nameLabel_->setText(nameField_->text().empty() ? context_.GM.usr_name : nameField_->text());
+}
+
+/// While it has the keyboard the field itself shows, for the sake of its caret. The default name is only a prompt.
+void FlyingMenuScene::beginTyping() {
+    if (context_.GM.usr_name == context_.GM.usr_dnm)
+        nameField_->setText("");
+    nameField_->alpha = 1;
+    nameLabel_->isVisible = false;
+}
+
+void FlyingMenuScene::endTyping() {
+    nameField_->alpha = faintField;
+    nameLabel_->isVisible = true;
 }
 
 void FlyingMenuScene::addRateOffer(Vec2 at) {
@@ -139,12 +162,14 @@ void FlyingMenuScene::addDifficulty(Vec2 at) {
 void FlyingMenuScene::addEditionPieces() {
     const Screen& screen = context_.platform.screen;
     if (context_.build.APP_PLUS == 1) {
-        genImageQDL(context_, view(), fly::badge, {.at = {screen.DCX + 96, screen.DT + 92}})->xScale = 0.9;
+        // In the corner above the logo's right end, clear of its lettering.
+        genImageQDL(context_, view(), fly::badge, {.at = {screen.DR - 46, screen.DT + 22}, .scale = 0.7});
         return;
     }
     if (context_.GM.devplf == androidPlatformName)
         return;
-    genImageQDL(context_, view(), fly::upsellPicture, {.at = {screen.DL + 90, screen.DB - 92}, .scale = 0.75});
+    genImageQDL(context_, view(), fly::upsellPicture,
+                {.at = {screen.DL + 90, screen.DB - upsellPictureRise}, .scale = upsellPictureScale});
     genButtonQDL(context_, view(), fly::upsell,
                  {.name = "upsell", .at = {screen.DL + 90, screen.DB - 30}, .scale = 0.75, .touchEnded = [this] {
                       context_.platform.device.openURL(context_.GM.lnk_plus[0]);

@@ -29,18 +29,24 @@ Parallax newKYBG(const Context& context, const Handle<Group>& parent, int world,
     const Screen& screen = context.platform.screen;
     const WorldLook& look = worldLook(world);
     auto drift = std::make_shared<Drift>(Drift{.gameSpeed = gameSpeed});
-    const SheetCell base = fly::base.inFile(context.GM.bgwld);
+    const SheetCell base = fly::base.inFile(world);
     genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise}});
     // Tall screens see above the picture: the sky goes on there as the picture's mirror image, which meets it
-    // without a seam.
-    genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise - base.height}})->yScale = -1;
+    // without a seam. Below it the same, behind the ground, whose strip lets it show through its gaps.
+    for (const double side : {-1.0, 1.0})
+        genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise + side * base.height}})->yScale =
+            -1;
 
     std::vector<Strip> strips;
-    const auto addStrip = [&](const WorldLayer& layer) {
+    const auto addStrip = [&](const WorldLayer& layer, bool isMirror = false) {
         const SheetCell cell = (layer.isTall ? fly::tallStrip : fly::lowStrip).inFile(world).plus(layer.cell - 1);
-        const double y = layer.topAnchored ? screen.DT + topDrop : screen.DCH - rowHeight * layer.height;
-        strips.push_back({genImageQDL(context, parent, cell, {.at = {screen.DCX, y}}),
-                          genImageQDL(context, parent, cell, {.at = {screen.DCX + stripWidth, y}}), layer.speed});
+        const double y = (layer.topAnchored ? screen.DT + topDrop : screen.DCH - rowHeight * layer.height) +
+                         (isMirror ? cell.height : 0);
+        Strip strip{genImageQDL(context, parent, cell, {.at = {screen.DCX, y}}),
+                    genImageQDL(context, parent, cell, {.at = {screen.DCX + stripWidth, y}}), layer.speed};
+        if (isMirror)
+            strip.lead->yScale = strip.follower->yScale = -1;
+        strips.push_back(std::move(strip));
     };
     const auto addMore = [&](bool inFront) {
         for (const auto& layer : std::views::reverse(look.more))
@@ -52,6 +58,8 @@ Parallax newKYBG(const Context& context, const Handle<Group>& parent, int world,
     addStrip(look.near);
     const auto middle = parent->make<Group>();
     addMore(true);
+    // Tall screens see below the ground: the earth goes on there as the strip's mirror image.
+    addStrip(look.ground, true);
     addStrip(look.ground);
 
     const Handle<Sprite> carrier = strips.back().lead;

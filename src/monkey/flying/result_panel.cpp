@@ -191,11 +191,13 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
     count->countText = genLabel(panel, "0", {52, -52}, countStyle);
     count->best = fileRecords(context, services, flyScore);
     count->bestText = genLabel(panel, std::to_string(count->best), {52, 10}, bestStyle);
-    count->newMark = genLabel(panel, "NEW", {88, -10}, newStyle);
+    // The mark and the labels stand in the view, still while the panel comes in, over their places on it.
+    const auto onPanel = [&panel](Vec2 at) { return panel->position() + at * panelScale; };
+    count->newMark = genLabel(view, "NEW", onPanel({88, -10}), newStyle);
     count->newMark->isVisible = false;
-    genLabel(panel, "Medal", {-56, -80}, medalLabelStyle);
-    genLabel(panel, "Score", {52, -80}, labelStyle);
-    genLabel(panel, "Best", {52, -18}, labelStyle);
+    genLabel(view, "Medal", onPanel({-56, -80}), medalLabelStyle);
+    genLabel(view, "Score", onPanel({52, -80}), labelStyle);
+    genLabel(view, "Best", onPanel({52, -18}), labelStyle);
     settleReward(context, panel, flyScore, difficulty);
     genBottonBonusReward(context, panel, {-48, 88});
     count->buttons = addWaysOn(context, services, run, view, flyScore, panel->y + buttonDrop);

@@ -22,12 +22,17 @@ constexpr double rowWidth = 2000; ///< of the content, so that the last item can
 constexpr double rowGap = 56;     ///< between the rows' centres
 constexpr Millis snapDelay = 20ms;
 constexpr Millis snapTime = 300ms;
+constexpr Millis placeTime = 1ms; ///< a row's first placing, which is all but at once
 constexpr double costRise = 80;   ///< of a red cost above its counter
 constexpr int coinStep = 10;      ///< a frame
 constexpr int coinSoundEvery = 3; ///< frames
 constexpr double shopSpeed = 1;
 
 const TextStyle priceStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
+constexpr double pictureRise = 172; ///< of the world picture above the centre: tall screens have the shop in the middle
+constexpr Vec2 buyOffset{50, 0};    ///< from the currency's icon
+constexpr double buyScale = 1.5;    ///< so that four figures fit its plate
+constexpr Vec2 priceOnPlate{0, 3};
 const TextStyle costStyle{.font = Font::game, .size = 20, .color = theme::tokenRed, .emboss = Color::white()};
 
 /// Content offset that centres item `number`.
@@ -57,10 +62,11 @@ void ShopScene::create() {
     // A veil over the world, so that the rows stand out from it.
     view()->makeAt<Shape>(screen.centre(), rectOutline({screen.DDW, screen.DDH}), Color{0.08, 0.12, 0.1})->alpha = 0.2;
 
-    const Vec2 pictureAt{screen.DCX, screen.DT + 68};
+    const Vec2 pictureAt{screen.DCX, screen.DCY - pictureRise};
     worldPicture_ = genImageQDL(context_, view(), fly::worldPreview, {.at = pictureAt, .animation = {.count = 8}});
     worldPicture_->setScale(0.8);
     worldPicture_->setFrame(context_.GM.bgwld);
+    worldPicture_->name = itemName(worldSlot, context_.GM.bgwld);
     genButtonQDL(context_, view(), theme::left,
                  {.name = "world.previous", .at = {screen.DL + 24, pictureAt.y}, .touchEnded = [this] {
                       selectWorld(shown_[worldSlot] - 1);
@@ -79,11 +85,13 @@ void ShopScene::create() {
         PriceTag& tag = tags_[slot];
         tag.icon = genImageQDL(context_, view(), theme::token,
                                {.at = tagAt, .scale = 0.75, .animation = {.frames = {16, 17}}});
-        tag.price = genLabel(view(), "", tagAt + Vec2{38, 0}, priceStyle);
+        // The price stands on the plate of the Buy button, a price tag.
         tag.buy = genButtonQDL(context_, view(), theme::priceBadge,
                                {.name = fmt::format("buy.{}", slot + 1),
-                                .at = tagAt + Vec2{82, 0},
+                                .at = tagAt + buyOffset,
+                                .scale = buyScale,
                                 .touchEnded = [this, slot] { buyItem(slot); }});
+        tag.price = genLabel(view(), "", tagAt + buyOffset + priceOnPlate, priceStyle);
         tag.lock = genImageQDL(context_, view(), fly::lockShut,
                                {.at = isWorld ? pictureAt + Vec2{92, -40} : rowAt + Vec2{24, 24},
                                 .scale = 0.75,
@@ -91,7 +99,7 @@ void ShopScene::create() {
         tag.lock->setFrame(2);
         showTag(slot, shown_[slot], false);
         if (!isWorld)
-            snapRow(slot, shown_[slot], 1ms);
+            snapRow(slot, shown_[slot], Snap::place);
     }
     addPurse();
     genButtonQDL(context_, view(), theme::play,
@@ -114,6 +122,7 @@ Handle<ScrollView> ShopScene::genPartRow(std::size_t slot, Vec2 at) {
     for (int number = 1; number <= length; ++number) {
         const auto icon = genImageQDL(context_, row->content(), partCell(slot, number, true),
                                       {.at = {rowSize.x / 2 + pitch * (number - 1), rowSize.y / 2}});
+        icon->name = itemName(slot, number);
         if (number > run_.datacprtlmt[slot])
             icon->alpha = 0.5;
     }
@@ -142,13 +151,14 @@ void ShopScene::onPartRowTouch(std::size_t slot, const Touch& touch) {
     shown_[slot] = number;
     run_.datachr[slot] = equipped_[slot];
     storeWardrobe(run_, context_.saveBox);
-    snapRow(slot, number, snapDelay);
+    snapRow(slot, number, Snap::glide);
 }
 
-void ShopScene::snapRow(std::size_t slot, int number, Millis delay) {
+void ShopScene::snapRow(std::size_t slot, int number, Snap how) {
     const Handle<ScrollView> row = rows_[slot];
-    context_.platform.plain.tween(row, {.time = delay == 1ms ? 1ms : snapTime,
-                                        .delay = delay == 1ms ? 0ms : delay,
+    const bool isPlacing = how == Snap::place;
+    context_.platform.plain.tween(row, {.time = isPlacing ? placeTime : snapTime,
+                                        .delay = isPlacing ? 0ms : snapDelay,
                                         .from = row->scrollPosition(),
                                         .to = offsetOf(number),
                                         .onChange = [row](double position) { row->scrollTo(position); }});
@@ -166,6 +176,7 @@ void ShopScene::selectWorld(int frame) {
     const int number = std::clamp(frame, 1, run_.slotSize(worldSlot));
     const PartItem& world = run_.item(worldSlot, number);
     worldPicture_->setFrame(number);
+    worldPicture_->name = itemName(worldSlot, number);
     PriceTag& tag = tags_[worldSlot];
     if (world.unlock) {
         context_.GM.bgwld = equipped_[worldSlot] = run_.datachr[worldSlot] = number;

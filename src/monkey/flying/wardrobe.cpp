@@ -54,8 +54,11 @@ void randomSetting(FlyingRun& run, Random& random) {
 
 void dressAtRandom(const Context& context, FlyingRun& run) {
     randomSetting(run, context.platform.random);
-    for (std::size_t slot = 0; slot < slots; ++slot)
+    // One draw a slot, since only owned items are drawn: the draw's line, then the choice's.
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        context.platform.console.print("Part {} randomseed: {}", slot + 1, run.datachr[slot]);
         context.platform.console.print("Set part {} to randomseed: {}", slot + 1, run.datachr[slot]);
+    }
     context.GM.bgwld = run.world();
     storeWardrobe(run, context.saveBox);
 }

@@ -33,6 +33,8 @@ public:
 
     /// The save key of the game's best score.
     static std::string bestKey(const Context& context);
+    /// The best score saved under it; 0 if there is none.
+    static int savedBest(const Context& context);
 
 private:
     bool isRecord() const;
@@ -43,6 +45,7 @@ private:
     const Context& context_;
     Services& services_;
     ParticleSystem particles_;
+    Handle<Emitter> confetti_; ///< only after a record
     Handle<Group> group_;
     int recordFlag_ = 0; ///< 1 once a record is saved
 };

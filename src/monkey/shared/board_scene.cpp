@@ -6,15 +6,25 @@
 #include "framework/ui/theme.hpp"
 #include "services/services.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
 constexpr double buttonRise = 36; ///< of the row of buttons above the bottom edge
-constexpr double titleDrop = 62;  ///< of the title below the top edge, under a top banner
 constexpr double titleScale = 0.5;
-/// The list is made for the whole visible height: a little smaller, it leaves room for the title.
-constexpr double listScale = 0.9;
-constexpr double listDrop = 10;
+/// Of the title below the top of the content, which a top banner covers, or below the top edge when it is lower.
+constexpr double titleDrop = 62;
+constexpr double listTopDrop = 84;    ///< the same, of the top of the list
+constexpr double listBottomRise = 66; ///< of the bottom of the list above the bottom edge
+
+/// The list is made for the whole visible height; it is fitted between the title and the buttons.
+void fitBetween(const Handle<Group>& list, const Screen& screen, double top, double bottom) {
+    const Rect made = list->localBounds();
+    const double scale = (bottom - top) / made.height();
+    list->setScale(scale);
+    list->setPosition({screen.DCX * (1 - scale), top - scale * made.top});
+}
 
 } // namespace
 
@@ -33,9 +43,8 @@ void MonkeyBoardScene::create() {
                  {.name = "back", .at = {screen.DL + 54, row}, .touchEnded = [this] { goToMenu(context_); }});
     if (form_.listsAlways || context_.GM.ldb_menutype == BoardKind::local) {
         list_ = view()->make<Group>();
-        list_->setScale(listScale);
-        list_->setPosition({screen.DCX * (1 - listScale), screen.DCY * (1 - listScale) + listDrop});
         fillList();
+        fitBetween(list_, screen, std::max(screen.DT, 0.0) + listTopDrop, screen.DB - listBottomRise);
         if (form_.boards > 1)
             addBoardTab({screen.DR - 66, row});
         genButtonQDL(context_, view(), theme::globalBoard,
@@ -45,7 +54,8 @@ void MonkeyBoardScene::create() {
     }
     // In front of the list, which reaches up under it on short screens.
     if (form_.title)
-        genTitle(context_, view(), *form_.title, {screen.DCX, screen.DT + titleDrop})->setScale(titleScale);
+        genTitle(context_, view(), *form_.title, {screen.DCX, std::max(screen.DT, 0.0) + titleDrop})
+            ->setScale(titleScale);
 }
 
 void MonkeyBoardScene::askForAds() const {
@@ -69,6 +79,8 @@ void MonkeyBoardScene::addBoardTab(Vec2 at) {
 
 void MonkeyBoardScene::fillList() {
     list_->removeChildren();
+    for (int area = 1; area < form_.listAreas; ++area)
+        genScrollView(context_, list_);
     const int board = form_.boards > 1 ? context_.globals.lldbid : 1;
     formLocalLeaderboard(context_, genScrollView(context_, list_), context_.build.APP_MODE, board);
 }

@@ -18,6 +18,7 @@ struct BoardForm {
     int boards = 1; ///< more than one: a tab steps through them, from `boardTab` on
     SheetCell boardTab;
     bool listsAlways = false;      ///< the list and the game network's button whatever `GM.ldb_menutype` says
+    int listAreas = 1;             ///< list areas of one size, one over the other; only the front one is filled
     bool adsOnShow = false;        ///< asks for its advertisements when it shows, not when it is made
     bool saves = true;             ///< saves the box when it ends
     std::optional<SceneKind> kind; ///< what it notes as the current scene, if anything

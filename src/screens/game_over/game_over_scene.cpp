@@ -14,13 +14,10 @@
 #include "services/services.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qdl {
 namespace {
 
-constexpr double confettiSway = 25;    ///< degrees to either side
-constexpr Millis swayPace = 300ms;     ///< for one radian of the swing
 constexpr double shareClearance = 252; ///< from the right edge to the middle of the two retries, at the least
 
 struct ButtonPlaces {
@@ -154,7 +151,7 @@ void GameOverScene::share() const {
 
 void GameOverScene::gameOverLogic() {
     muteForVideos();
-    confetti_->rotation = downwards + confettiSway * std::cos(context_.platform.now() / swayPace);
+    swayParty(*confetti_, context_.platform.now());
     particles_.update();
 }
 

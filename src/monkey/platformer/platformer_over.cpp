@@ -1,24 +1,18 @@
-#include "monkey/platformer/platformer_screens.hpp"
-
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/labels.hpp"
 #include "monkey/platformer/platformer_pictures.hpp"
+#include "monkey/platformer/platformer_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
-#include "services/particles/particle_kinds.hpp"
+#include "services/particles/party.hpp"
 #include "services/services.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 namespace qdl::platformer {
 namespace {
-
-constexpr std::string_view confetti = "E1";
-constexpr int board = 1; ///< the game's one local board
 
 // The result screen's column, in points below the centre unless said otherwise.
 constexpr double landscapeDrop = 25;      ///< of the column, where the screen is landscape
@@ -31,44 +25,20 @@ constexpr double titleSize = 48;
 constexpr double lineSize = 32;
 constexpr double buttonsLift = 36; ///< of the result buttons above the visible bottom, beneath the column
 
-int savedBest(const Context& context) {
-    const auto& stored = context.saveFile.getSaveValue(PlatformerOverScene::bestKey(context));
-    return stored.is_number_integer() ? stored.get<int>() : 0;
-}
-
 TextStyle embossed(double size, Color color) {
     return {.font = Font::game, .size = size, .color = color, .emboss = Color::hex(0x2f2446)};
 }
 
 } // namespace
 
-PlatformerMenuScene::PlatformerMenuScene(const SceneEntry& entry, const Context& context, Services& services)
-    : Scene(entry), context_(context), services_(services) {
-    Globals& globals = context.globals;
-    globals.gamemaster = AppCode::YRBlia;
-    globals.score = 0;
-    globals.hscore = savedBest(context);
-    globals.lldbid = board;
-    context.GM.tutmode = std::string(context.build.identity.name); // the game-over screen's title
-}
-
-void PlatformerMenuScene::create() {
-    enterScene(context_, SceneKind::menu);
-    context_.log.logEvent("enter_menu");
-    addTitleCard(context_, view());
-    context_.platform.scenes.gotoScene(context_.GM.scngp, {SceneEffect::crossFade, leavingTime});
-}
-
-void PlatformerMenuScene::show(ScenePhase phase) {
-    if (phase != ScenePhase::will)
-        return;
-    services_.ads.showRandomFullscreenAd(AdMode::show);
-    services_.ads.showRandomPopupAd(AdMode::cache);
-}
-
 PlatformerOverScene::PlatformerOverScene(const SceneEntry& entry, const Context& context, Services& services)
     : Scene(entry), context_(context), services_(services), particles_(context.platform.cosmetic) {
     context.globals.hscore = savedBest(context);
+}
+
+int PlatformerOverScene::savedBest(const Context& context) {
+    const auto& stored = context.saveFile.getSaveValue(bestKey(context));
+    return stored.is_number_integer() ? stored.get<int>() : 0;
 }
 
 std::string PlatformerOverScene::bestKey(const Context& context) {
@@ -94,8 +64,7 @@ void PlatformerOverScene::create() {
     context_.platform.enterFrame.add(*this, [this] {
         if (recordFlag_ != 1)
             return;
-        particles_.emitter(std::string(confetti))->rotation =
-            180 + 25 * std::cos(context_.platform.now().count() / 300);
+        swayParty(*confetti_, context_.platform.now());
         particles_.update();
     });
     addTexts();
@@ -122,15 +91,8 @@ void PlatformerOverScene::saveRecord() {
 }
 
 void PlatformerOverScene::celebrate() {
-    const Screen& screen = context_.platform.screen;
     context_.GM.taud.play("applause");
-    genYRBliaParticle(particles_, ParticleKind::party);
-    const auto emitter = particles_.createEmitter(std::string(confetti), group_);
-    emitter->setPosition({screen.DCX, screen.DT});
-    emitter->rotation = 180;
-    emitter->emissionShape = {{100, 45}, {100, 135}};
-    particles_.attach(std::string(confetti), "party", {.rate = 6, .duration = 3000ms, .delay = 100ms});
-    emitter->start(false);
+    confetti_ = startParty(particles_, group_, context_.platform.screen);
 }
 
 void PlatformerOverScene::addTexts() {

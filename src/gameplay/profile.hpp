@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "gameplay/direction.hpp"
+#include "platform/time/millis.hpp"
 
 #include <map>
 #include <optional>
@@ -55,6 +56,13 @@ struct HudWords {
     std::string_view hint;
 };
 
+/// How a family's effect caster times what the caller leaves to it.
+struct CasterTiming {
+    Millis customDelay{}; ///< The wait of each leg of an icon of the pattern `custom`.
+    /// Whether the first leg of a pick-up (`popGet`, `popGetLeft`, `popFollow`) waits as well as the later ones.
+    bool firstLegWaits = false;
+};
+
 /// What a family of apps brings to the play scene. Its game-play sheets lie where `GM.pthim` and `GM.shgp` say.
 struct PlayProfile {
     std::span<const ModeRow> modes;
@@ -66,6 +74,7 @@ struct PlayProfile {
     void (*addHudItems)(Play&, Hud&) = nullptr;
     Layers layers;
     SequenceNames sequences;
+    CasterTiming caster;
     /// The images that stand in for those which a map names, by tile set.
     std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.

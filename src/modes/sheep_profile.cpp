@@ -52,6 +52,7 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
+    .caster = {.customDelay = 480ms, .firstLegWaits = false},
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

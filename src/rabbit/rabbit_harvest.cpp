@@ -37,19 +37,23 @@ void RabbitHarvest::setUp() {
     aimCamera();
 }
 
-/// The camera keeps the map in view across each edge that does not wrap, and within columns 4 to width - 3 where
-/// the map asks for "consCam" or "consCamX".
+/// The camera keeps within what the first of the map's properties "consCam", "consCamX" and "consCamY" asks for:
+/// columns 4 to width - 3 and every row, those columns only, or the rows only. Without any it goes where the rabbit
+/// goes.
 void RabbitHarvest::aimCamera() {
     TileMap& map = play.tileEngine;
     const Properties& properties = map.properties();
     Camera& camera = map.camera();
     camera.setBlockSize(properties.whole("ts").value_or(usualBlockSize));
-    const bool isNarrowed = properties.has("consCam") || properties.has("consCamX");
+    const CellSpan inner{4, map.width() - 3};
+    const CellSpan rows{1, map.height()};
     CameraBounds bounds;
-    if (!map.grid().wrapsX)
-        bounds.columns = isNarrowed ? CellSpan{4, map.width() - 3} : CellSpan{1, map.width()};
-    if (!map.grid().wrapsY)
-        bounds.rows = CellSpan{1, map.height()};
+    if (properties.has("consCam"))
+        bounds = {.columns = inner, .rows = rows};
+    else if (properties.has("consCamX"))
+        bounds.columns = inner;
+    else if (properties.has("consCamY"))
+        bounds.rows = rows;
     camera.constrain(bounds);
     camera.placeAt(map.grid().levelSize() / 2);
 }

@@ -93,6 +93,7 @@ const PlayProfile rabbitProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = rabbitHarvestProfile.sequences,
+    .caster = {.customDelay = 0ms, .firstLegWaits = true},
     .tileSetImages = rabbit::themedTileSets,
     .activategameover = activategameover,
     .refund = refundNothing,

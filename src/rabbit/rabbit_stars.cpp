@@ -1,5 +1,6 @@
 #include "rabbit/rabbit_stars.hpp"
 
+#include "framework/ui/button.hpp"
 #include "framework/ui/images.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/actors/factory.hpp"
@@ -24,7 +25,9 @@ constexpr int framesBetweenTurns = 45;
 constexpr Millis centringTime = 240ms; ///< For each unit of speed.
 constexpr double iconPitch = 32;
 constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
-constexpr double iconScale = 0.45;
+constexpr double iconScale = 0.9;
+constexpr double litScale = 1; ///< Where a won star settles, a little larger than one still to win.
+constexpr double burstScale = 2;
 constexpr Millis lightingTime = 250ms;
 constexpr Millis fadeTime = 500ms;
 constexpr double suckedRise = 12; ///< Points above its cell from which a sucked-in star sets off.
@@ -136,8 +139,9 @@ void RabbitStars::addIcons() {
     const Screen& screen = play_.screen;
     for (int index = 1; index <= FamilyProgress::mostStars; ++index) {
         const Vec2 at{screen.DL + GM.uipasox + iconStart.x + iconPitch * index, screen.DT + GM.uipasoy + iconStart.y};
-        icons_.push_back(genImageQDL(play_.context, play_.dispGroups.HUD, theme::emptyStar,
-                                     {.at = at, .scale = iconScale, .animation = {.count = 2}}));
+        // A button without an action, so that a touch meant for a star does not start a swipe under it.
+        icons_.push_back(genButtonQDL(play_.context, play_.dispGroups.HUD, theme::starInPlay,
+                                      {.at = at, .scale = iconScale, .animation = {.count = 2}}));
     }
 }
 
@@ -257,16 +261,12 @@ void RabbitStars::addStar() {
     Sprite& icon = *icons_.at(static_cast<std::size_t>(stars - 1));
     icon.setFrame(2);
     icon.alpha = 0.25;
-    play_.timeline.to(handleOf(icon),
-                      {.time = lightingTime,
-                       .alpha = 0.75,
-                       .xScale = iconScale * 2,
-                       .yScale = iconScale * 2,
-                       .onComplete = [this, &icon] {
-                           play_.timeline.to(
-                               handleOf(icon),
-                               {.time = lightingTime, .alpha = 1, .xScale = iconScale, .yScale = iconScale});
-                       }});
+    play_.timeline.to(
+        handleOf(icon),
+        {.time = lightingTime, .alpha = 0.75, .xScale = burstScale, .yScale = burstScale, .onComplete = [this, &icon] {
+             play_.timeline.to(handleOf(icon),
+                               {.time = lightingTime, .alpha = 1, .xScale = litScale, .yScale = litScale});
+         }});
 }
 
 void RabbitStars::addShards(int shards, Vec2 at) {

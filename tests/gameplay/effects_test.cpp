@@ -1,11 +1,14 @@
+#include "framework/ui/theme.hpp"
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/sandbox.hpp"
+#include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 namespace qdl {
 namespace {
@@ -116,6 +119,59 @@ TEST(Caster, PickUpsRiseRestAndReturnEachInItsOwnTime) {
             EXPECT_EQ(fx->children().size(), 3U - icon) << "icon " << icon << " is gone";
         }
     }
+}
+
+/// The families time their casters apart: the rabbit's pick-ups wait before they rise too, and its own pictures
+/// fly at once, where the sheep's rest 480 ms first.
+TEST(Caster, EachFamilyTimesItsPickUpsAndItsOwnPictures) {
+    const struct {
+        HarvestFamily family;
+        int risen;  ///< ms, by when a coin that pops up has got to the top
+        int landed; ///< ms, by when one of the family's own pictures has flown
+    } cases[]{{HarvestFamily::sheep, 250, 480 + 125}, {HarvestFamily::rabbit, 100 + 250, 125}};
+    const Vec2 from{100, 100};
+    const Vec2 to{100, 60};
+    for (const auto [family, risen, landed] : cases) {
+        SCOPED_TRACE(family == HarvestFamily::sheep ? "sheep" : "rabbit");
+        {
+            HarvestField field({"#####", "#R.c#", "#####"}, family);
+            Cast(field.play, {.oType = CastStyle::popGet, .oPattern = IconPattern::coin, .from = from, .to = to});
+            const Handle<Node> coin = field.play.dispGroups.fx->children().back();
+            field.driver.wait(Millis(risen - 20));
+            EXPECT_GT(coin->y, to.y + 0.5);
+            field.driver.wait(40ms);
+            EXPECT_NEAR(coin->y, to.y, 0.5);
+        }
+        HarvestField field({"#####", "#R.c#", "#####"}, family);
+        const Handle<Group>& fx = field.play.dispGroups.fx;
+        const std::size_t before = fx->children().size();
+        Cast(field.play, {.oType = CastStyle::growFly, .custom = theme::coin, .from = from, .to = to});
+        field.driver.wait(Millis(landed - 20));
+        EXPECT_EQ(fx->children().size(), before + 1);
+        field.driver.wait(40ms);
+        EXPECT_EQ(fx->children().size(), before);
+    }
+}
+
+/// The spread about the ends is drawn per coordinate; a width of 0 keeps that coordinate.
+TEST(Caster, TheSpreadMovesOnlyTheCoordinatesThatHaveAWidth) {
+    Sandbox game;
+    const Handle<Group>& fx = game.play.dispGroups.fx;
+    const Vec2 from{100, 200};
+    std::set<double> xs;
+    for (int cast = 0; cast < 20; ++cast) {
+        Cast(game.play, {.oType = CastStyle::growFly,
+                         .oPattern = IconPattern::coin,
+                         .from = from,
+                         .to = {300, 400},
+                         .tremble = Tremble{.start = {8, 0}, .end = {0, 0}}});
+        const Handle<Node> icon = fx->children().back();
+        EXPECT_DOUBLE_EQ(icon->y, from.y);
+        EXPECT_GE(icon->x, from.x - 3);
+        EXPECT_LE(icon->x, from.x + 4);
+        xs.insert(icon->x);
+    }
+    EXPECT_GT(xs.size(), 2U);
 }
 
 TEST(Clock, CutsOffAndNeverShowsLessThanZero) {

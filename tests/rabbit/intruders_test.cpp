@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 namespace qdl {
@@ -88,6 +89,59 @@ TEST(HarvestIntruders, ADiverRisesOutOfReachAndLandsOnTheRabbitWhereverItStands)
     ASSERT_TRUE(field.runUntil([&] { return field.rabbit().p.isHitten; }, 3s));
     EXPECT_EQ(diver.cell(), field.rabbit().cell());
     EXPECT_FALSE(isAway());
+}
+
+/// Each kind of dive comes down on its own choice of cell; past an edge it comes back in from the other side.
+TEST(HarvestIntruders, EachKindOfDiveLandsWhereItAims) {
+    using enum DiveType;
+    struct Case {
+        DiveType type;
+        std::function<bool(Cell landing, Cell rabbit, Cell rose)> isRight;
+    };
+    const int width = 8;
+    const int height = 10;
+    const auto around = [](int from, int to, int size) { return ((to - from) % size + size) % size; };
+    for (const auto& [type, isRight] : {
+             Case{normal, [](Cell landing, Cell, Cell rose) { return landing == rose; }},
+             Case{diveAim, [](Cell landing, Cell rabbit, Cell) { return landing == rabbit; }},
+             Case{diveFront,
+                  [&](Cell landing, Cell rabbit, Cell) {
+                      const int ahead = around(rabbit.x, landing.x, width);
+                      return landing.y == rabbit.y && ahead >= 1 && ahead <= 5;
+                  }},
+             Case{diveApproach,
+                  [&](Cell landing, Cell rabbit, Cell) {
+                      const int across = (around(rabbit.x, landing.x, width) + 2) % width - 2;
+                      const int down = (around(rabbit.y, landing.y, height) + 2) % height - 2;
+                      return across >= -2 && across <= 3 && down >= -2 && down <= 3;
+                  }},
+             Case{diveRandom,
+                  [&](Cell landing, Cell, Cell) {
+                      return landing.x >= 1 && landing.x <= width && landing.y >= 1 && landing.y <= height;
+                  }},
+         }) {
+        for (int dive = 0; dive < 4; ++dive) {
+            Sketch sketch(10, "........");
+            sketch[2] = "......R#"; // It faces the hedge, and stays.
+            sketch[3] = "..w.....";
+            sketch[9] = "c.......";
+            IntruderField field(sketch);
+            Actor& diver = *field.play.pool.hostile.at(0);
+            field.record(diver).traits.moveTrait = ""; // Only the test moves it.
+            field.rabbit().p.dirFacing = r;
+            const Cell rose = diver.cell();
+            bool hasRisen = false;
+            const bool hasLanded = field.runUntil([&] {
+                if (!diver.isMoving())
+                    AIDive(field.world(), diver, {&field.rabbit(), field.rabbit().cell()}, type);
+                hasRisen = hasRisen || field.record(diver).isEther;
+                return hasRisen && !field.record(diver).isEther;
+            });
+            ASSERT_TRUE(hasLanded);
+            EXPECT_TRUE(isRight(diver.cell(), field.rabbit().cell(), rose))
+                << static_cast<int>(type) << ": " << diver.cell().x << " " << diver.cell().y;
+        }
+    }
 }
 
 TEST(HarvestIntruders, SightReachesThreeCellsAheadAndOneAsideAcrossTheEdgesToo) {

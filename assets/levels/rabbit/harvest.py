@@ -17,10 +17,11 @@ from .tiles import Layer
 STAR_SHARES = {"starPerfect": 20, "starShard": 4, "starPiece": 1}  # Twentieths of a star.
 MOTION_DEFAULTS = {"mvPtn": "none", "mvAng": "0", "mvArc": "0", "mvSpd": "0", "lifeTime": "-1"}
 MOST_STARS = 3
-# Meadow all round a field that does not wrap. The camera keeps the rabbit in the middle of the screen, but stops at
-# the map's edges. Across, half a portrait screen's width at the smallest cell size, so that the rabbit stays in the
-# middle. Down, less than half a phone's height, so that near the top or the bottom of its field the rabbit sees more
-# of the field than of the meadow beyond; yet a screen three times as tall as it is wide still ends within the map.
+# Meadow beyond the hedge along each axis that does not wrap. The camera keeps the rabbit in the middle of the screen,
+# but stops at the map's edges (see CAMERA_BOUNDS). Across, half a portrait screen's width at the smallest cell size,
+# so that the rabbit stays in the middle. Down, less than half a phone's height, so that near the top or the bottom of
+# its field the rabbit sees more of the field than of the meadow beyond; yet a screen three times as tall as it is wide
+# still ends within the map.
 MARGIN = (6, 6)
 
 
@@ -121,26 +122,34 @@ def _put_meaning(tile_map, cell, meaning):
 
 
 def _surrounded(level):
-    """The level's rows in a meadow beyond a hedge, and how far in they lie."""
-    if "wrapX" in level.properties or "wrapY" in level.properties:
+    """The level's rows in a meadow beyond a hedge along each axis that does not wrap, and how far in they lie."""
+    across, down = (0 if f"wrap{axis}" in level.properties else margin for axis, margin in zip("XY", MARGIN))
+    if not across and not down:
         return level.rows, (0, 0)
-    across, down = MARGIN
     width, height = len(level.rows[0]) + 2 * across, len(level.rows) + 2 * down
 
     def outside(x, y):
         hedge = across - 1 <= x <= width - across and down - 1 <= y <= height - down
-        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge
+        # Where the meadow wraps across, no pond lies at the seam, whose two sides would not meet.
+        pond = (x * 7 + y * 11 + level.number * 5) % 37 < 3 and not hedge and (across or 1 < x < width - 2)
         return HEDGE if hedge else WATER if pond else GROUND
 
     rows = [[outside(x, y) for x in range(width)] for y in range(height)]
     for y, row in enumerate(level.rows, down):
         rows[y][across:across + len(row)] = row
-    return ["".join(row) for row in rows], MARGIN
+    return ["".join(row) for row in rows], (across, down)
+
+
+# What keeps the camera from showing beyond the map, by the axes that wrap: no edge is seen across one that does.
+CAMERA_BOUNDS = {(False, False): "consCam", (True, False): "consCamY", (False, True): "consCamX"}
 
 
 def build(level):
     rows, (left, top) = _surrounded(level)
     properties = {"offX": str(left), "offY": str(top)} if left or top else {}
+    wraps = "wrapX" in level.properties, "wrapY" in level.properties
+    if wraps in CAMERA_BOUNDS:
+        properties[CAMERA_BOUNDS[wraps]] = "1"
     tile_map = TileMap(len(rows[0]), len(rows), tiles.TILE_SETS, layers=Layer, hidden=tiles.HIDDEN,
                        **(properties | level.properties))
     kind = _kind_of(level)

@@ -69,6 +69,8 @@ inline constexpr SheetCell right{"_btn", 32, 32, 244};
 inline constexpr SheetCell down{"_btn", 32, 32, 245};
 inline constexpr SheetCell up{"_btn", 32, 32, 246};
 inline constexpr SheetCell checkMark{"_btn", 32, 32, 256};
+/// A star of the level in play: the one to win, then as won.
+inline constexpr SheetCell starInPlay{"_btn", 32, 32, 247};
 
 // Frames.
 inline constexpr SheetCell panel{"_frm1", 384, 320, 1};

@@ -39,12 +39,16 @@ Look lookOfPattern(Play& play, const CastSpec& spec) {
     case IconPattern::chancetoken: return {chanceToken, {}, {125ms, 480ms}};
     case IconPattern::custom: break;
     }
-    return {spec.custom, {}, {125ms, 480ms}};
+    return {spec.custom, {}, {125ms, play.profile.caster.customDelay}};
 }
 
-Vec2 trembled(Vec2 point, int width, Random& random) {
-    const auto jitter = [&] { return random.upTo(width) - width / 2.0; };
-    return point + Vec2{jitter(), jitter()};
+/// Moves each coordinate by a whole number up to its width, less half the width; a width of 0 leaves it.
+Vec2 trembled(Vec2 point, Vec2 widths, Random& random) {
+    const auto jitter = [&](double width) {
+        const int whole = static_cast<int>(width);
+        return whole > 0 ? random.upTo(whole) - width / 2 : 0.0;
+    };
+    return point + Vec2{jitter(widths.x), jitter(widths.y)};
 }
 
 /// The icons of one cast.
@@ -99,7 +103,12 @@ private:
         };
     }
 
-    void fly(const Handle<Node>& icon, Millis time) const { play_.timeline.to(icon, way(time, 0ms, landing(icon))); }
+    /// Some families let the first leg of a pick-up set off at once.
+    Millis firstLegDelay() const { return play_.profile.caster.firstLegWaits ? look_.timing.delay : 0ms; }
+
+    void fly(const Handle<Node>& icon, Millis time) const {
+        play_.timeline.to(icon, way(time, firstLegDelay(), landing(icon)));
+    }
 
     /// Its own scales are left aside.
     void fade(const Handle<Node>& icon, Millis time, double from, double to) const {
@@ -122,7 +131,8 @@ private:
                               .y = spec_.from.y,
                               .alpha = returningAlpha,
                               .onComplete = landing(icon)};
-        play_.timeline.to(icon, way(time, 0ms, [&timeline = play_.timeline, icon, back] { timeline.to(icon, back); }));
+        play_.timeline.to(
+            icon, way(time, firstLegDelay(), [&timeline = play_.timeline, icon, back] { timeline.to(icon, back); }));
     }
 
     void growAndFly(const Handle<Node>& icon, Millis time) const {

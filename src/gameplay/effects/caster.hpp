@@ -33,10 +33,11 @@ struct IconTiming {
     Millis delay = 0ms;
 };
 
-/// The widths, in points, of the boxes about the two ends within which they are drawn at random.
+/// The widths and heights, in points, of the boxes about the two ends within which they are drawn at random; 0 keeps
+/// that coordinate as it is.
 struct Tremble {
-    int start = 0;
-    int end = 0;
+    Vec2 start;
+    Vec2 end;
 };
 
 struct CastSpec {

@@ -66,18 +66,21 @@ Handle<ChanceIcon> Chances::nextIcon() const {
     return curChance_ < std::ssize(icons_) ? icons_[curChance_] : Handle<ChanceIcon>();
 }
 
-CastSpec Chances::flightOfIcon(Vec2 from, Vec2 to, double endScale, int chancesBrought) {
-    const auto addchance = [this, chancesBrought] {
+Callback Chances::addchance(int count) {
+    return [this, count] {
         if (!isClosed_)
-            curChance_ += chancesBrought;
+            curChance_ += count;
         play_.platform.audio.play(play_.taud["swipe1"], {.channel = landingChannel});
     };
+}
+
+CastSpec Chances::flightOfIcon(Vec2 from, Vec2 to, double endScale, int chancesBrought) {
     return {.oType = CastStyle::growFly,
             .custom = picture_,
             .from = from,
             .to = to,
             .scl = IconScales{0.9, endScale},
-            .callback = addchance};
+            .callback = addchance(chancesBrought)};
 }
 
 } // namespace qdl

@@ -41,6 +41,9 @@ public:
     /// An icon flies in from a screen point, and brings `count` chances. With every icon lit, they are lost.
     void win(int count, Vec2 source);
 
+    /// A callback for an icon that lands: it brings `count` chances, unless they are closed, and sounds either way.
+    Callback addchance(int count);
+
     /// Brings the icons in line with the count.
     void chanceUpdate();
 

@@ -92,7 +92,7 @@ void Payout::sendPiece(Currency currency, Cell from) const {
     flight.from = play_.tileEngine.cellToScreen(from);
     flight.to = (currency == Currency::token ? ttoken_ : tcoin_)->position();
     flight.flip = true;
-    flight.tremble = Tremble{.start = 32, .end = 16};
+    flight.tremble = Tremble{.start = {32, 32}, .end = {16, 16}};
     Cast(play_, flight);
 }
 

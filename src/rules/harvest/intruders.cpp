@@ -16,7 +16,10 @@ namespace {
 constexpr int lungeReach = 3;         ///< Cells within which a chaser or a striker leaps.
 constexpr double chargeSpeedUp = 0.8; ///< Of the step time.
 constexpr double restingAnimation = 0.25;
-constexpr int wanderOdds = 4; ///< One step in so many takes an open side way.
+constexpr int wanderOdds = 4;      ///< One step in so many takes an open side way.
+constexpr int frontReach = 5;      ///< Cells ahead of the target within which a dive in front of it lands.
+constexpr int approachBehind = -2; ///< Cells about the target within which a dive towards it lands.
+constexpr int approachAhead = 3;
 
 bool isWall(const IntruderWorld& world, Cell cell) {
     return AICheckProp(world.play, world.play.tileEngine.grid().wrapped(cell), {world.layers.walls});
@@ -190,54 +193,30 @@ void flee(const IntruderWorld& world, Actor& intruder, Cell target) {
     }
 }
 
-/// Rises out of sight, and drops onto the cell where the target stands when its action timer is due.
-void dive(const IntruderWorld& world, Actor& intruder, const Target& target) {
-    Play& play = world.play;
-    HarvestRecord& record = world.recordOf(intruder);
-    constexpr double rise = 210;
-    if (!record.isActTimerON) {
-        if (!isArmed(play, record.mvTimer))
-            return;
-        record.mvTimer.cnt = record.mvTimer.cd;
-        record.isEther = true;
-        intruder.setFrame(2);
-        const Millis time = record.mvspd_mod * 2;
-        play.timeline.to(handleOf(intruder), {.time = time - 10ms, .easing = Easing::inBack, .alpha = 0});
-        intruder.moveToPosition(intruder.position() - Vec2{0, rise},
-                                {.time = time, .easing = Easing::inBack, .onComplete = [&play, &record] {
-                                     play.taud.playAny("swipe");
-                                     record.isActTimerON = true;
-                                 }});
-        return;
+/// Where a drop lands. Cells past an edge come back in from the other side, whether or not the map wraps.
+Cell landingOf(Play& play, const Actor& intruder, const Target& target, DiveType type, double rise) {
+    Grid round = play.tileEngine.grid();
+    round.wrapsX = true;
+    round.wrapsY = true;
+    Random& random = play.random;
+    switch (type) {
+    case DiveType::normal: return round.cellAt(intruder.position() + Vec2{0, rise});
+    case DiveType::diveAim: return target.cell;
+    case DiveType::diveFront: {
+        const Direction facing = target.tgt ? target.tgt->shownFacing() : Direction::d;
+        return round.wrapped(target.cell + mvAtlas(facing) * random.whole(1, frontReach));
     }
-    if (record.actTimer.cnt == record.actTimer.cd) {
-        record.actTimer.cnt = play.random.whole(1, std::max(record.actTimer.cntRng, 1));
-        record.isActTimerON = false;
-        return;
+    case DiveType::diveApproach: {
+        const int across = random.whole(approachBehind, approachAhead);
+        const int down = random.whole(approachBehind, approachAhead);
+        return round.wrapped(target.cell + Cell{across, down});
     }
-    if (record.actTimer.cnt != record.actTimer.cd - 1) {
-        ++record.actTimer.cnt;
-        return;
+    case DiveType::diveRandom: {
+        const int column = random.whole(1, round.width);
+        return {column, random.whole(1, round.height)};
     }
-    record.actTimer.cnt = record.actTimer.cd;
-    const Cell landing = target.cell;
-    const Vec2 point = play.tileEngine.grid().centreOf(landing);
-    // A token falls where it will land, so that the rabbit has a moment to get out of the way.
-    Cast(play, {.oType = CastStyle::growFly,
-                .oPattern = IconPattern::token,
-                .from = play.tileEngine.levelToScreen(point - Vec2{0, rise}),
-                .to = play.tileEngine.levelToScreen(point)});
-    intruder.placeOn(landing);
-    intruder.setPosition(point - Vec2{0, rise});
-    const Millis time = record.mvspd_mod * 2;
-    intruder.setFrame(1);
-    intruder.alpha = 0.75;
-    play.timeline.to(handleOf(intruder), {.time = time, .easing = Easing::inBack, .alpha = 1});
-    intruder.moveToPosition(point, {.time = time, .easing = Easing::inBack, .onComplete = [&play, &record] {
-                                        record.isEther = false;
-                                        play.taud.playAny("swipe");
-                                        record.tabStatus.Movement = MovementStatus::none;
-                                    }});
+    }
+    return target.cell;
 }
 
 /// Walks on, and now and then takes a side way that is open.
@@ -295,7 +274,8 @@ const std::map<std::string, Behaviour, std::less<>>& behaviours() {
                           const Target& target) { chargeWait(world, intruder, target.cell); }},
         {"Chase", [](const IntruderWorld& world, Actor& intruder,
                      const Target& target) { chase(world, intruder, target.cell); }},
-        {"Dive", dive},
+        {"Dive", [](const IntruderWorld& world, Actor& intruder,
+                    const Target& target) { AIDive(world, intruder, target, DiveType::diveAim); }},
         {"Flee",
          [](const IntruderWorld& world, Actor& intruder, const Target& target) { flee(world, intruder, target.cell); }},
         {"FloatApproach",
@@ -391,6 +371,60 @@ bool AISpotCheck(const IntruderWorld& world, Actor& intruder, Direction directio
     const bool inWidth = aside <= sightW || aside >= acrossSize - sightW;
     const bool inReach = (ahead > 0 && ahead <= sightF) || ahead + alongSize <= sightF;
     return inWidth && inReach;
+}
+
+/// Rises out of sight, and drops where `type` says when its action timer is due.
+void AIDive(const IntruderWorld& world, Actor& intruder, const Target& target, DiveType type) {
+    Play& play = world.play;
+    HarvestRecord& record = world.recordOf(intruder);
+    constexpr double rise = 210;
+    if (!record.isActTimerON) {
+        if (!isArmed(play, record.mvTimer))
+            return;
+        record.mvTimer.cnt = record.mvTimer.cd;
+        record.isEther = true;
+        intruder.setFrame(2);
+        const Millis time = record.mvspd_mod * 2;
+        play.timeline.to(handleOf(intruder), {.time = time - 10ms, .easing = Easing::inBack, .alpha = 0});
+        intruder.moveToPosition(intruder.position() - Vec2{0, rise},
+                                {.time = time, .easing = Easing::inBack, .onComplete = [&play, &record] {
+                                     play.taud.playAny("swipe");
+                                     record.isActTimerON = true;
+                                 }});
+        return;
+    }
+    if (record.actTimer.cnt == record.actTimer.cd) {
+        record.actTimer.cnt = play.random.whole(1, std::max(record.actTimer.cntRng, 1));
+        record.isActTimerON = false;
+        return;
+    }
+    if (record.actTimer.cnt != record.actTimer.cd - 1) {
+        ++record.actTimer.cnt;
+        return;
+    }
+    record.actTimer.cnt = record.actTimer.cd;
+    const Cell landing = landingOf(play, intruder, target, type, rise);
+    const Vec2 point = play.tileEngine.grid().centreOf(landing);
+    // A token falls where it will land, so that the rabbit has a moment to get out of the way. A plain drop marks
+    // the place where the intruder hangs.
+    const Vec2 marked = type == DiveType::normal ? intruder.position() : point;
+    Cast(play, {.oType = CastStyle::growFly,
+                .oPattern = IconPattern::token,
+                .from = play.tileEngine.levelToScreen(marked - Vec2{0, rise}),
+                .to = play.tileEngine.levelToScreen(marked)});
+    if (type != DiveType::normal) {
+        intruder.placeOn(landing);
+        intruder.setPosition(point - Vec2{0, rise});
+    }
+    const Millis time = record.mvspd_mod * 2;
+    intruder.setFrame(1);
+    intruder.alpha = 0.75;
+    play.timeline.to(handleOf(intruder), {.time = time, .easing = Easing::inBack, .alpha = 1});
+    intruder.moveToPosition(point, {.time = time, .easing = Easing::inBack, .onComplete = [&play, &record] {
+                                        record.isEther = false;
+                                        play.taud.playAny("swipe");
+                                        record.tabStatus.Movement = MovementStatus::none;
+                                    }});
 }
 
 } // namespace qdl

@@ -31,6 +31,12 @@ void objMvmControl(const IntruderWorld& world, Actor& intruder, const Target& ta
 /// One step in `direction`, unless a wall is there; nothing for no direction but a pause.
 void AIMoveV2(const IntruderWorld& world, Actor& intruder, std::optional<Direction> direction);
 
+/// Where a diver comes down: where it rose, on the target, ahead of it where it faces, near it, or anywhere.
+enum class DiveType { normal, diveAim, diveFront, diveApproach, diveRandom };
+
+/// Rises out of sight and, when its action timer is due, drops where `type` says; out of reach all the while.
+void AIDive(const IntruderWorld& world, Actor& intruder, const Target& target, DiveType type);
+
 /// Reverses a stopped intruder; with a rest, only once its move timer is due.
 void AIBounce(const IntruderWorld& world, Actor& intruder, bool rests);
 

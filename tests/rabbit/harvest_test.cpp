@@ -39,6 +39,23 @@ TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
     EXPECT_FALSE(field.play.crash.lightning);
 }
 
+/// The stars of the HUD are buttons: a stroke that starts on one is theirs, and the rabbit does not set off.
+TEST(Harvest, AStrokeThatStartsOnAStarOfTheHudIsNoSwipe) {
+    for (const bool onStar : {true, false}) {
+        HarvestField field({"#######", "#R...c#", "#######"});
+        const auto& stars = field.play.dispGroups.HUD->children();
+        ASSERT_EQ(stars.size(), 3U);
+        const Vec2 from = onStar ? stars.back()->position() : field.play.screen.centre();
+        field.driver.down(from);
+        field.driver.frames(1);
+        field.driver.move(from + Vec2{80, 0});
+        field.driver.frames(1);
+        field.driver.up(from + Vec2{80, 0});
+        field.driver.wait(300ms);
+        EXPECT_EQ(field.rabbit().cell() != field.find('R'), !onStar) << (onStar ? "on a star" : "beside them");
+    }
+}
+
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
     HarvestField field({
         "#####",

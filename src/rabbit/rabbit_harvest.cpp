@@ -18,7 +18,6 @@ namespace qdl {
 namespace {
 
 constexpr double usualBlockSize = 24;
-constexpr Millis clearTime = 1500ms; ///< From the clear to its overlay.
 
 /// The opening's close-up of the field, and its way back.
 constexpr double closeUpScale = 2; ///< Screen points for a level point, whatever the block size.
@@ -122,7 +121,8 @@ void RabbitHarvest::clearLevel() {
     progress.tlvunlk.set(mode, level, 1);
     progress.tlvunlk.set(mode, level + 1, 1);
     play.context.saveBox.save();
-    play.timeline.after(*this, clearTime, [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
+    play.timeline.after(*this, overlayTime,
+                        [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });
 }
 
 void RabbitHarvest::onStarCrop(const TileResult& crop) {

@@ -18,6 +18,9 @@ public:
         .readouts = {.score = ReadoutSign::crops},
     };
 
+    /// From the end of a run, cleared or lost, to the overlay that ends every level.
+    static constexpr Millis overlayTime = 1500ms;
+
     explicit RabbitHarvest(Play& game);
 
     void setUp() override;
@@ -32,7 +35,6 @@ public:
 private:
     void aimCamera();
     void stepPlayer(Actor& rabbit);
-    void spendSwipe(Actor& rabbit);
     bool leapFrom(Actor& mover, StepPlan& plan, std::optional<TileResult>& landing);
     void showLeap(Actor& rabbit, Millis time);
     void clearLevel();

@@ -13,9 +13,6 @@
 namespace qdl {
 namespace {
 
-/// From the end of a run to the overlay that ends every level.
-constexpr Millis overlayTime = 1500ms;
-
 constexpr ModeTuning plannedMode{.world = {.sortResolution = 4}, .TabPopCoinRate = 10, .TabSpeedPlayer = 250ms};
 
 constexpr std::array modes{
@@ -32,7 +29,7 @@ void activategameover(Play& play) {
     play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, left);
     play.globals.score = left;
     play.globals.gptimer = play.gpState.Timer / framesPerSecond;
-    play.timeline.after(play, overlayTime,
+    play.timeline.after(play, RabbitHarvest::overlayTime,
                         [&play] { genClearMenu(play.context, play.sceneView, play.gpState.curStar, LevelEnd::lost); });
 }
 

@@ -1,4 +1,3 @@
-#include "gameplay/actors/animation.hpp"
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
 
@@ -30,10 +29,7 @@ void RabbitHarvest::stepPlayer(Actor& rabbit) {
     }
     if (status.tabStatus.dirSlip)
         rabbit.p.dirFacing = status.tabStatus.dirSlip;
-    if (status.cntStatus.Tap > 0 && state.ntap) {
-        state.ntap = false;
-        --status.cntStatus.Tap;
-    }
+    spendTap(rabbit);
     // A rabbit that cannot move is inside a warp, whose end alone shows it again: no swipe may cut that short. Nor may
     // one bring it down in the middle of a leap.
     if (state.nswp && status.isMovable) {
@@ -52,26 +48,14 @@ void RabbitHarvest::stepPlayer(Actor& rabbit) {
         rabbit.p.isStopped = false;
 }
 
-/// One swipe releases a status that waits for it.
-void RabbitHarvest::spendSwipe(Actor& rabbit) {
-    GpState& state = play.gpState;
-    HarvestRecord& status = record(rabbit);
-    if (status.cntStatus.Swipe <= 0 || !state.nswp)
-        return;
-    state.nswp = false;
-    if (status.isMovable) {
-        rabbit.p.dirFacing = state.dswp;
-        --status.cntStatus.Swipe;
-    }
-}
-
 void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, Millis time) {
-    HarvestRecord& status = record(mover);
-    if (!direction || mover.p.isHitten || !status.isMovable)
+    std::optional<StepPlan> step = planStep(mover, direction, time);
+    if (!step)
         return;
+    StepPlan& plan = *step;
+    HarvestRecord& status = record(mover);
     const HarvestLayers& layers = harvest_.layers;
     const Cell here = mover.cell();
-    StepPlan plan{.way = *direction, .target = here + mvAtlas(*direction), .time = time};
     // What it arrives on counts as it sets off, and only if it did arrive: a refused step checks nothing twice.
     std::optional<TileResult> center;
     std::optional<TileResult> crop;
@@ -86,10 +70,7 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
         center.reset(); // A spring that cannot throw it lets it walk on.
     if (!leaps)
         front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
-    if (isResult(front, Kind::stop))
-        plan.refused = true;
-    else if (isResult(front, Kind::obstacle))
-        showOpenedGate(plan.target, *front);
+    meetFront(plan, front);
     if (center)
         leaveTile(mover, plan, *center);
     if (isResult(crop, Kind::crop)) {
@@ -98,9 +79,7 @@ void RabbitHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, 
             comboBuffer_ = 2;
     }
     plan.isPlain = !front && !center && !crop && !leaps;
-    if (!plan.eats && !status.tabStatus.pauseAnim)
-        objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
-    takeStep(mover, plan);
+    walkStep(mover, plan);
     if (leaps && mover.isMoving())
         showLeap(mover, plan.time);
     else if (onSpring && plan.refused)

@@ -24,9 +24,12 @@ struct CommandLineTest : testing::Test {
         return WEXITSTATUS(status);
     }
 
-    /// Runs `game` until it has started, then asks it to end.
+    /// Runs `game` until it has started, then asks it to end. Its leaks are not looked for: the window's and the
+    /// sound card's threads may still be ending when the leak checker stops every thread at exit, and its tracer
+    /// then faults now and then under load. The same code is checked for leaks inside the test programs.
     int playBriefly(std::string_view game) {
-        return run(fmt::format("SDL_VIDEODRIVER=offscreen {} & until grep -q app_start out || ! kill -0 $!; "
+        return run(fmt::format("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 SDL_VIDEODRIVER=offscreen {} & "
+                               "until grep -q app_start out || ! kill -0 $!; "
                                "do sleep 0.05; done; kill -TERM $!; wait $!",
                                game));
     }

@@ -236,6 +236,25 @@ TEST_F(PhysicsTest, JointsEndWithTheirBodiesAndHandlesOutliveNothing) {
     EXPECT_EQ(box->position(), (Vec2{}));
 }
 
+TEST_F(PhysicsTest, AWorldEndedInsideAReportStaysWholeUntilItsStepIsOver) {
+    auto other = std::make_unique<World>(platform.physics, Vec2{0, 10});
+    const auto stone = layer->makeAt<Group>({300, 0});
+    const auto ledge = layer->makeAt<Group>({300, 100});
+    const Body stoneBody = other->addBody(stone, {.shape = Circle{10}, .bounce = 0});
+    other->addBody(ledge, {.kind = BodyKind::fixed, .shape = Box{{60, 20}}});
+    int reports = 0;
+    stoneBody.onCollision(layer, [&](const Collision&) {
+        ++reports;
+        other.reset(); // as a scene that leaves on a crash ends its world
+    });
+    frames(120);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(stoneBody);
+    const double resting = stone->y;
+    frames(10);
+    EXPECT_EQ(stone->y, resting);
+}
+
 TEST_F(PhysicsTest, ABodyThatIsOffTakesNoPart) {
     listenToBall(layer);
     ballBody.setEnabled(false);

@@ -122,17 +122,8 @@ void SheepHarvest::steer(Actor& sheep) {
         sheep.p.dirFacing = state.dswp;
     if (status.tabStatus.dirSlip)
         sheep.p.dirFacing = status.tabStatus.dirSlip;
-    if (status.cntStatus.Tap > 0 && state.ntap) {
-        state.ntap = false;
-        --status.cntStatus.Tap;
-    }
-    if (status.cntStatus.Swipe > 0 && state.nswp) {
-        state.nswp = false;
-        if (status.isMovable) {
-            sheep.p.dirFacing = state.dswp;
-            --status.cntStatus.Swipe;
-        }
-    }
+    spendTap(sheep);
+    spendSwipe(sheep);
     if (sheep.isMoving() || !status.isMovable)
         return;
     if (!sheep.p.isHitten && (!sheep.p.isStopped || state.nswp)) {
@@ -154,27 +145,19 @@ bool SheepHarvest::objInteractionV2(Actor& intruder, Actor& sheep) {
 }
 
 void SheepHarvest::objMoveV2(Actor& mover, std::optional<Direction> direction, Millis time) {
-    HarvestRecord& status = record(mover);
-    if (!direction || mover.p.isHitten || !status.isMovable)
+    std::optional<StepPlan> plan = planStep(mover, direction, time);
+    if (!plan)
         return;
     const HarvestLayers& layers = harvest_.layers;
-    const Cell here = mover.cell();
-    StepPlan plan{.way = *direction, .target = here + mvAtlas(*direction), .time = time};
     std::optional<TileResult> center;
-    if (status.isChkCurTileON)
-        center = checkObstacleV2(mover, here, layers.crops, CheckType::center, true);
-    const auto front = checkObstacleV2(mover, plan.target, layers.walls, CheckType::front, false);
-    if (isResult(front, Kind::stop))
-        plan.refused = true;
-    else if (isResult(front, Kind::obstacle))
-        showOpenedGate(plan.target, *front);
+    if (record(mover).isChkCurTileON)
+        center = checkObstacleV2(mover, mover.cell(), layers.crops, CheckType::center, true);
+    meetFront(*plan, checkObstacleV2(mover, plan->target, layers.walls, CheckType::front, false));
     if (isResult(center, Kind::crop))
-        leaveCrop(mover, plan, *center);
+        leaveCrop(mover, *plan, *center);
     else if (center)
-        leaveTile(mover, plan, *center);
-    if (!plan.eats && !status.tabStatus.pauseAnim)
-        objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
-    takeStep(mover, plan);
+        leaveTile(mover, *plan, *center);
+    walkStep(mover, *plan);
 }
 
 std::optional<TileResult> SheepHarvest::checkObstacleV2(Actor& mover, Cell cell, int layer, CheckType type,

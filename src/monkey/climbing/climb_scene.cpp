@@ -8,6 +8,7 @@
 #include "framework/ui/theme.hpp"
 #include "monkey/climbing/backdrop.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
+#include "monkey/shared/play_ads.hpp"
 #include "services/particles/particle_kinds.hpp"
 #include "services/services.hpp"
 
@@ -45,11 +46,9 @@ ClimbScene::ClimbScene(const SceneEntry& entry, const Context& context, Services
       particles_(context.platform.cosmetic) {}
 
 void ClimbScene::create() {
-    const Screen& screen = context_.platform.screen;
     enterScene(context_, SceneKind::gp);
     context_.log.logEvent("enter_gp");
-    services_.ads.showRandomBannerAd(BannerPosition::bottom);
-    services_.ads.showCustomBannerAd({screen.DCX, screen.DT + 32});
+    showPlayAds(context_, services_);
     newKfarBG(context_, view());
     run_.finalScore.reset();
     clock_ = rules_.startClock;

@@ -9,6 +9,7 @@
 #include "monkey/flying/flying_pictures.hpp"
 #include "monkey/flying/result_panel.hpp"
 #include "monkey/flying/worlds.hpp"
+#include "monkey/shared/play_ads.hpp"
 #include "services/services.hpp"
 
 #include <array>
@@ -49,11 +50,15 @@ constexpr std::array<FlightRules, 4> difficulties{{
 
 const TextStyle scoreStyle{.font = Font::game, .size = 20};
 
+/// `difficulty` where it is one of the table's, else 1.
+int knownDifficulty(int difficulty) {
+    return difficulty >= 1 && difficulty <= std::ssize(difficulties) ? difficulty : 1;
+}
+
 } // namespace
 
 const FlightRules& flightRules(int difficulty) {
-    return difficulty >= 1 && difficulty <= std::ssize(difficulties) ? difficulties[std::size_t(difficulty - 1)]
-                                                                     : difficulties[0];
+    return difficulties[std::size_t(knownDifficulty(difficulty) - 1)];
 }
 
 double nextGapCentre(double last, int shift, double gapSize, double screenTop, double groundY) {
@@ -68,10 +73,9 @@ void FlightScene::create() {
     const Screen& screen = context_.platform.screen;
     enterScene(context_, SceneKind::gp);
     context_.log.logEvent("enter_gp");
-    services_.ads.showRandomBannerAd(BannerPosition::bottom);
-    services_.ads.showCustomBannerAd({screen.DCX, screen.DT + 32});
+    showPlayAds(context_, services_);
 
-    difficulty_ = context_.GM.gpdfc >= 1 && context_.GM.gpdfc <= std::ssize(difficulties) ? context_.GM.gpdfc : 1;
+    difficulty_ = knownDifficulty(context_.GM.gpdfc);
     rules_ = flightRules(difficulty_);
     context_.platform.physics.start();
     world_.emplace(context_.platform.physics, Vec2{0, rules_.gravity});

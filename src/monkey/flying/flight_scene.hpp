@@ -28,9 +28,9 @@ struct FlightRules {
 /// Difficulty 1 to 4; any other gives 1.
 const FlightRules& flightRules(int difficulty);
 
-/// The centre of the next pair's opening: the last one's moved by `shift`, then raised to a gap's height below the
-/// screen's top `screenTop`, then lowered to a gap's height above the ground, in that order: on a screen so tall
-/// that the two bounds cross, the ground wins.
+/// The centre of the next pair's opening: the last one's moved by `shift`, then held at or below `gapSize` less the
+/// screen's origin `screenTop` (0, or negative on a taller screen, which moves this bound down by the extra height),
+/// then lowered to a gap's height above the ground, in that order: where the two bounds cross, the ground wins.
 double nextGapCentre(double last, int shift, double gapSize, double screenTop, double groundY);
 
 /// `KY_gp`: every tap throws the monkey up, and gravity pulls it down through the pairs of columns, to the crash.

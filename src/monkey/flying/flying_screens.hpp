@@ -65,7 +65,9 @@ private:
     void buyItem(std::size_t slot);
     void purseTick();
     void showTag(std::size_t slot, int number, bool isShown);
-    void snapRow(std::size_t slot, int number, Millis delay);
+    /// How a row comes to rest on an item: placed as the shop opens, or gliding there after a touch.
+    enum class Snap { place, glide };
+    void snapRow(std::size_t slot, int number, Snap how);
     void addPurse();
 
     const Context& context_;

@@ -29,7 +29,7 @@ Parallax newKYBG(const Context& context, const Handle<Group>& parent, int world,
     const Screen& screen = context.platform.screen;
     const WorldLook& look = worldLook(world);
     auto drift = std::make_shared<Drift>(Drift{.gameSpeed = gameSpeed});
-    const SheetCell base = fly::base.inFile(context.GM.bgwld);
+    const SheetCell base = fly::base.inFile(world);
     genImageQDL(context, parent, base, {.at = {screen.DCX, screen.DCY - baseRise}});
     // Tall screens see above the picture: the sky goes on there as the picture's mirror image, which meets it
     // without a seam. Below it the same, behind the ground, whose strip lets it show through its gaps.

@@ -22,6 +22,7 @@ constexpr double rowWidth = 2000; ///< of the content, so that the last item can
 constexpr double rowGap = 56;     ///< between the rows' centres
 constexpr Millis snapDelay = 20ms;
 constexpr Millis snapTime = 300ms;
+constexpr Millis placeTime = 1ms; ///< a row's first placing, which is all but at once
 constexpr double costRise = 80;   ///< of a red cost above its counter
 constexpr int coinStep = 10;      ///< a frame
 constexpr int coinSoundEvery = 3; ///< frames
@@ -98,7 +99,7 @@ void ShopScene::create() {
         tag.lock->setFrame(2);
         showTag(slot, shown_[slot], false);
         if (!isWorld)
-            snapRow(slot, shown_[slot], 1ms);
+            snapRow(slot, shown_[slot], Snap::place);
     }
     addPurse();
     genButtonQDL(context_, view(), theme::play,
@@ -150,13 +151,14 @@ void ShopScene::onPartRowTouch(std::size_t slot, const Touch& touch) {
     shown_[slot] = number;
     run_.datachr[slot] = equipped_[slot];
     storeWardrobe(run_, context_.saveBox);
-    snapRow(slot, number, snapDelay);
+    snapRow(slot, number, Snap::glide);
 }
 
-void ShopScene::snapRow(std::size_t slot, int number, Millis delay) {
+void ShopScene::snapRow(std::size_t slot, int number, Snap how) {
     const Handle<ScrollView> row = rows_[slot];
-    context_.platform.plain.tween(row, {.time = delay == 1ms ? 1ms : snapTime,
-                                        .delay = delay == 1ms ? 0ms : delay,
+    const bool isPlacing = how == Snap::place;
+    context_.platform.plain.tween(row, {.time = isPlacing ? placeTime : snapTime,
+                                        .delay = isPlacing ? 0ms : snapDelay,
                                         .from = row->scrollPosition(),
                                         .to = offsetOf(number),
                                         .onChange = [row](double position) { row->scrollTo(position); }});

@@ -217,7 +217,8 @@ void WorldCore::endJoint(JointRecord& joint) {
 void WorldCore::endBody(BodyRecord& body) {
     if (body.body)
         world.DestroyBody(std::exchange(body.body, nullptr));
-    body.outline->remove();
+    if (body.outline) // an outline that was never drawn needs no shell made to be removed
+        body.outline->remove();
 }
 
 void WorldCore::showOutlines(bool shows) {
@@ -225,7 +226,7 @@ void WorldCore::showOutlines(bool shows) {
     for (const auto& record : bodies_) {
         if (shows && !record->outline)
             drawOutline(*record);
-        else if (!shows)
+        else if (!shows && record->outline)
             record->outline->remove();
     }
 }

@@ -14,6 +14,25 @@ constexpr int randomEdge = 4;   ///< Random cells keep this far from the map's e
 constexpr double iconRise = 12; ///< Points above its cell from which a harvested crop sets off.
 constexpr IconScales flyingCrop{0.9, 0.6};
 
+// When a sweep reaches its cells, in ms: the first after `start`, each next one `step` later.
+struct SweepPace {
+    int start;
+    int step;
+};
+constexpr SweepPace lineHarvest{30, 90}; ///< A harvest along a front or fixed line.
+constexpr SweepPace lineOther{60, 90};   ///< Planting along a line, and either along four of them.
+constexpr SweepPace nearSquare{30, 60};  ///< Round the crop; a square's rows each start two steps in.
+constexpr SweepPace randomSquare{240, 120};
+
+/// Cells drawn at random: `draws` tries for at most `most` cells.
+struct Scatter {
+    int draws;
+    int most;
+    SweepPace pace;
+};
+constexpr Scatter harvestScatter{32, 16, {60, 30}};
+constexpr Scatter plantingScatter{24, 12, {240, 240}};
+
 struct Sweep {
     const CropWorld& world;
     SweepFor use;
@@ -43,7 +62,7 @@ struct Sweep {
     bool isCrop(Cell cell) const { return map().property(cell, world.layers.crops, "crop") == "normal"; }
     bool takes(Cell cell) const { return isHarvest() ? isCrop(cell) && !blocks(cell) : !blocks(cell); }
 
-    void line(Cell from, Direction way, int firstDelay) {
+    void line(Cell from, Direction way, SweepPace pace) {
         const Cell step = mvAtlas(way);
         Cell cell = from + step;
         bool isBlocked = false;
@@ -51,11 +70,11 @@ struct Sweep {
             reached.push_back(cell);
             isBlocked = isBlocked || blocks(cell);
             if (!isBlocked && takes(cell))
-                cells.push_back({cell, Millis(firstDelay + 90 * distance)});
+                cells.push_back({cell, Millis(pace.start + pace.step * distance)});
         }
     }
 
-    void square(Cell centre, Direction way, int reach, int base, int unit) {
+    void square(Cell centre, Direction way, int reach, SweepPace pace) {
         const bool upright = mvAtlas(way).x == 0;
         const bool backwards = way == Direction::u || way == Direction::l;
         for (int across = -reach; across <= reach; ++across) {
@@ -68,7 +87,7 @@ struct Sweep {
                     continue;
                 reached.push_back(cell);
                 if (takes(cell))
-                    cells.push_back({cell, Millis(base + unit * ++place)});
+                    cells.push_back({cell, Millis(pace.start + pace.step * ++place)});
             }
         }
     }
@@ -81,13 +100,14 @@ struct Sweep {
         return {pick(map().width()), pick(map().height())};
     }
 
-    void scattered(int draws, int most, int base, int unit) {
-        for (int draw = 0; draw < draws && static_cast<int>(cells.size()) < most; ++draw) {
+    void scattered(const Scatter& scatter) {
+        for (int draw = 0; draw < scatter.draws && static_cast<int>(cells.size()) < scatter.most; ++draw) {
             const Cell cell = randomCell();
             reached.push_back(cell);
             // A cell drawn twice counts once.
             if (takes(cell) && std::ranges::find(cells, cell, &SweepCell::cell) == cells.end())
-                cells.push_back({cell, Millis(base + unit * (static_cast<int>(cells.size()) + 1))});
+                cells.push_back(
+                    {cell, Millis(scatter.pace.start + scatter.pace.step * (static_cast<int>(cells.size()) + 1))});
         }
     }
 };
@@ -99,25 +119,21 @@ SweepPlan sweep(const CropWorld& world, Cell cell, const CropPattern& pattern, S
     const bool harvest = use == SweepFor::harvest;
     const std::string& name = pattern.name;
     if (name == "front")
-        sweep.line(cell, pattern.direction, harvest ? 30 : 60);
+        sweep.line(cell, pattern.direction, harvest ? lineHarvest : lineOther);
     else if (name == "fixdir") {
         if (pattern.fixed)
-            sweep.line(cell, *pattern.fixed, harvest ? 30 : 60);
+            sweep.line(cell, *pattern.fixed, harvest ? lineHarvest : lineOther);
     } else if (name == "4dir")
         for (const Direction way : {Direction::u, Direction::d, Direction::r, Direction::l})
-            sweep.line(cell, way, 60);
+            sweep.line(cell, way, lineOther);
     else if (name == "sqr")
-        sweep.square(cell, pattern.direction, squareReach, 30, 60);
+        sweep.square(cell, pattern.direction, squareReach, nearSquare);
     else if (name == "sqrL")
-        sweep.square(cell, pattern.direction, largeSquareReach, 30, 60);
+        sweep.square(cell, pattern.direction, largeSquareReach, nearSquare);
     else if (name == "rnd_sqr")
-        sweep.square(sweep.randomCell(), pattern.direction, squareReach, 240, 120);
-    else if (name == "rnd_sg") {
-        if (harvest)
-            sweep.scattered(32, 16, 60, 30);
-        else
-            sweep.scattered(24, 12, 240, 240);
-    }
+        sweep.square(sweep.randomCell(), pattern.direction, squareReach, randomSquare);
+    else if (name == "rnd_sg")
+        sweep.scattered(harvest ? harvestScatter : plantingScatter);
     return {std::move(sweep.cells), std::move(sweep.reached)};
 }
 

@@ -81,9 +81,18 @@ protected:
     std::optional<TileResult> eatCrop(Actor& mover, TilePlace place, int id, const Properties& tile);
 
     // Step helpers, for the families' steps.
+    /// The step of `mover` towards `direction`, or none while it has no way, is hit, or may not move.
+    std::optional<StepPlan> planStep(Actor& mover, std::optional<Direction> direction, Millis time);
+    /// A wall ahead refuses the step; a gate ahead that opens shows itself.
+    void meetFront(StepPlan& plan, const std::optional<TileResult>& front);
+    /// Shows the walk, unless the step shows its eating or a status holds the animation, and takes the step.
+    void walkStep(Actor& mover, StepPlan& plan);
     void leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile);
     void leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop);
     void takeStep(Actor& mover, StepPlan& plan);
+    /// A tap, or a swipe, that a status waits for is spent on it; the swipe also turns a mover that may move.
+    void spendTap(Actor& mover);
+    void spendSwipe(Actor& mover);
 
     /// The icon of an eaten crop, from the sheets of the level's land.
     SheetCell cropIcon(const TileResult& crop) const;

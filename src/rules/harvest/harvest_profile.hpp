@@ -38,9 +38,10 @@ struct HarvestTiles {
     /// An eaten plain crop, a spent sweep and a multi crop's last fruit leave their ground, or the bare plant, behind;
     /// otherwise their cell is left empty.
     bool eatenCropLeavesGround = false;
-    int gateIcons = 60;         ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
-    int firstItemTile = 145;    ///< Of the item set, whose frames are the crops' icons.
-    int firstPlainCropTile = 1; ///< Of the set whose frames are the plain crops' icons.
+    int gateIcons = 60;           ///< Plus the pair: the icon of an opened gate, on the sheet of extra items.
+    int firstItemTile = 145;      ///< Of the item set, whose frames are the crops' icons.
+    int firstExtraItemTile = 433; ///< Of the set of extra items, whose frames are the keys' icons.
+    int firstPlainCropTile = 1;   ///< Of the set whose frames are the plain crops' icons.
 };
 
 /// The names that the statuses go by in a family's maps.

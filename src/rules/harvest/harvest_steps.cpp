@@ -40,6 +40,25 @@ void HarvestGame::showOpenedGate(Cell cell, const TileResult& gate) {
     play.taud.play("score");
 }
 
+std::optional<StepPlan> HarvestGame::planStep(Actor& mover, std::optional<Direction> direction, Millis time) {
+    if (!direction || mover.p.isHitten || !record(mover).isMovable)
+        return std::nullopt;
+    return StepPlan{.way = *direction, .target = mover.cell() + mvAtlas(*direction), .time = time};
+}
+
+void HarvestGame::meetFront(StepPlan& plan, const std::optional<TileResult>& front) {
+    if (isResult(front, Kind::stop))
+        plan.refused = true;
+    else if (isResult(front, Kind::obstacle))
+        showOpenedGate(plan.target, *front);
+}
+
+void HarvestGame::walkStep(Actor& mover, StepPlan& plan) {
+    if (!plan.eats && !record(mover).tabStatus.pauseAnim)
+        objAnimate(mover, harvest_.sequences.walk(plan.way), Animate::resume);
+    takeStep(mover, plan);
+}
+
 void HarvestGame::leaveTile(Actor& mover, StepPlan& plan, const TileResult& tile) {
     HarvestRecord& status = record(mover);
     switch (tile.kind) {
@@ -135,6 +154,26 @@ void HarvestGame::takeStep(Actor& mover, StepPlan& plan) {
         status.tabStatus.dirSlip.reset();
         mover.p.isStopped = true;
         mover.pause();
+    }
+}
+
+void HarvestGame::spendTap(Actor& mover) {
+    HarvestRecord& status = record(mover);
+    if (status.cntStatus.Tap > 0 && play.gpState.ntap) {
+        play.gpState.ntap = false;
+        --status.cntStatus.Tap;
+    }
+}
+
+void HarvestGame::spendSwipe(Actor& mover) {
+    GpState& state = play.gpState;
+    HarvestRecord& status = record(mover);
+    if (status.cntStatus.Swipe <= 0 || !state.nswp)
+        return;
+    state.nswp = false;
+    if (status.isMovable) {
+        mover.p.dirFacing = state.dswp;
+        --status.cntStatus.Swipe;
     }
 }
 

@@ -9,8 +9,7 @@ namespace {
 using Kind = TileResult::Kind;
 
 constexpr Millis litTime = 3000ms;
-constexpr Millis stubAgain = 60ms;   ///< After which a special crop's stub is written once more.
-constexpr int extraItemsStart = 432; ///< Less than the tile id of a key: the frame of its icon.
+constexpr Millis stubAgain = 60ms; ///< After which a special crop's stub is written once more.
 
 TileResult stop() {
     return {.kind = Kind::stop};
@@ -48,7 +47,7 @@ std::optional<TileResult> HarvestGame::takeKey(Actor& mover, TilePlace place, in
         return std::nullopt;
     ++record(mover).keys.at(*pair - 1);
     play.tileEngine.setTile(place.cell, place.layer, 0);
-    return TileResult{.kind = Kind::pickup, .name = "key", .frame = id - extraItemsStart};
+    return TileResult{.kind = Kind::pickup, .name = "key", .frame = id - (harvest_.tiles.firstExtraItemTile - 1)};
 }
 
 std::optional<TileResult> HarvestGame::powerTile(TilePlace place, const Properties& tile, std::string_view ptile) {

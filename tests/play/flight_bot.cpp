@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <unordered_set>
 
 namespace qdl {
@@ -55,8 +57,15 @@ public:
 
     /// Whether a way passes all in sight; `way` is that way, or else the one that goes furthest.
     bool find(double y, double speed, std::vector<bool>& way) {
-        path_.assign(static_cast<std::size_t>(look_), false);
-        const bool isFound = reach(0, y, speed);
+        bool isFound = false;
+        for (const bool endsFalling : {true, false}) {
+            endsFalling_ = endsFalling;
+            tries_ = 0;
+            failed_.clear();
+            path_.assign(static_cast<std::size_t>(look_), false);
+            if ((isFound = reach(0, y, speed)))
+                break;
+        }
         way = isFound ? path_ : furthest_;
         return isFound;
     }
@@ -78,16 +87,26 @@ private:
     }
 
     /// With nothing in sight, a tap whenever the monkey falls below where the first opening will come.
+    /// A tap is tried first when the monkey would otherwise sink below the lowest it may be in the next opening,
+    /// or, with none in sight, below where the first one comes.
     bool tapsFirst(int frame, double y, double speed) const {
         const auto index = static_cast<std::size_t>(frame);
         if (index < hint_.size())
             return hint_[index];
-        return sight_.openings.empty() && y > firstOpening && speed > 0;
+        const double x = sight_.monkeyX + forward * frame;
+        double lowest = firstOpening;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const Opening& opening : sight_.openings)
+            if (opening.right + reach_ > x && opening.left < nearest) {
+                nearest = opening.left;
+                lowest = opening.bottom - reach_;
+            }
+        return y + speed + gravity_ > lowest;
     }
 
     bool reach(int frame, double y, double speed) {
         if (frame >= look_)
-            return true;
+            return !endsFalling_ || speed > 0;
         // States a quarter of a point apart are one.
         const long long key =
             (static_cast<long long>(frame) * 4096 + std::llround(y * 4)) * 4096 + std::llround((speed - tapSpeed) * 64);
@@ -115,6 +134,9 @@ private:
     double reach_; ///< from the monkey's middle to what it must not touch
     const std::vector<bool>& hint_;
     int look_ = 0;
+    /// Whether the way must leave the last pair in sight falling, its last tap long past: from there the monkey can
+    /// still drop far to a lower opening beyond, or climb to a higher one.
+    bool endsFalling_ = true;
     int tries_ = 0;
     std::vector<bool> path_;
     std::vector<bool> furthest_;
@@ -160,19 +182,23 @@ FlightBot::Plan FlightBot::planFrom(double y, double speed) {
     const Plan hint(plan_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(plan_)), plan_.end());
     Plan way;
     Plan furthest;
-    for (const double margin : margins) {
-        if (Foresight(sight, gravity_, margin, hint).find(y, speed, way))
+    // Once no way is found, the monkey is in the narrowest straits: only the narrowest margin is tried.
+    for (const double margin : isCornered_ ? std::span(margins).last(1) : std::span(margins)) {
+        if (Foresight(sight, gravity_, margin, hint).find(y, speed, way)) {
+            isCornered_ = false;
             return way;
+        }
         if (way.size() > furthest.size())
             furthest = way;
     }
+    isCornered_ = true;
     return furthest;
 }
 
-int FlightBot::fly(int goal) {
+int FlightBot::fly(int goal, long most) {
     double speed = 0; // it floats until the first tap
     int passed = 0;
-    for (int frame = 0; frame < mostFrames; ++frame) {
+    for (long frame = 0; frame < most; ++frame) {
         const auto shown = score();
         const auto monkey = driver_.objects("monkey");
         if (!shown || monkey.empty())

@@ -15,8 +15,8 @@ public:
     /// Of the difficulty chosen in the menu, 1 to 4; the play scene must be shown, before the first tap.
     FlightBot(drive::Driver& driver, int difficulty);
 
-    /// Flies until the score reaches `goal`, and returns the score.
-    int fly(int goal);
+    /// Flies until the score reaches `goal`, or for `most` frames, and returns the score.
+    int fly(int goal, long most = 60 * 60 * 15);
     /// Takes its hands off until the run ends.
     void crash();
     /// The score shown at the top, which goes with the crash.
@@ -31,6 +31,7 @@ private:
     drive::Driver& driver_;
     double gravity_; ///< points a frame, each frame
     Plan plan_;
+    bool isCornered_ = false; ///< no way was found a frame ago
 };
 
 } // namespace qdl

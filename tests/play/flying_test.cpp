@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace qdl {
@@ -26,8 +28,10 @@ json readSave(const std::filesystem::path& file) {
 /// The flying game from its menu, as a player sees it.
 class FlyingGame {
 public:
-    explicit FlyingGame(const std::filesystem::path& data, int edition = 0, std::optional<std::string> language = {})
-        : app({.app = "KY", .edition = edition, .language = std::move(language), .dataFolder = data}) {
+    explicit FlyingGame(const std::filesystem::path& data, int edition = 0, std::optional<std::string> language = {},
+                        int seed = 1)
+        : app({.app = "KY", .edition = edition, .language = std::move(language), .dataFolder = data},
+              {.seed = static_cast<std::uint64_t>(seed)}) {
         app.wait(6000ms); // the menu's welcome advertisement
         waveAway();
     }
@@ -53,7 +57,15 @@ public:
 
     /// Waits for the result panel's count and its buttons.
     void toPanel() {
-        ASSERT_TRUE(app.runUntil([this] { return app.canTap("retry"); }, 60000ms));
+        // The rate request may come over the panel, on its own schedule.
+        const auto isOffered = [this] {
+            return app.canTap("retry") || app.canTap("alert.1") || app.canTap("rate.later");
+        };
+        for (int offer = 0; offer < 3 && !app.canTap("retry"); ++offer) {
+            ASSERT_TRUE(app.runUntil(isOffered, 60000ms));
+            waveAway();
+        }
+        ASSERT_TRUE(app.canTap("retry"));
     }
 
     drive::Driver app;
@@ -246,6 +258,113 @@ TEST_F(FlyingTest, SavedChoicesOutsideTheEditionStartAsTheFirst) {
     EXPECT_THAT(box.at("cur_chrset"), ElementsAre(1, 1, 1, 7, 1, 1));
     EXPECT_EQ(box.at("cur_wld"), 1);
 }
+
+/// A flight that the bot takes to `goal` before it lets go, and the panel's reading of its score and reward.
+struct MedalFlight {
+    int goal;
+    int score; ///< at the crash: difficulty 4 gives 2 a pair
+    int bonus;
+    int gems;
+};
+
+struct MedalRun {
+    int difficulty;
+    /// Of flights that the bot passes: at the fourth difficulty an opening may lie higher than any tapping climbs to
+    /// in time, and the bot, which sees one pair ahead, can be caught out by the next.
+    int seed;
+    std::array<MedalFlight, 5> flights; ///< none, bronze, silver, gold and crystal
+};
+
+void PrintTo(const MedalRun& run, std::ostream* out) {
+    *out << "difficulty " << run.difficulty;
+}
+
+class FlyingMedals : public FlyingTest, public testing::WithParamInterface<MedalRun> {};
+
+// A player who flies well earns every medal at every difficulty, and everything it earns and buys stays.
+TEST_P(FlyingMedals, ABotThatSeesTheColumnsEarnsEachMedalAndItAllStays) {
+    const MedalRun& run = GetParam();
+    constexpr int startCoins = 4500; // of the paid edition
+    constexpr int startGems = 45;
+    constexpr int headPrice = 300;
+    int coins = startCoins - headPrice;
+    int gems = startGems;
+    int best = 0;
+    int total = 0;
+    {
+        FlyingGame game(data.path(), 1, {}, run.seed);
+        game.app.tap("name");
+        game.app.type("Momo");
+        for (int step = 1; step < run.difficulty; ++step)
+            game.app.tap("difficulty");
+        game.toShop();
+        turnRow(game.app, 1, 1);
+        game.app.tap("buy.1");
+        game.toFlight();
+        for (const MedalFlight& flight : run.flights) {
+            EXPECT_FALSE(game.app.objects("item.1.2").empty()) << "the monkey wears the head bought";
+            FlightBot bot(game.app, run.difficulty);
+            EXPECT_EQ(bot.fly(flight.goal), flight.score);
+            bot.crash();
+            game.toPanel();
+            EXPECT_TRUE(game.app.shows(fmt::format("{}+{}", flight.score, flight.bonus)));
+            coins += flight.score + flight.bonus;
+            gems += flight.gems;
+            best = std::max(best, flight.score);
+            total += flight.score;
+            game.app.tap("retry");
+            game.app.until("enter_gp");
+            game.app.wait(1500ms);
+        }
+        game.app.exit();
+    }
+    const json box = readSave(data.path() / "status.json");
+    EXPECT_THAT(box.at("cur_currency"), ElementsAre(coins, gems));
+    EXPECT_EQ(box.at("r_ttlearncoins"), coins - startCoins + headPrice);
+    EXPECT_EQ(box.at("r_ttlearngems"), gems - startGems);
+    EXPECT_EQ(box.at("r_hiscore"), best);
+    EXPECT_EQ(box.at("r_ttlscr"), total);
+    EXPECT_EQ(box.at("r_ttlplay"), std::ssize(run.flights));
+    EXPECT_EQ(box.at("cur_diffc"), run.difficulty);
+    EXPECT_THAT(box.at("cur_chrset"), ElementsAre(2, 1, 1, 1, 1, 1));
+    EXPECT_EQ(box.at("cur_cprtset").at(0).at(1).at("unlock"), 1);
+    const json board = readSave(data.path() / "savedData.json").at("ldb_KY1");
+    ASSERT_EQ(board.size(), 20U);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(board, std::greater{}, [](const json& row) { return row.at("score").get<int>(); }));
+    EXPECT_TRUE(std::ranges::any_of(board, [best](const json& row) {
+        return row.at("name") == "Momo" && row.at("score") == best;
+    })) << board.dump();
+
+    // After a restart: the board, the purse, the outfit and the difficulty are as they were left.
+    FlyingGame again(data.path(), 1, {}, run.seed);
+    EXPECT_TRUE(again.app.shows("Momo"));
+    again.app.tap("leaderboard");
+    again.app.until("enter_ldb");
+    again.app.wait(1500ms);
+    EXPECT_TRUE(again.app.shows(std::to_string(best)));
+    again.app.tap("back");
+    again.app.until("enter_menu");
+    again.app.wait(1500ms);
+    again.waveAway();
+    again.toShop();
+    EXPECT_TRUE(again.app.shows(std::to_string(coins)));
+    EXPECT_TRUE(again.app.shows(std::to_string(gems)));
+    EXPECT_FALSE(again.app.canTap("buy.1")) << "the head bought is owned";
+    again.toFlight();
+    EXPECT_FALSE(again.app.objects("item.1.2").empty()) << "and worn";
+    FlightBot bot(again.app, run.difficulty);
+    EXPECT_EQ(bot.fly(run.flights[1].goal), run.flights[1].score) << "at the difficulty chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FlyingMedals,
+    testing::Values(
+        MedalRun{1, 1, {{{14, 14, 1, 0}, {15, 15, 12, 0}, {30, 30, 47, 0}, {50, 50, 82, 0}, {75, 75, 152, 0}}}},
+        MedalRun{2, 2, {{{14, 14, 2, 0}, {15, 15, 15, 0}, {30, 30, 54, 0}, {50, 50, 94, 0}, {75, 75, 173, 0}}}},
+        MedalRun{3, 1, {{{14, 14, 4, 0}, {15, 15, 17, 0}, {30, 30, 61, 0}, {50, 50, 106, 0}, {75, 75, 193, 0}}}},
+        MedalRun{4, 2, {{{14, 14, 5, 0}, {15, 16, 20, 0}, {30, 30, 68, 0}, {50, 50, 118, 0}, {100, 100, 229, 1}}}}),
+    [](const testing::TestParamInfo<MedalRun>& info) { return fmt::format("Difficulty{}", info.param.difficulty); });
 
 } // namespace
 } // namespace qdl

@@ -5,7 +5,8 @@
 #include "screens/game_over/game_over_scene.hpp"
 #include "screens/leaderboard_scene.hpp"
 #include "screens/menu/menu_scene.hpp"
-#include "screens/sheep_data.hpp"
+#include "sheep/sheep_data.hpp"
+#include "sheep/sheep_hero.hpp"
 
 #include <array>
 

@@ -18,7 +18,7 @@
 #include "framework/spare/direction_pad.hpp"
 #include "framework/ui/board_view.hpp"
 #include "screens/language_scene.hpp"
-#include "screens/sheep_data.hpp"
+#include "sheep/sheep_data.hpp"
 
 #include <gmock/gmock.h>
 

@@ -15,6 +15,9 @@ struct Turn {
     drive::Swipe swipe;
 };
 
+/// How far an intruder may be from a warp's far end and still get there first: a warp takes a second.
+constexpr int warpReach = 3;
+
 constexpr std::array<Turn, 4> turns{{
     {{0, -1}, drive::Swipe::up},
     {{0, 1}, drive::Swipe::down},
@@ -58,7 +61,8 @@ std::map<Cell, std::string> valuesOf(const drive::Cells& cells) {
 
 } // namespace
 
-HarvestBot::HarvestBot(drive::Driver& driver, HarvestLayout layout) : driver_(driver), layout_(layout) {
+HarvestBot::HarvestBot(drive::Driver& driver, HarvestLayout layout)
+    : driver_(driver), layout_(layout), gamesOver_(driver.timesLogged("game_over")) {
     const int walls = layout.walls;
     const drive::Cells solid = driver.cells(walls, "solid");
     width_ = solid.width;
@@ -90,6 +94,10 @@ HarvestBot::HarvestBot(drive::Driver& driver, HarvestLayout layout) : driver_(dr
 
 bool HarvestBot::isWall(Cell cell) const {
     return walls_.contains(cell) || cell.x < 1 || cell.y < 1 || cell.x > width_ || cell.y > height_;
+}
+
+bool HarvestBot::hasEnded() const {
+    return driver_.timesLogged("game_over") > gamesOver_;
 }
 
 Cell HarvestBot::wrapped(Cell cell) const {
@@ -126,8 +134,21 @@ Cell HarvestBot::arrival(Cell cell) const {
     return next.value_or(first);
 }
 
+int HarvestBot::nearestIntruder(const Sight& sight, Cell cell) const {
+    const auto gap = [this](int from, int to, int size) {
+        const int straight = std::abs(from - to);
+        return layout_.wraps ? std::min(straight, size - straight) : straight;
+    };
+    int nearest = std::numeric_limits<int>::max();
+    for (const Cell intruder : sight.intruders)
+        nearest = std::min(nearest, gap(intruder.x, cell.x, width_) + gap(intruder.y, cell.y, height_));
+    return nearest;
+}
+
 bool HarvestBot::mayStep(const Sight& sight, Cell from, Cell to, Cell step) const {
     if (isWall(to) || sight.danger.contains(to))
+        return false;
+    if (const Cell end = arrival(to); end != to && !sight.danger.empty() && nearestIntruder(sight, end) <= warpReach)
         return false;
     if (const auto gate = sight.gates.find(to);
         gate != sight.gates.end() && sight.keysHeld.contains(gate->second) == false)
@@ -158,6 +179,15 @@ HarvestBot::Sight HarvestBot::look() const {
             for (const Turn& way : turns)
                 sight.danger.insert(wrapped(cell + way.step));
         }
+        for (const Turn& way : turns) { // A striker lunges at what it sees in line.
+            Cell cell = intruder.cell;
+            for (int step = 0; step < layout_.strikeReach; ++step) {
+                cell = wrapped(cell + way.step);
+                if (isWall(cell))
+                    break;
+                sight.danger.insert(cell);
+            }
+        }
     }
     const auto keys = valuesOf(driver_.cells(layout_.walls, "pickup"));
     const auto pairs = valuesOf(driver_.cells(layout_.walls, "pair"));
@@ -175,9 +205,13 @@ HarvestBot::Sight HarvestBot::look() const {
     return sight;
 }
 
-/// The first step of the shortest safe way to a crop, or else to a key.
+/// The first step of the shortest safe way to a crop, or else to a key; any safe step off a crop underfoot.
 std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKeys) const {
     const std::set<Cell>& goals = forKeys ? sight.keys : sight.crops;
+    if (layout_.eatsOnLeaving && goals.contains(sight.player) && !sight.isMoving)
+        for (const Turn& way : turns)
+            if (mayStep(sight, sight.player, landing(sight, sight.player, way.step), way.step))
+                return way.swipe;
     std::map<Cell, drive::Swipe> firstStep;
     std::deque<Cell> open{sight.player};
     std::set<Cell> seen{sight.player};
@@ -201,16 +235,7 @@ std::optional<drive::Swipe> HarvestBot::chooseWay(const Sight& sight, bool forKe
 
 /// With no safe way anywhere, the step that leads farthest from the nearest intruder, if one is close.
 std::optional<drive::Swipe> HarvestBot::flee(const Sight& sight) const {
-    const auto gap = [this](int from, int to, int size) {
-        const int straight = std::abs(from - to);
-        return layout_.wraps ? std::min(straight, size - straight) : straight;
-    };
-    const auto distance = [&](Cell cell) {
-        int nearest = std::numeric_limits<int>::max();
-        for (const Cell intruder : sight.intruders)
-            nearest = std::min(nearest, gap(intruder.x, cell.x, width_) + gap(intruder.y, cell.y, height_));
-        return nearest;
-    };
+    const auto distance = [&](Cell cell) { return nearestIntruder(sight, cell); };
     constexpr int close = 3;
     if (distance(sight.player) > close)
         return std::nullopt;
@@ -234,7 +259,7 @@ bool HarvestBot::harvest(Millis limit) {
     const long lastFrame = driver_.frame() + static_cast<long>(limit / frameTime);
     Cell last{-1, -1};
     while (driver_.frame() < lastFrame) {
-        if (driver_.timesLogged("game_over") > 0 || driver_.canTap("next"))
+        if (hasEnded() || driver_.canTap("next"))
             break;
         const Sight sight = look();
         if (!sight.isSeen) { // Gone down a warp.
@@ -256,7 +281,7 @@ bool HarvestBot::harvest(Millis limit) {
         }
         driver_.frames(1);
     }
-    const bool isCaught = driver_.timesLogged("game_over") > 0 && !driver_.cells(layout_.crops, "crop").entries.empty();
+    const bool isCaught = hasEnded() && !driver_.cells(layout_.crops, "crop").entries.empty();
     driver_.frames(2);
     return !isCaught && driver_.sprites("player").size() == 1 && driver_.cells(layout_.crops, "crop").entries.empty();
 }

@@ -15,11 +15,13 @@ struct HarvestLayout {
     int walls = 2;
     int crops = 4;
     int pairs = 9;
-    bool wraps = false; ///< Both ways.
+    bool wraps = false;         ///< Both ways.
+    bool eatsOnLeaving = false; ///< A crop is eaten as the player steps off it, so one underfoot is still to eat.
+    int strikeReach = 0;        ///< Cells in line with an intruder that the bot keeps off, besides those next to it.
 };
 
 inline constexpr HarvestLayout rabbitLayout;
-inline constexpr HarvestLayout sheepLayout{.walls = 3, .crops = 3, .pairs = 9, .wraps = true};
+inline constexpr HarvestLayout sheepLayout{.walls = 3, .crops = 3, .pairs = 9, .wraps = true, .eatsOnLeaving = true};
 
 /// Plays a harvest level by what the driver shows: the walls, the crops, the player and the intruders. It walks to
 /// the nearest crop by a way that keeps a cell between it and every intruder, and waits where there is none. It
@@ -50,8 +52,12 @@ private:
     std::optional<drive::Swipe> chooseWay(const Sight& sight, bool forKeys) const;
     std::optional<drive::Swipe> flee(const Sight& sight) const;
     bool isWall(Cell cell) const;
+    /// Whether this game is over; the driver may have played others before.
+    bool hasEnded() const;
     /// The cell itself, or on a map that wraps, the one that it stands for.
     Cell wrapped(Cell cell) const;
+    /// Steps from `cell` to the nearest intruder, across the edges of a map that wraps.
+    int nearestIntruder(const Sight& sight, Cell cell) const;
     bool mayStep(const Sight& sight, Cell from, Cell to, Cell step) const;
     /// Where a step onto `cell` ends: on the next warp of its pair, if it is one.
     Cell arrival(Cell cell) const;
@@ -60,6 +66,7 @@ private:
 
     drive::Driver& driver_;
     HarvestLayout layout_;
+    int gamesOver_ = 0; ///< Before this one.
     std::set<Cell> walls_;
     std::set<Cell> stops_; ///< The walls that the rabbit cannot step onto; the others it can, to its cost.
     std::set<Cell> springs_;

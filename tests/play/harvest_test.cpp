@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -89,41 +91,60 @@ TEST(HarvestLevels, EverySheepMazeIsClearedByABotThatSeesOnlyTheScreen) {
     }
 }
 
-/// The sheep's master app, from buying the harvest in its menu to the first maze's result, as the recording of the
-/// sheep's harvest; the next start finds what the game saved.
-TEST(HarvestLevels, TheFirstSheepMazePlayedFromTheMasterMenuSavesItsResult) {
+/// The sheep's master app, from buying the harvest in its menu through its eight mazes, each bought with the coins
+/// that the ones before brought in; the next start finds what each game saved. Its first maze is the recording of
+/// the sheep's harvest.
+TEST(HarvestLevels, EverySheepMazePlayedFromTheMasterMenuSavesItsResult) {
+    constexpr int mazes = 8;
     const test::TemporaryFolder saves;
-    int eaten = 0;
+    std::array<int, mazes + 1> eaten{};
     int board = 0;
     int coins = 0;
     {
         drive::Driver app({.app = "YRBlia", .dataFolder = saves.path()});
-        for (const auto* button : {"language.en", "play", "mode.Ysol", "mode.Ysol", "theme.1", "level.1", "ok"})
-            app.tap(button);
-        app.tap(app.platform().screen.centre());
-        app.frames(2);
         const Context& context = app.context();
-        coins = context.saveBox.progress().coins;
-        HarvestBot bot(app, sheepLayout);
-        ASSERT_TRUE(bot.harvest());
-        eaten = currentPlay(app).mode().handedOverScore();
-        coins += context.globals.coinGot + 50; // Three stars bring 50 coins.
-        board = context.globals.lldbid;
-        ASSERT_TRUE(reachesResult(app, 10s));
-        app.frames(2);
-        EXPECT_TRUE(app.shows(std::to_string(eaten)));
-        keepRecording(app, "Ysol");
+        for (const auto* button : {"language.en", "play", "mode.Ysol", "mode.Ysol"})
+            app.tap(button); // The first tap on the card buys the mode.
+        for (int level = 1; level <= mazes; ++level) {
+            SCOPED_TRACE(level);
+            const std::string card = fmt::format("level.{}", level);
+            app.tap("theme.1");
+            app.tap(card);
+            if (level > 1)
+                app.tap(card); // The first tap buys it.
+            app.tap("ok");
+            app.tap(app.platform().screen.centre());
+            app.frames(2);
+            coins = context.saveBox.progress().coins;
+            HarvestBot bot(app, sheepLayout);
+            ASSERT_TRUE(bot.harvest());
+            eaten.at(level) = currentPlay(app).mode().handedOverScore();
+            coins += context.globals.coinGot + 50; // Three stars bring 50 coins.
+            board = context.globals.lldbid;
+            ASSERT_TRUE(reachesResult(app, 10s));
+            app.frames(2);
+            EXPECT_TRUE(app.shows(std::to_string(eaten.at(level))));
+            if (level == 1)
+                keepRecording(app, "Ysol");
+            app.wait(1s); // The way in, after which a request to rate may show.
+            if (app.canTap("rate.later"))
+                app.tap("rate.later"); // Asked after a few games.
+            for (const auto* button : {"menu", "play", "mode.Ysol"})
+                app.tap(button);
+        }
     }
     drive::Driver app({.app = "YRBlia", .dataFolder = saves.path()});
     SaveBox& box = app.context().saveBox;
     const FamilyProgress& saved = box.progress();
-    EXPECT_GT(eaten, 0);
     EXPECT_TRUE(saved.tmdulk.contains(ModeCode::Ysol));
-    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, 1), 1);
-    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, 2), 0); // A sheep's level is bought.
-    EXPECT_EQ(saved.tlvstars.get(ModeCode::Ysol, 1), 3);
-    EXPECT_EQ(saved.tlvscore.get(ModeCode::Ysol, 1), eaten);
-    EXPECT_EQ(box.hscr.at(board), eaten);
+    for (int level = 1; level <= mazes; ++level) {
+        EXPECT_GT(eaten.at(level), 0) << level;
+        EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, level), 1) << level;
+        EXPECT_EQ(saved.tlvstars.get(ModeCode::Ysol, level), 3) << level;
+        EXPECT_EQ(saved.tlvscore.get(ModeCode::Ysol, level), eaten.at(level)) << level;
+    }
+    EXPECT_EQ(saved.tlvunlk.get(ModeCode::Ysol, mazes + 1), 0); // A sheep's level is bought, never won.
+    EXPECT_EQ(box.hscr.at(board), *std::ranges::max_element(eaten));
     EXPECT_EQ(saved.coins, coins);
 }
 

@@ -10,7 +10,4 @@ struct Context;
 /// shows the shared game-over screen brings its own.
 using HeroPainter = void (*)(const Context& context, const Handle<Group>& parent, int stars, Vec2 at);
 
-/// The sheep's, and the wolf's in the hunt.
-void genHero(const Context& context, const Handle<Group>& parent, int stars, Vec2 at);
-
 } // namespace qdl

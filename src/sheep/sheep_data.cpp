@@ -1,4 +1,4 @@
-#include "screens/sheep_data.hpp"
+#include "sheep/sheep_data.hpp"
 
 #include "core/family.hpp"
 #include "screens/mode_table.hpp"

@@ -1,4 +1,4 @@
-#include "screens/game_over/hero.hpp"
+#include "sheep/sheep_hero.hpp"
 
 #include "framework/context.hpp"
 #include "framework/ui/images.hpp"

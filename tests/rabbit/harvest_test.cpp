@@ -367,6 +367,14 @@ TEST(SheepHarvest, AnIntruderThatGetsTheSheepEndsTheRunWithTheCropsEatenSoFar) {
     EXPECT_EQ(field.play.mode().handedOverScore(), 1);
 }
 
+TEST(SheepHarvest, AStoppedSheepWalksOnByItselfOnceNothingHoldsIt) {
+    HarvestField field({"########", "#R....c#", "########"}, HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().cell() != field.find('R'); }, 2s));
+    field.rabbit().p.isStopped = true; // As a refused step leaves it.
+    EXPECT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 3s)) << "no swipe is needed";
+}
+
 TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {
     HarvestField field({"#######", "#RmS..#", "#######"}, HarvestFamily::sheep);
     EXPECT_EQ(field.cropsLeft(), 2);

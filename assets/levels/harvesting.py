@@ -105,24 +105,20 @@ def check(tile_map):
 
 def _reachable(tile_map, start):
     """Across the edges too, since these mazes wrap; gates open, and warps lead on."""
-    warps = {}
-    for cell in tile_map.find(Layer.WALLS, "warpPair"):
-        warps.setdefault(tile_map.properties_at(Layer.WALLS, cell)["warpPair"], set()).add(cell)
-    reached, frontier = set(), {start}
-    while frontier:
-        reached |= frontier
+    warps = rules.warps_by_pair(tile_map.find(Layer.WALLS, "warpPair"),
+                          lambda cell: tile_map.properties_at(Layer.WALLS, cell)["warpPair"])
+
+    def ways_on(cell):
         found = set()
-        for cell in frontier:
-            for way in SIDES:
-                x, y = step(cell, way)
-                near = ((x - 1) % tile_map.width + 1, (y - 1) % tile_map.height + 1)
-                if not _blocks(tile_map, near):
-                    found.add(near)
-            pair = tile_map.properties_at(Layer.WALLS, cell).get("warpPair")
-            if pair:
-                found |= warps[pair]
-        frontier = found - reached
-    return reached
+        for way in SIDES:
+            x, y = step(cell, way)
+            near = ((x - 1) % tile_map.width + 1, (y - 1) % tile_map.height + 1)
+            if not _blocks(tile_map, near):
+                found.add(near)
+        pair = tile_map.properties_at(Layer.WALLS, cell).get("warpPair")
+        return found | warps[pair] if pair else found
+
+    return rules.flood(start, ways_on)
 
 
 LEVELS = sketch.read("harvesting", Path(__file__).parent / "sketches")

@@ -56,8 +56,21 @@ def require_open_area(tile_map):
 
 
 def reachable(start, free):
+    return flood(start, lambda cell: set(neighbours(cell)) & free)
+
+
+def flood(start, ways_on):
+    """Every cell that steps along `ways_on(cell)` lead to from `start`, `start` too."""
     reached, frontier = set(), {start}
     while frontier:
         reached |= frontier
-        frontier = {near for cell in frontier for near in neighbours(cell)} & free - reached
+        frontier = {near for cell in frontier for near in ways_on(cell)} - reached
     return reached
+
+
+def warps_by_pair(cells, pair_of):
+    """The warp cells of each pair, by the pair's value: a warp leads to every cell of its pair."""
+    warps = {}
+    for cell in cells:
+        warps.setdefault(pair_of(cell), set()).add(cell)
+    return warps

@@ -122,7 +122,9 @@ void RabbitStars::placeItems() {
     for (const MapLayer& layer : play_.tileEngine.data().layers)
         for (const MapObject& object : layer.objects)
             if (const auto set = sets.find(object.name); set != sets.end()) {
-                const Cell cell{static_cast<int>(object.box.left / 42) + 1, static_cast<int>(object.box.top / 42)};
+                // A star is a point on the bottom left corner of its cell.
+                const Cell cell{static_cast<int>(object.box.left / tileBaseSize) + 1,
+                                static_cast<int>(object.box.top / tileBaseSize)};
                 StarMotion motion = motionOf(object.properties);
                 if (!isKnown(motion)) {
                     play_.platform.console.print("the star at {} {} has an unknown angle", cell.x, cell.y);

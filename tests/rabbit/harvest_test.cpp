@@ -39,6 +39,52 @@ TEST(Harvest, TheClearTakesAwayTheFlashOfAHitInItsLastFrame) {
     EXPECT_FALSE(field.play.crash.lightning);
 }
 
+/// The stars of the HUD are buttons: a stroke that starts on one is theirs, and the rabbit does not set off.
+TEST(Harvest, AStrokeThatStartsOnAStarOfTheHudIsNoSwipe) {
+    for (const bool onStar : {true, false}) {
+        HarvestField field({"#######", "#R...c#", "#######"});
+        const auto& stars = field.play.dispGroups.HUD->children();
+        ASSERT_EQ(stars.size(), 3U);
+        const Vec2 from = onStar ? stars.back()->position() : field.play.screen.centre();
+        field.driver.down(from);
+        field.driver.frames(1);
+        field.driver.move(from + Vec2{80, 0});
+        field.driver.frames(1);
+        field.driver.up(from + Vec2{80, 0});
+        field.driver.wait(300ms);
+        EXPECT_EQ(field.rabbit().cell() != field.find('R'), !onStar) << (onStar ? "on a star" : "beside them");
+    }
+}
+
+/// The first of the map's camera properties says which edges the view keeps within: columns 4 to width - 3 and
+/// the rows, those columns alone, or the rows alone; without any, the camera goes anywhere.
+TEST(Harvest, TheMapsFirstCameraPropertyChoosesTheEdgesThatTheViewKeepsWithin) {
+    const struct {
+        MapProperties properties;
+        bool keepsColumns;
+        bool keepsRows;
+    } cases[]{{{{"consCam", "1"}, {"consCamY", "1"}}, true, true},
+              {{{"consCamX", "1"}, {"consCamY", "1"}}, true, false},
+              {{{"consCamY", "1"}}, false, true},
+              {{}, false, false}};
+    Sketch sketch(40, std::string(30, '.'));
+    sketch[20][15] = 'R';
+    sketch[20][17] = 'c';
+    for (const auto& [properties, keepsColumns, keepsRows] : cases) {
+        HarvestField field(sketch, HarvestFamily::rabbit, properties);
+        Camera& camera = field.map.camera();
+        const Grid& grid = field.map.grid();
+        camera.placeOn({1, 1});
+        const Vec2 corner = grid.centreOf({1, 1});
+        EXPECT_EQ(camera.position().x > corner.x, keepsColumns) << properties.size();
+        EXPECT_EQ(camera.position().y > corner.y, keepsRows) << properties.size();
+        if (keepsColumns) {
+            const double leftEdge = camera.position().x - field.play.screen.DDW / camera.scale() / 2;
+            EXPECT_NEAR(leftEdge, 3 * grid.tileSize.x, 0.5) << "the view begins at column 4";
+        }
+    }
+}
+
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
     HarvestField field({
         "#####",
@@ -319,6 +365,14 @@ TEST(SheepHarvest, AnIntruderThatGetsTheSheepEndsTheRunWithTheCropsEatenSoFar) {
     ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
     EXPECT_EQ(field.cropsLeft(), 2);
     EXPECT_EQ(field.play.mode().handedOverScore(), 1);
+}
+
+TEST(SheepHarvest, AStoppedSheepWalksOnByItselfOnceNothingHoldsIt) {
+    HarvestField field({"########", "#R....c#", "########"}, HarvestFamily::sheep);
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.rabbit().cell() != field.find('R'); }, 2s));
+    field.rabbit().p.isStopped = true; // As a refused step leaves it.
+    EXPECT_TRUE(field.runUntil([&] { return field.cropsLeft() == 0; }, 3s)) << "no swipe is needed";
 }
 
 TEST(SheepHarvest, AnEatenCropLeavesItsGroundOrItsBarePlant) {

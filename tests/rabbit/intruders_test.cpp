@@ -182,7 +182,7 @@ TEST(HarvestIntruders, AFloaterAndAChaserGoRoundTheMapsEdgeWhereThatWayIsNoLonge
     }
 }
 
-TEST(HarvestIntruders, ACargerWaitsUntilItSeesTheRabbitAndTheLaterWayWins) {
+TEST(HarvestIntruders, AChargerWaitsUntilItSeesTheRabbitAndTheLaterWayWins) {
     IntruderField field({"#######", "#.....#", "#..t..#", "#.....#", "#.....#", "#.....#", "#R....#", "#######"});
     field.behave("ChargeWait");
     EXPECT_FALSE(field.traits().traits.isCharge);

@@ -19,7 +19,7 @@ struct StatusField : HarvestField {
     HarvestRecord& status() { return record(rabbit()); }
 };
 
-TEST(HarvestStatuses, ACargeHaltsTheRabbitUntilASwipeSendsItOffInADash) {
+TEST(HarvestStatuses, AChargeHaltsTheRabbitUntilASwipeSendsItOffInADash) {
     StatusField field;
     field.check();
     ASSERT_TRUE(field.apply("getCharge"));

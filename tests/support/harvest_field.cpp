@@ -100,7 +100,7 @@ std::string tileSet(int firstId, std::string_view name, std::string_view image) 
     return set + "</tileset>";
 }
 
-std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) {
+std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks, const MapProperties& properties) {
     struct Star {
         std::string_view name;
         std::string_view properties;
@@ -120,8 +120,11 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) 
                 layers[mark->second.layer - 1][y * width + x] = mark->second.id;
         }
     std::string map = fmt::format(R"(<map orientation="orthogonal" width="{}" height="{}" tilewidth="42" )"
-                                  R"(tileheight="42"><properties><property name="ts" value="32"/></properties>)",
+                                  R"(tileheight="42"><properties><property name="ts" value="32"/>)",
                                   width, height);
+    for (const auto& [name, value] : properties)
+        map += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
+    map += "</properties>";
     map += tileSet(1, "_Tbak_wld1", "../_imgYRBlia/YRBliashWD_wld1.png");
     map += tileSet(145, "_Tbak_itm1", "../_imgYRBlia/YRBliashGP_itm1.png");
     map += tileSet(289, "_Tbak_mrk1", "../_imgYRBlia/YRBliashGP_itm2.png");
@@ -144,21 +147,22 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks) 
 }
 
 /// An app that finds the level among its assets.
-LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch, HarvestFamily family) {
+LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch, HarvestFamily family,
+                        const MapProperties& properties) {
     const bool isSheep = family == HarvestFamily::sheep;
     std::filesystem::create_directory(folder.path() / "_imgTVNxor");
     std::filesystem::create_directory(folder.path() / "_imgYRBlia");
     folder.write(isSheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx",
-                 mapOf(sketch, isSheep ? sheepLegend() : legend()));
+                 mapOf(sketch, isSheep ? sheepLegend() : legend(), properties));
     return {.app = "Ydov", .assetFolder = folder.path()};
 }
 
 } // namespace
 
-HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family)
+HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties)
     : sketch_(sketch), family_(family),
       map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
-      driver(withLevel(assets_, sketch, family)) {}
+      driver(withLevel(assets_, sketch, family, properties)) {}
 
 HarvestField::HarvestField(int level, HarvestFamily family)
     : family_(family), map_(family == HarvestFamily::sheep ? fmt::format("_imgYRBlia/mapYsol{}.tmx", level)

@@ -6,6 +6,7 @@
 #include "rules/harvest/harvest_game.hpp"
 #include "services/services.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,14 @@ using Sketch = std::vector<std::string>;
 
 enum class HarvestFamily { rabbit, sheep };
 
+using MapProperties = std::map<std::string, std::string>;
+
 /// A harvest game on a sketched level, in its family's play scene. Play starts with the first touch.
 class HarvestField {
 public:
-    explicit HarvestField(const Sketch& sketch, HarvestFamily family = HarvestFamily::rabbit);
+    /// The map has a block size of 32 and any further `properties`.
+    explicit HarvestField(const Sketch& sketch, HarvestFamily family = HarvestFamily::rabbit,
+                          const MapProperties& properties = {});
     /// On one of the family's own levels.
     explicit HarvestField(int level, HarvestFamily family = HarvestFamily::rabbit);
 

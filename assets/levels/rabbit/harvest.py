@@ -7,6 +7,7 @@ from functools import partial
 
 from baker.job import Refused
 
+from .. import rules
 from ..joins import CORNERS, SIDES, area_join, step
 from ..tmx import TILE, MapObject, TileMap, map_job
 from . import sketch, tiles
@@ -280,27 +281,23 @@ def _lets_through(tile_map, cell, way):
 
 def _reachable(tile_map, start):
     """Cells that the rabbit can step to, through gates (their keys are checked apart), bridges and warps."""
-    warps = {}
-    for cell in _cells_with(tile_map, Layer.COLLISION, "warpPair"):
-        warps.setdefault(_prop(tile_map, Layer.COLLISION, cell, "warpPair"), set()).add(cell)
+    warps = rules.warps_by_pair(_cells_with(tile_map, Layer.COLLISION, "warpPair"),
+                          lambda cell: _prop(tile_map, Layer.COLLISION, cell, "warpPair"))
     wraps = "wrapX" in tile_map.properties, "wrapY" in tile_map.properties
-    reached, frontier = set(), {start}
-    while frontier:
-        reached |= frontier
+
+    def ways_on(cell):
         found = set()
-        for cell in frontier:
-            for way in SIDES:
-                x, y = step(cell, way)
-                x = (x - 1) % tile_map.width + 1 if wraps[0] else x
-                y = (y - 1) % tile_map.height + 1 if wraps[1] else y
-                if ((x, y) in tile_map and not _blocks(tile_map, (x, y)) and _lets_through(tile_map, cell, way)
-                        and _lets_through(tile_map, (x, y), way)):
-                    found.add((x, y))
-            pair = _prop(tile_map, Layer.COLLISION, cell, "warpPair")
-            if pair:
-                found |= warps[pair]
-        frontier = found - reached
-    return reached
+        for way in SIDES:
+            x, y = step(cell, way)
+            x = (x - 1) % tile_map.width + 1 if wraps[0] else x
+            y = (y - 1) % tile_map.height + 1 if wraps[1] else y
+            if ((x, y) in tile_map and not _blocks(tile_map, (x, y)) and _lets_through(tile_map, cell, way)
+                    and _lets_through(tile_map, (x, y), way)):
+                found.add((x, y))
+        pair = _prop(tile_map, Layer.COLLISION, cell, "warpPair")
+        return found | warps[pair] if pair else found
+
+    return rules.flood(start, ways_on)
 
 
 LEVELS = sketch.read("harvest")

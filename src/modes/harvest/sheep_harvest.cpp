@@ -131,8 +131,11 @@ void SheepHarvest::steer(Actor& sheep) {
         sheep.p.isStopped = false;
         objMoveV2(sheep, sheep.p.dirFacing, status.mvspd_mod);
         state.dswp = sheep.p.dirFacing;
-    } else if (sheep.p.isStopped && sheep.p.dirFacing)
+    } else if (sheep.p.isStopped && sheep.p.dirFacing) {
+        // It tries its way again next frame: a sheep held by a web or a stun walks on once it is free.
+        sheep.p.isStopped = false;
         objAnimate(sheep, harvest_.sequences.walk(*sheep.p.dirFacing), Animate::setframe);
+    }
 }
 
 /// A sheep that is knocked down leaves its intruder standing over it.

@@ -2,6 +2,7 @@
 
 #include "gameplay/direction.hpp"
 #include "rules/harvest/harvest_profile.hpp"
+#include "rules/harvest/harvest_record.hpp"
 
 #include <array>
 #include <map>
@@ -12,8 +13,6 @@ namespace qdl {
 
 class Console;
 class TileMap;
-
-inline constexpr int pairCount = 6; ///< Of warps, gates and star-dot groups, numbered from 1.
 
 /// An arrow that turns a quarter every so often.
 struct RotatingArrow {

@@ -9,6 +9,8 @@
 
 namespace qdl {
 
+inline constexpr int pairCount = 6; ///< Of warps, gates and star-dot groups, numbered from 1.
+
 /// A movement status: what a tile, a summon or an intruder's lunge has made of a mover.
 enum class MovementStatus {
     none,
@@ -72,7 +74,7 @@ struct HarvestRecord {
     double mvspd_multEqp = 1;
     StatusTable tabStatus;
     StatusCounts cntStatus;
-    std::array<int, 6> keys{}; ///< Keys held, by gate pair.
+    std::array<int, pairCount> keys{}; ///< Keys held, by gate pair.
 
     std::optional<Direction> dirMoving; ///< Of the step under way, or the last one.
     std::optional<std::string> dirPipe; ///< The pipe rule that it moves under.

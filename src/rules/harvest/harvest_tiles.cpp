@@ -86,6 +86,7 @@ std::optional<TileResult> HarvestGame::eatCrop(Actor& mover, TilePlace place, in
         stub = tiles.eatenCropLeavesGround ? stub : 0;
         result.frame = id - (tiles.firstPlainCropTile - 1);
     } else if (kind == "bonus") {
+        // It leaves its stub in every family, and the stub is written once only.
     } else if (kind == "multi") {
         const int fruits = std::max(tile.whole("fruits").value_or(1), 1);
         if (fruits > 1)

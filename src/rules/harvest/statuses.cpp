@@ -23,6 +23,8 @@ constexpr Effect Shield{1200, 100};
 constexpr Effect Slime{180, 1.5};
 constexpr Effect Slip{90, 0.8};
 constexpr Effect Webbed{300, 100};
+constexpr int StopTime = Charge.LastTime; ///< Frames that a stop tile holds the mover, as long as a charge.
+constexpr int StopGrace = 2;              ///< Steps after a stop within which a stop tile does nothing.
 constexpr int TapCount = 10;
 } // namespace status_values
 
@@ -73,8 +75,8 @@ bool stop(Actor& mover, HarvestRecord& record) {
     if (record.cntStatus.Step > 0)
         return false;
     record.tabStatus.Movement = MovementStatus::onStop;
-    record.cntStatus.Movement = status_values::Charge.LastTime;
-    record.cntStatus.Step = 2;
+    record.cntStatus.Movement = status_values::StopTime;
+    record.cntStatus.Step = status_values::StopGrace;
     holdForSwipe(mover, record);
     return true;
 }

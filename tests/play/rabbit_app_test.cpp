@@ -2,6 +2,7 @@
 #include "fakes/fake_platform.hpp"
 #include "play/harvest_bot.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -24,12 +25,21 @@ protected:
             << "still in " << app->scene();
     }
 
-    /// From the tutorial of a level to its clear overlay.
-    void clearLevel() {
+    /// From the tutorial of a level to its start.
+    void startLevel() {
         arrive("_cls.TVNxor_gp");
         app->tap("ok");
         app->tap(app->platform().screen.centre());
         app->frames(2);
+    }
+
+    /// From the tutorial of a level to its clear overlay.
+    void clearLevel() {
+        startLevel();
+        harvest();
+    }
+
+    void harvest() {
         HarvestBot bot(*app);
         ASSERT_TRUE(bot.harvest());
         ASSERT_TRUE(app->runUntil([&] { return app->canTap("next"); }, 5s)) << "no clear overlay";
@@ -69,6 +79,61 @@ TEST_F(RabbitApp, FromTheMenuThroughTwoLevelsToTheBoardAndBackAfterARestart) {
     for (const auto* open : {"level.1", "level.2", "level.3"})
         EXPECT_TRUE(app->canTap(open)) << open;
     EXPECT_FALSE(app->canTap("level.4"));
+}
+
+/// Every level, reached by "next" from the one before wherever the overlay offers it, is called away from at some
+/// moment of its play, by the pause button, a suspend or a retry, and is still cleared.
+TEST_F(RabbitApp, EveryLevelIsClearedAfterAPauseASuspendOrARetryAndItsNextLeadsOn) {
+    enum class Interruption { button, suspend, retry };
+    constexpr int levels = 30;
+    constexpr int tries = 5; // The bot may be caught, or stall, in a level that the pause has changed.
+    const GameModel& GM = app.emplace(LaunchOptions{.app = "Tbak", .dataFolder = data.path()}).context().GM;
+    bool isInMenu = true;
+    for (int level = 1; level <= levels; ++level) {
+        if (isInMenu)
+            for (const std::string& button :
+                 {std::string("play"), std::string("theme.1"), fmt::format("level.{}", level)})
+                app->tap(button);
+        startLevel();
+        ASSERT_EQ(GM.indexLevel, level);
+        std::optional<HarvestBot> bot(*app);
+        bool isCleared = bot->harvest(Millis(level * 370 % 2500));
+        if (!isCleared && GM.playing) {
+            const auto interruption = static_cast<Interruption>(level % 3);
+            if (interruption == Interruption::suspend || !app->canTap("pas")) {
+                app->suspend();
+                app->resume();
+            } else
+                app->tap("pas");
+            ASSERT_TRUE(app->runUntil([&] { return GM.pausing; }, 1s)) << "level " << level;
+            if (interruption == Interruption::retry) {
+                app->tap("rst");
+                startLevel();
+                bot.emplace(*app);
+            } else {
+                app->tap("rsm");
+                ASSERT_TRUE(app->runUntil([&] { return !GM.pausing; }, 5s)) << "level " << level;
+            }
+        }
+        for (int tried = 1; !isCleared; ++tried) {
+            if (GM.playing)
+                isCleared = bot->harvest(60s);
+            if (isCleared)
+                break;
+            ASSERT_LT(tried, tries) << "level " << level;
+            if (GM.playing) { // The bot waits for ever where an intruder keeps a corridor: a player starts again.
+                app->tap("pas");
+                app->tap("rst");
+            } else
+                app->tap("retry");
+            startLevel();
+            bot.emplace(*app);
+        }
+        ASSERT_TRUE(app->runUntil([&] { return app->canTap("next"); }, 5s)) << "level " << level;
+        app->tap("next");
+        isInMenu = app->runUntil([&] { return app->scene() == "_cls.TVNxor_menu"; }, 2s);
+        EXPECT_EQ(isInMenu, level % 20 == 0 || level == levels) << "level " << level; // A run of next ends there.
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <set>
 
 namespace qdl {
 namespace {
@@ -245,6 +246,47 @@ TEST_F(FlyingTest, TheShopSellsForCoinsAndGemsEquipsWhatItSoldAndKeepsItAll) {
     EXPECT_EQ(heads.at(1).at("unlock"), 1);
     EXPECT_EQ(heads.at(5).at("unlock"), 1);
     EXPECT_EQ(heads.at(2).at("unlock"), 0);
+}
+
+/// The number of the item that the monkey wears in each slot, as the flight shows it.
+std::vector<int> wornItems(const drive::Driver& app) {
+    constexpr int slots = 5;
+    constexpr int mostItems = 30;
+    std::vector<int> worn;
+    for (int slot = 1; slot <= slots; ++slot)
+        for (int item = 1; item <= mostItems; ++item)
+            if (!app.objects(fmt::format("item.{}.{}", slot, item)).empty())
+                worn.push_back(item);
+    return worn;
+}
+
+TEST_F(FlyingTest, ARandomOutfitWearsOnlyWhatIsOwnedAndIsWhatTheSaveHolds) {
+    FlyingGame game(data.path());
+    game.toShop();
+    turnRow(game.app, 1, 1); // a second head
+    game.app.tap("buy.1");
+    game.toFlight();
+    std::set<int> headsWorn;
+    for (int visit = 0; visit < 8; ++visit) {
+        game.app.tap("pas");
+        game.app.wait(500ms);
+        game.app.tap("rtn");
+        game.app.until("enter_menu");
+        game.app.wait(1500ms);
+        game.waveAway();
+        game.app.tap("random");
+        game.app.until("enter_gp");
+        game.app.wait(1500ms);
+        const std::vector<int> worn = wornItems(game.app);
+        ASSERT_EQ(worn.size(), 5U) << "one item a slot";
+        EXPECT_THAT(worn[0], testing::AnyOf(1, 2)) << "a head that is owned";
+        EXPECT_THAT(std::vector(worn.begin() + 1, worn.end()), testing::Each(testing::AnyOf(1, 7)));
+        headsWorn.insert(worn[0]);
+        const json box = readSave(data.path() / "status.json");
+        const auto saved = box.at("cur_chrset").get<std::vector<int>>();
+        EXPECT_EQ(std::vector(saved.begin(), saved.begin() + 5), worn);
+    }
+    EXPECT_THAT(headsWorn, ElementsAre(1, 2)) << "each owned head comes up";
 }
 
 TEST_F(FlyingTest, SavedChoicesOutsideTheEditionStartAsTheFirst) {

@@ -56,6 +56,28 @@ public:
         app.wait(1500ms);
     }
 
+    /// From the menu, straight into a flight in a random outfit.
+    void toRandomFlight() {
+        app.tap("random");
+        app.until("enter_gp");
+        app.wait(1500ms);
+    }
+
+    /// Once the menu has come, with its offers waved away.
+    void backOnMenu() {
+        app.until("enter_menu");
+        app.wait(1500ms);
+        waveAway();
+    }
+
+    /// A tap throws the resting monkey up.
+    void expectATapToLift() {
+        const double resting = app.objects("monkey").front().box.centre().y;
+        app.tap({160, 300});
+        app.frames(8);
+        EXPECT_LT(app.objects("monkey").front().box.centre().y, resting - 20) << "the tap threw the monkey up";
+    }
+
     /// Waits for the result panel's count and its buttons.
     void toPanel() {
         // The rate request may come over the panel, on its own schedule.
@@ -121,9 +143,7 @@ class FlyingCrashes : public FlyingTest, public testing::WithParamInterface<Leav
 
 TEST_P(FlyingCrashes, APauseInTheCrashLeavesTheNextFlightHearingTaps) {
     FlyingGame game(data.path());
-    game.app.tap("random");
-    game.app.until("enter_gp");
-    game.app.wait(1500ms);
+    game.toRandomFlight();
     FlightBot bot(game.app, 1);
     game.app.tap({160, 300}); // and down it goes, to the ground
     ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
@@ -136,17 +156,13 @@ TEST_P(FlyingCrashes, APauseInTheCrashLeavesTheNextFlightHearingTaps) {
     game.app.wait(500ms);
     game.app.tap(std::string(GetParam().button));
     if (GetParam().button == "rtn") {
-        game.app.until("enter_menu");
+        game.backOnMenu();
+        game.toRandomFlight();
+    } else {
+        game.app.until("enter_gp");
         game.app.wait(1500ms);
-        game.waveAway();
-        game.app.tap("random");
     }
-    game.app.until("enter_gp");
-    game.app.wait(1500ms);
-    const double resting = game.app.objects("monkey").front().box.centre().y;
-    game.app.tap({160, 300});
-    game.app.frames(8);
-    EXPECT_LT(game.app.objects("monkey").front().box.centre().y, resting - 20) << "the tap threw the monkey up";
+    game.expectATapToLift();
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
@@ -161,9 +177,7 @@ INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
 // way to the menu taken while the countdown after Resume still runs.
 TEST_F(FlyingTest, APauseStillPendingWhenTheFlightEndsLeavesTheNextFlightHearingTaps) {
     FlyingGame game(data.path());
-    game.app.tap("random");
-    game.app.until("enter_gp");
-    game.app.wait(1500ms);
+    game.toRandomFlight();
     FlightBot bot(game.app, 1);
     game.app.tap({160, 300});
     ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
@@ -173,16 +187,9 @@ TEST_F(FlyingTest, APauseStillPendingWhenTheFlightEndsLeavesTheNextFlightHearing
     game.app.wait(1000ms);
     ASSERT_TRUE(game.app.shows("2")) << "the countdown runs";
     goToMenu(game.app.context());
-    game.app.until("enter_menu");
-    game.app.wait(1500ms);
-    game.waveAway();
-    game.app.tap("random");
-    game.app.until("enter_gp");
-    game.app.wait(1500ms);
-    const double resting = game.app.objects("monkey").front().box.centre().y;
-    game.app.tap({160, 300});
-    game.app.frames(8);
-    EXPECT_LT(game.app.objects("monkey").front().box.centre().y, resting - 20) << "the tap threw the monkey up";
+    game.backOnMenu();
+    game.toRandomFlight();
+    game.expectATapToLift();
 }
 
 TEST_F(FlyingTest, ANameOver16BytesCanBeWornDownAndTheLastOneTakenComesBack) {
@@ -271,12 +278,8 @@ TEST_F(FlyingTest, ARandomOutfitWearsOnlyWhatIsOwnedAndIsWhatTheSaveHolds) {
         game.app.tap("pas");
         game.app.wait(500ms);
         game.app.tap("rtn");
-        game.app.until("enter_menu");
-        game.app.wait(1500ms);
-        game.waveAway();
-        game.app.tap("random");
-        game.app.until("enter_gp");
-        game.app.wait(1500ms);
+        game.backOnMenu();
+        game.toRandomFlight();
         const std::vector<int> worn = wornItems(game.app);
         ASSERT_EQ(worn.size(), 5U) << "one item a slot";
         EXPECT_THAT(worn[0], testing::AnyOf(1, 2)) << "a head that is owned";
@@ -386,9 +389,7 @@ TEST_P(FlyingMedals, ABotThatSeesTheColumnsEarnsEachMedalAndItAllStays) {
     again.app.wait(1500ms);
     EXPECT_TRUE(again.app.shows(std::to_string(best)));
     again.app.tap("back");
-    again.app.until("enter_menu");
-    again.app.wait(1500ms);
-    again.waveAway();
+    again.backOnMenu();
     again.toShop();
     EXPECT_TRUE(again.app.shows(std::to_string(coins)));
     EXPECT_TRUE(again.app.shows(std::to_string(gems)));

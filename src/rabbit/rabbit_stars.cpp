@@ -7,6 +7,7 @@
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 #include "platform/base/parse_number.hpp"
+#include "rabbit/rabbit_objects.hpp"
 #include "rabbit/rabbit_sheets.hpp"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ void RabbitStars::addIcons() {
 }
 
 void RabbitStars::makeItem(Cell cell, int set, StarMotion motion) {
-    auto actor = genMapObject(play_, ObjectKind::item_star, cell, {.set = set});
+    auto actor = genMapObject(play_, kinds::item_star, cell, {.set = set});
     items_.push_back({actor, set, std::move(motion)});
 }
 

@@ -4,7 +4,6 @@
 #include "platform/base/color.hpp"
 #include "platform/time/millis.hpp"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -31,8 +30,11 @@ struct MusicTuning {
     std::string_view stem = "gp"; ///< Of the tracks' names.
 };
 
-/// What a read-out counts: the sign on its plate. The signs lie in this order on the play screen's read-out sheet.
-enum class ReadoutSign : std::uint8_t { clock = 1, sheep, grass, sprint, melons, punches, wolves, moles, place, crops };
+/// What a read-out counts: the sign on its plate. Each family declares its own signs, in the namespace `signs`, where
+/// its read-out sheet ("_hud") draws them.
+struct ReadoutSign {
+    int frame = 0; ///< Of the sheet's grid of 48 points.
+};
 
 /// The signs of the read-outs that a mode shows. A read-out without one has no plate.
 struct ReadoutTuning {

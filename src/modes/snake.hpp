@@ -3,6 +3,7 @@
 #include "gameplay/mode.hpp"
 #include "gameplay/state.hpp"
 #include "gameplay/steps/chain.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -16,7 +17,7 @@ public:
         .TabSheepLayer = 4,
         .TabStartSheep = 3,
         .TabSpeedPlayer = 275ms,
-        .readouts = {.score = ReadoutSign::sheep},
+        .readouts = {.score = signs::sheep},
     };
 
     using Mode::Mode;

@@ -3,6 +3,13 @@
 #include "rabbit/rabbit_stars.hpp"
 #include "rules/harvest/harvest_game.hpp"
 
+namespace qdl::signs {
+
+/// Crops left to eat. The rabbit's read-out sheet is drawn as the sheep's is, with this sign after their nine.
+inline constexpr ReadoutSign crops{20};
+
+} // namespace qdl::signs
+
 namespace qdl {
 
 /// The rabbit's harvest: it walks the maze tile by tile in its facing, eats every crop and gathers stars, and the
@@ -15,7 +22,7 @@ public:
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,
         .TabCDEat = 250,
-        .readouts = {.score = ReadoutSign::crops},
+        .readouts = {.score = signs::crops},
     };
 
     /// From the end of a run, cleared or lost, to the overlay that ends every level.

@@ -20,7 +20,6 @@ constexpr double pillInset = 2; ///< From the cell's side to the pill's end.
 constexpr double capWidth = sliceCell.x - pillInset;
 
 constexpr double signCell = 48;
-constexpr int firstSign = 11; ///< Of the 48-point grid; the signs follow in the order of `ReadoutSign`.
 
 // Shares of the figures' height.
 constexpr double plateHeight = 0.8;
@@ -28,10 +27,6 @@ constexpr double signSize = 1.05;
 constexpr double signRoom = 1.2;   ///< Left of the figures.
 constexpr double rightRoom = 0.35; ///< Right of the figures.
 constexpr double screenMargin = 3; ///< Points between the plate and the screen's right edge.
-
-int signFrame(ReadoutSign sign) {
-    return firstSign + static_cast<int>(sign) - 1;
-}
 
 void platePart(Canvas& canvas, const Sheet& sheet, TextureId texture, const Rect& box, int frame) {
     canvas.quad(box, sheet.uv(frame), texture, Color::white());
@@ -109,7 +104,7 @@ void ReadoutPlate::draw(Canvas& canvas) const {
     const double size = box.height() * signSize * signCell / pillHeight;
     const Vec2 centre{box.left + box.height() * signRoom / 2, box.centre().y};
     const Sheet signs{sheet_.file, static_cast<int>(signCell), static_cast<int>(signCell)};
-    platePart(canvas, signs, texture_, Rect::around(centre, {size, size}), signFrame(sign_));
+    platePart(canvas, signs, texture_, Rect::around(centre, {size, size}), sign_.frame);
 }
 
 void plateReadouts(Play& play, const ReadoutTuning& tuning) {

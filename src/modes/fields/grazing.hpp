@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/mode.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -18,7 +19,7 @@ public:
         .TabTime = 90,
         .combo = ComboTuning{.comboThreshold = 5, .bonusThreshold = 8},
         .GT_GrazeON = true,
-        .readouts = {.time = ReadoutSign::clock, .score = ReadoutSign::grass},
+        .readouts = {.time = signs::clock, .score = signs::grass},
     };
 
     using Mode::Mode;

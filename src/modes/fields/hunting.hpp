@@ -3,6 +3,7 @@
 #include "gameplay/mode.hpp"
 #include "modes/fields/ambush.hpp"
 #include "modes/fields/herd.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -20,7 +21,7 @@ public:
         .combo = ComboTuning{.cdCombo = 300, .comboThreshold = 2, .bonusThreshold = 2},
         .eatsOnce = true,
         .hitTime = 3200ms,
-        .readouts = {.score = ReadoutSign::sheep},
+        .readouts = {.score = signs::sheep},
     };
 
     using Mode::Mode;

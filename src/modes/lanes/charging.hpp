@@ -5,6 +5,7 @@
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/runner.hpp"
 #include "modes/lanes/track_stream.hpp"
+#include "modes/sheep_signs.hpp"
 
 #include <string_view>
 
@@ -25,7 +26,7 @@ public:
         .TabGoalSection = 57,
         .GT_GrazeON = true,
         .grazeTime = 100ms,
-        .readouts = {.time = ReadoutSign::clock, .score = ReadoutSign::grass},
+        .readouts = {.time = signs::clock, .score = signs::grass},
     };
 
     using RunnerMode::RunnerMode;

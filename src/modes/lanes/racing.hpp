@@ -3,6 +3,7 @@
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/rival.hpp"
 #include "modes/lanes/runner.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -18,7 +19,7 @@ public:
         .TabTime = 100,
         .TabGoalSection = 65,
         .GT_GrazeON = true,
-        .readouts = {.time = ReadoutSign::place, .score = ReadoutSign::clock, .indicatorJoinsTime = true},
+        .readouts = {.time = signs::place, .score = signs::clock, .indicatorJoinsTime = true},
     };
 
     using RunnerMode::RunnerMode;

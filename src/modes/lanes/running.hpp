@@ -3,6 +3,7 @@
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/runner.hpp"
 #include "modes/lanes/track_stream.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -16,7 +17,7 @@ public:
         .TabSpeedPlayer = 200ms,
         .TabCDEat = 16,
         .TabGoalSection = 65,
-        .readouts = {.score = ReadoutSign::sprint},
+        .readouts = {.score = signs::sprint},
     };
 
     using RunnerMode::RunnerMode;

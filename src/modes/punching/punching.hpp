@@ -2,6 +2,7 @@
 
 #include "gameplay/mode.hpp"
 #include "modes/punching/waves.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -13,7 +14,7 @@ public:
         .world = {.sortResolution = 1, .wrapsX = true},
         .opening = {.showsPrompt = true},
         .TabPopCoinRate = 3.5,
-        .readouts = {.score = ReadoutSign::punches, .indicator = ReadoutSign::moles},
+        .readouts = {.score = signs::punches, .indicator = signs::moles},
     };
 
     explicit Punching(Play& game);

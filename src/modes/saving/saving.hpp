@@ -3,6 +3,7 @@
 #include "gameplay/mode.hpp"
 #include "modes/saving/monkeys.hpp"
 #include "modes/saving/waves.hpp"
+#include "modes/sheep_signs.hpp"
 
 namespace qdl {
 
@@ -18,7 +19,7 @@ public:
         .eatsOnce = true,
         .tapsSheep = true,
         .tapsWolves = true,
-        .readouts = {.score = ReadoutSign::melons, .indicator = ReadoutSign::wolves},
+        .readouts = {.score = signs::melons, .indicator = signs::wolves},
     };
 
     using Mode::Mode;

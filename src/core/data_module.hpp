@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "core/purse.hpp"
+#include "core/reward_table.hpp"
 #include "core/sound_table.hpp"
 
 #include <string>
@@ -14,6 +15,7 @@ struct BuildSwitches;
 /// What a family brings to the app core. `GM` takes it over for the whole run.
 struct DataModule {
     SoundTable taud;
+    const RewardTable* rewards = &usualRewards; ///< the daily, card and bonus rewards
     std::vector<std::string> ldb_nm;          ///< the made-up players of the local boards
     std::vector<std::vector<double>> ldb_scr; ///< their scores on each board, best first
 

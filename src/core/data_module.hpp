@@ -16,8 +16,8 @@ struct BuildSwitches;
 struct DataModule {
     SoundTable taud;
     const RewardTable* rewards = &usualRewards; ///< the daily, card and bonus rewards
-    std::vector<std::string> ldb_nm;          ///< the made-up players of the local boards
-    std::vector<std::vector<double>> ldb_scr; ///< their scores on each board, best first
+    std::vector<std::string> ldb_nm;            ///< the made-up players of the local boards
+    std::vector<std::vector<double>> ldb_scr;   ///< their scores on each board, best first
 
     // The monkey games only.
     int gpdfcs = 0;   ///< number of difficulties, which the flying game's menu steps through

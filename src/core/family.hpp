@@ -81,7 +81,7 @@ struct Family {
     std::string_view version = "1.0.0";
     Orientation orientation = Orientation::portrait;
     UiTheme uitheme = UiTheme::KDR;
-    int adGroup = 1; ///< of its apps' wide pictures in the house ads: 1 the monkey games, 2 the sheep
+    int adGroup = 1;              ///< of its apps' wide pictures in the house ads: 1 the monkey games, 2 the sheep
     std::string_view textGroup;   ///< of its own texts, beside the shared groups
     std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
     std::string_view soundFolder; ///< the rabbit shares the sheep's
@@ -103,21 +103,21 @@ struct Family {
 
     std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
     FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into
-    const OwnKeys* ownKeys = nullptr; ///< of those that it keeps at the top of the save box, if any
+    const OwnKeys* ownKeys = nullptr;             ///< of those that it keeps at the top of the save box, if any
 
     int ldb_lldbs = 0; ///< local boards of a family without a table of modes; one with modes has one a mode
     NetworkShape network;
 
-    int uipasoy = 0;                ///< the pause button lies this much lower, in points
-    int rat_req = 2;                ///< rate requests that the run starts with
-    int gpdfc = 0;                  ///< difficulty that the run starts with
-    bool gpphyON = false;           ///< the pause also holds the physics engine
-    bool adsInPaidEditions = false; ///< the paid editions show ads too
-    bool rateBonus = false;         ///< rating the app pays a bonus
-    bool showsHelp = true;          ///< the side menu has a help button
-    bool offersLanguage = true;     ///< the settings panel has a language button
-    bool boardTakesBanner = false;  ///< leaving the local board takes the banner down
-    std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
+    int uipasoy = 0;                   ///< the pause button lies this much lower, in points
+    int rat_req = 2;                   ///< rate requests that the run starts with
+    int gpdfc = 0;                     ///< difficulty that the run starts with
+    bool gpphyON = false;              ///< the pause also holds the physics engine
+    bool adsInPaidEditions = false;    ///< the paid editions show ads too
+    bool rateBonus = false;            ///< rating the app pays a bonus
+    bool showsHelp = true;             ///< the side menu has a help button
+    bool offersLanguage = true;        ///< the settings panel has a language button
+    bool boardTakesBanner = false;     ///< leaving the local board takes the banner down
+    std::string_view helpText;         ///< set: the help panel shows this fixed text under the app's help picture
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
     /// Sets the links that its apps hold beyond the shared ones, if they hold any.
     void (*ownLinks)(Links& links, const BuildSwitches& build, const Settings& settings,

@@ -15,7 +15,8 @@ constexpr Reward tokens(int amount) {
 
 constexpr std::array cardTokens{2, 2, 2, 2, 2, 3, 3, 3, 3, 5};
 constexpr std::array cardCoins{25, 25, 35, 35, 35, 35, 50, 50, 75};
-constexpr std::array bonusCoins{8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 10, 10, 10, 10, 10, 11, 11, 12, 13, 14, 15, 25};
+constexpr std::array bonusCoins{8, 8, 8,  8,  8,  8,  8,  8,  9,  9,  9,  9,  9,  9,
+                                9, 9, 10, 10, 10, 10, 10, 11, 11, 12, 13, 14, 15, 25};
 constexpr std::array bonusTokens{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
 
 } // namespace

@@ -4,14 +4,14 @@ from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STONE, TEAL
 from ..kit.palette import Tone, mix
 from ..kit.shapes import cord, mass, oval, rounded, sparkle
 from ..kit.svg import at, circle, ellipse, path, stroke
-from . import props, specials
+from . import motifs, props
 from .meadow import MEADOW
 from .motifs import BOULDER, dots, line, shine, spread
 
 
 def pad(tone, sign, lit=False):
     glow = circle(0, 0, 20, tone.light, opacity=0.55) if lit else ""
-    return glow + specials.pad(tone, sign)
+    return glow + motifs.pad(tone, sign)
 
 
 _BOLT = "M3-12L-8 2H-1L-3 12L8-3H1Z"

@@ -91,3 +91,8 @@ def stripes(colour, gap, width, turn):
 def brickwork(colour):
     """The two courses that show below the cap of a wall."""
     return line("M-22 12H22M-14 4V12M7 4V12M-3.5 12V20M17.5 12V20", colour, 1)
+
+
+def pad(tone, sign):
+    """A raised square tile with a sign on it, such as a charge pad or a push arrow."""
+    return mass(rounded(36, 36, 9), tone) + at(0, -1.5, sign)

@@ -6,7 +6,8 @@ from ..interface.lettering import small_print
 from ..kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STONE, TEAL, THIN, VIOLET, WHITE, WOOD
 from ..kit.shapes import cord, mass, oval, rounded
 from ..kit.svg import at, circle, path, rect
-from .motifs import line, post, spread
+from . import harvest
+from .motifs import line, pad, post, spread
 
 PAIR_TONES = (GOLD, RED, BLUE, GREEN, VIOLET, PINK)
 _TURNS = {"u": 0, "r": 90, "d": 180, "l": 270}
@@ -30,8 +31,6 @@ def drawings():
 
 
 def _harvest_drawings():
-    from . import harvest  # It draws on this module's pads.
-
     statuses = harvest.status_tiles() | {"getWebbed": harvest.web(), "getCover": harvest.status_tiles()["getShield"]}
     return {
         **{tile: harvest.warp(PAIR_TONES[pair - 1]) for pair, tile in tiles.WARPS.items()},
@@ -52,10 +51,6 @@ def gate(tone):
     bars = cord("M-14-7H14M-14 8H14M-6-11V12M6-11V12", WOOD.base, 3)
     lock = mass(rounded(15, 14, 4), tone, depth=2) + circle(0, -1.5, 2, INK) + line("M0-1V3", INK, 1.8)
     return bars + spread(post(tone), (-14.5, 0), (14.5, 0)) + lock
-
-
-def pad(tone, sign):
-    return mass(rounded(36, 36, 9), tone) + at(0, -1.5, sign)
 
 
 def marker(name, value, tone=None):

@@ -121,7 +121,7 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     parser.footer(keyList(program.keys));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
     const CLI::Option* manual = parser.add_flag("--manual-page")->group(""); // for the install, so not in --help
-    const CLI::Option* facts = parser.add_flag("--app-facts")->group(""); // for the tools, so not in --help
+    const CLI::Option* facts = parser.add_flag("--app-facts")->group("");    // for the tools, so not in --help
     for (const auto& options : {commonOptions(launch), program.ownOptions})
         for (const Option& option : options)
             declare(parser, option);

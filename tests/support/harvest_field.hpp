@@ -55,7 +55,7 @@ private:
     Sketch sketch_;
     test::TemporaryFolder assets_;
     HarvestFamily family_ = HarvestFamily::rabbit;
-    std::string map_ = "_imgTVNxor/mapTbak1.tmx";
+    int level_ = 1; ///< of the family's harvest; a sketched level is its first
 
 public:
     drive::Driver driver;

@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "gameplay/direction.hpp"
+#include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
 
 #include <map>
@@ -56,6 +57,12 @@ struct HudWords {
     std::string_view hint;
 };
 
+/// What a map's `respawn` tag makes on its cell.
+struct SpawnTag {
+    std::string_view tag;
+    void (*spawn)(Play& play, Cell cell);
+};
+
 /// How a family's effect caster times what the caller leaves to it.
 struct CasterTiming {
     Millis customDelay{}; ///< The wait of each leg of an icon of the pattern `custom`.
@@ -67,6 +74,7 @@ struct CasterTiming {
 struct PlayProfile {
     std::span<const ModeRow> modes;
     std::span<const ObjectKindRow> objectKinds; ///< What the factory makes: sheets, cell sizes, sequences, lists.
+    std::span<const SpawnTag> spawnTags;        ///< What the tags of its maps make.
     std::string_view mainCharacterSheet;        ///< Of the player's character, without the edition's number.
     std::string_view particleSheets;            ///< The folder and the start of the file name of the particles' sheets.
     HudWords hudWords;

@@ -40,6 +40,7 @@ void refund(const Context& context) {
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
+    .spawnTags = sheepSpawnTags(),
     .mainCharacterSheet = "_chr",
     .particleSheets = sheepParticleSheets,
     .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},

@@ -16,10 +16,12 @@ namespace qdl {
 class Play;
 struct Context;
 struct Hud;
+struct IconLook;
 struct ImagePaths;
 struct ModeRow;
 struct ObjectKindRow;
 struct TileThemes;
+enum class IconPattern;
 
 /// What the layers of a family's maps hold, by number.
 struct Layers {
@@ -83,6 +85,8 @@ struct PlayProfile {
     Layers layers;
     SequenceNames sequences;
     CasterTiming caster;
+    /// The looks of the flying icons that the family's own sheets draw. May be absent.
+    IconLook (*iconLook)(Play& play, IconPattern pattern) = nullptr;
     /// The images that stand in for those which a map names, by tile set.
     std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.

@@ -5,6 +5,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
+#include "modes/sheep_icons.hpp"
 #include "modes/sheep_objects.hpp"
 #include "services/particles/particle_kinds.hpp"
 
@@ -54,6 +55,7 @@ const PlayProfile sheepProfile{
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
     .caster = {.customDelay = 480ms, .firstLegWaits = false},
+    .iconLook = sheepIconLook,
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

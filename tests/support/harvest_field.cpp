@@ -40,6 +40,7 @@ const std::multimap<char, Mark>& legend() {
         {'>', {2, 184}}, {'s', {2, 187}}, {'j', {2, 197}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}},
         {'o', {8, 325}}, {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}}, {'S', {4, 157}},
         {'|', {4, 24}},  {'P', {2, 201}}, {'w', {8, 318}}, {'X', {8, 317}}, {'F', {4, 171}}, {'G', {2, 499}},
+        {'M', {4, 172}}, {'N', {4, 158}},
     };
     return marks;
 }
@@ -52,9 +53,11 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {40, {{"crop", "normal"}}},
         {145, {{"crop", "bonus"}}},
         {157, {{"crop", "suck"}, {"area", "front"}}},
+        {158, {{"crop", "gen"}, {"area", "front"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
         {171, {{"crop", "multi"}}},
+        {172, {{"crop", "multi"}, {"fruits", "2147483647"}}},
         {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
         {181, {{"ptile", "getCharge"}}},
         {182, {{"ptile", "getCharge"}}},
@@ -112,6 +115,10 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks, 
         {'*', {"starPerfect", ""}},
         {'+', {"starShard", ""}},
         {'~', {"starShard", R"(<property name="mvPtn" value="sway"/><property name="mvAng" value="77"/>)"}},
+        {'^', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="1e300"/>)"}},
+        {'?', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="nan"/>)"}},
+        {'_', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="-3"/>)"}},
+        {'/', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="2"/>)"}},
     };
     const auto height = static_cast<int>(sketch.size());
     const auto width = static_cast<int>(sketch.front().size());
@@ -162,11 +169,11 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
 
 } // namespace
 
-HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties)
-    : sketch_(sketch), family_(family), driver(withLevel(assets_, sketch, family, properties)) {}
+HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties, int level)
+    : sketch_(sketch), family_(family), level_(level), driver(withLevel(assets_, sketch, family, properties)) {}
 
 HarvestField::HarvestField(int level, HarvestFamily family)
-    : family_(family), level_(level), driver(LaunchOptions{.app = "Ydov"}) {}
+    : family_(family), level_(level), map_(level), driver(LaunchOptions{.app = "Ydov"}) {}
 
 Play& HarvestField::start() {
     const Context& context = driver.context();
@@ -180,7 +187,7 @@ Play& HarvestField::start() {
     const Family& family = familyOf(isSheep ? AppCode::YRBlia : AppCode::TVNxor);
     const MenuMode& mode = menuMode(family, isSheep ? ModeCode::Ysol : ModeCode::Tbak);
     context.globals.gamemode = mode.code;
-    handOver(context, levelRequest(family, mode, level_, level_, {}));
+    handOver(context, levelRequest(family, mode, level_, map_, {}));
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

@@ -6,6 +6,7 @@
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
 #include "modes/sheep_objects.hpp"
+#include "rules/play_sheets.hpp"
 #include "services/particles/particle_kinds.hpp"
 
 namespace qdl {
@@ -41,8 +42,9 @@ const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
     .mainCharacterSheet = "_chr",
-    .particleSheets = sheepParticleSheets,
-    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
+    .playerLooks = playerLooks,
+    .particleTypes = playSceneParticles,
+    .hudCells = playHudCells,
     .layers = {.decoration = 2,
                .walls = 3,
                .sprites = 4,
@@ -52,7 +54,11 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
-    .caster = {.customDelay = 480ms, .firstLegWaits = false},
+    .caster = {.melon = firstMelon,
+               .chanceToken = chanceToken,
+               .puncher = dashingPunchers,
+               .customDelay = 480ms,
+               .firstLegWaits = false},
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

@@ -1,4 +1,3 @@
-#include "core/gm/configuration.hpp"
 #include "platform/base/random.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "services/particles/particle_kinds.hpp"
@@ -15,9 +14,8 @@ TEST(ParticleKinds, CarryTheirVariantInTheNameOnlyIfTheyHaveVariants) {
     genYRBliaParticle(particles, ParticleKind::impact, {.variant = 1});
     genYRBliaParticle(particles, ParticleKind::clash, {.variant = 2});
     genYRBliaParticle(particles, ParticleKind::melon, {.variant = 3});
-    genKfarParticle(particles, {.pthim = "_imgKfar/", .shwd = "KfarshWD"}, 8);
 
-    for (const char* name : {"smoke", "impact1", "clash", "prtc8"})
+    for (const char* name : {"smoke", "impact1", "clash"})
         EXPECT_TRUE(particles.hasType(name)) << name;
     EXPECT_FALSE(particles.hasType("melon3"));
 }

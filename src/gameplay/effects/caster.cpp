@@ -9,11 +9,6 @@
 namespace qdl {
 namespace {
 
-constexpr SheetCell firstMelon{"_eff1", 42, 42, 109, SheetSet::gameplay};
-constexpr SheetCell dashingPuncher{"_chr3", 42, 42, 2, SheetSet::gameplay};
-constexpr SheetCell chanceToken{"_acd_itm1", 42, 42, 133, SheetSet::gameplay};
-constexpr int framesOfPuncher = 12; ///< Each edition has its own strip.
-
 constexpr double returningAlpha = 0.35;
 constexpr double splashingAlpha = 0.3;
 constexpr Millis restBeforeFlying = 25ms; ///< Of a `growFly` icon that has grown.
@@ -29,17 +24,18 @@ struct Look {
 };
 
 Look lookOfPattern(Play& play, const CastSpec& spec) {
+    const CasterLooks& looks = play.profile.caster;
     switch (spec.oPattern) {
-    case IconPattern::melon: return {firstMelon.plus(play.platform.cosmetic.whole(0, 1)), {}, {100ms}};
+    case IconPattern::melon: return {looks.melon.plus(play.platform.cosmetic.whole(0, 1)), {}, {100ms}};
     case IconPattern::YlaqSheep:
-        return {dashingPuncher.plus(play.context.build.APP_PLUS * framesOfPuncher), {1, 0.85}, {125ms, 50ms}};
+        return {ofEdition(looks.puncher, play.context.build.APP_PLUS), {1, 0.85}, {125ms, 50ms}};
     case IconPattern::coin: return {theme::coin, {0.6, 0.6}, {250ms, 100ms}};
     case IconPattern::token: return {theme::token, {}, {125ms, 1200ms}};
     case IconPattern::gem: return {theme::gem, {}, {125ms, 1200ms}};
-    case IconPattern::chancetoken: return {chanceToken, {}, {125ms, 480ms}};
+    case IconPattern::chancetoken: return {looks.chanceToken, {}, {125ms, 480ms}};
     case IconPattern::custom: break;
     }
-    return {spec.custom, {}, {125ms, play.profile.caster.customDelay}};
+    return {spec.custom, {}, {125ms, looks.customDelay}};
 }
 
 /// Moves each coordinate by a whole number up to its width, less half the width; a width of 0 leaves it.

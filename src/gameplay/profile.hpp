@@ -3,6 +3,7 @@
 #include "core/codes.hpp"
 #include "framework/ui/sheet_cell.hpp"
 #include "gameplay/direction.hpp"
+#include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
 #include "services/particles/particle_kinds.hpp"
 
@@ -61,6 +62,12 @@ struct HudWords {
     std::string_view goal = "Goal!!"; ///< In place of `timeUp`, where a race is won.
 };
 
+/// What a map's `respawn` tag makes on its cell.
+struct SpawnTag {
+    std::string_view tag;
+    void (*spawn)(Play& play, Cell cell);
+};
+
 /// The pictures of the HUD, on the family's game-play sheets.
 struct HudCells {
     SheetCell swipeGesture; ///< Beside the start prompt.
@@ -95,6 +102,7 @@ struct CasterLooks {
 struct PlayProfile {
     std::span<const ModeRow> modes;
     std::span<const ObjectKindRow> objectKinds;     ///< What the factory makes: sheets, cell sizes, sequences, lists.
+    std::span<const SpawnTag> spawnTags;            ///< What the tags of its maps make.
     std::string_view mainCharacterSheet;            ///< Of the player's character, without the edition's number.
     std::span<const CharacterLook> playerLooks;     ///< By edition, from the free one (0) on.
     std::span<const ParticleTypeRow> particleTypes; ///< Made for every game.

@@ -41,6 +41,7 @@ void refund(const Context& context) {
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
+    .spawnTags = sheepSpawnTags(),
     .mainCharacterSheet = "_chr",
     .playerLooks = playerLooks,
     .particleTypes = playSceneParticles,

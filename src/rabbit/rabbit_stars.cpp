@@ -6,6 +6,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
+#include "rabbit/rabbit_objects.hpp"
 #include "rabbit/rabbit_sheets.hpp"
 
 #include <cmath>
@@ -146,7 +147,7 @@ void RabbitStars::addIcons() {
 }
 
 void RabbitStars::makeItem(Cell cell, int set, StarMotion motion) {
-    auto actor = genMapObject(play_, ObjectKind::item_star, cell, {.set = set});
+    auto actor = genMapObject(play_, kinds::item_star, cell, {.set = set});
     items_.push_back({actor, set, std::move(motion)});
 }
 

@@ -73,6 +73,9 @@ struct HudCells {
     SheetCell swipeGesture; ///< Beside the start prompt.
     int tapGesture = 0;     ///< The frame of the same sheet that a game which asks for a tap shows there.
     SheetCell failCross;
+    /// The left end of a read-out's plate, a quarter of a pill: its middle follows, and its right end two cells on.
+    SheetCell plateEnd;
+    SheetCell firstSign; ///< Of what a read-out counts; the others follow in the order of `ReadoutSign`.
 };
 
 /// Where the player's character lies in one edition: "_chr" + `sheet` is `gpState.chr_isht`, `set` is `chr_main`.

@@ -15,6 +15,8 @@ inline constexpr HudCells playHudCells{
     .swipeGesture = {"_eff1", 128, 126, 11, SheetSet::gameplay},
     .tapGesture = 10,
     .failCross = {"_eff1", 84, 84, 34, SheetSet::gameplay},
+    .plateEnd = {"_hud", 24, 48, 1, SheetSet::gameplay},
+    .firstSign = {"_hud", 48, 48, 11, SheetSet::gameplay},
 };
 
 /// The free edition's player lies on the first sheet, the paid ones' on the second, each in a set of its own.

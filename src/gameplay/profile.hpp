@@ -19,10 +19,12 @@ namespace qdl {
 class Play;
 struct Context;
 struct Hud;
+struct IconLook;
 struct ImagePaths;
 struct ModeRow;
 struct ObjectKindRow;
 struct TileThemes;
+enum class IconPattern;
 
 /// What the layers of a family's maps hold, by number.
 struct Layers {
@@ -90,12 +92,8 @@ const Row& ofEdition(std::span<const Row> rows, int edition) {
     return rows[std::min<std::size_t>(std::max(edition, 0), rows.size() - 1)];
 }
 
-/// How a family's effect caster draws and times what the caller leaves to it.
-struct CasterLooks {
-    SheetCell melon;       ///< The first of the thrown melons; the next cell is the other.
-    SheetCell chanceToken; ///< A try of an arcade game.
-    /// The punching sheep that dashes, by edition from the free one (0) on.
-    std::span<const SheetCell> puncher;
+/// How a family's effect caster times what the caller leaves to it.
+struct CasterTiming {
     Millis customDelay{}; ///< The wait of each leg of an icon of the pattern `custom`.
     /// Whether the first leg of a pick-up (`popGet`, `popGetLeft`, `popFollow`) waits as well as the later ones.
     bool firstLegWaits = false;
@@ -115,7 +113,9 @@ struct PlayProfile {
     void (*addHudItems)(Play&, Hud&) = nullptr;
     Layers layers;
     SequenceNames sequences;
-    CasterLooks caster;
+    CasterTiming caster;
+    /// The looks of the flying icons that the family's own sheets draw. May be absent.
+    IconLook (*iconLook)(Play& play, IconPattern pattern) = nullptr;
     /// The images that stand in for those which a map names, by tile set.
     std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.

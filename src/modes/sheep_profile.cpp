@@ -5,6 +5,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
+#include "modes/sheep_icons.hpp"
 #include "modes/sheep_objects.hpp"
 #include "rules/play_sheets.hpp"
 #include "services/particles/particle_kinds.hpp"
@@ -55,11 +56,8 @@ const PlayProfile sheepProfile{
                .spawnMarkers = 8,
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
-    .caster = {.melon = firstMelon,
-               .chanceToken = chanceToken,
-               .puncher = dashingPunchers,
-               .customDelay = 480ms,
-               .firstLegWaits = false},
+    .caster = {.customDelay = 480ms, .firstLegWaits = false},
+    .iconLook = sheepIconLook,
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

@@ -23,12 +23,4 @@ inline constexpr HudCells playHudCells{
 inline constexpr auto playerLooks =
     std::to_array<CharacterLook>({{.sheet = 1, .set = 1}, {.sheet = 2, .set = 1}, {.sheet = 2, .set = 2}});
 
-inline constexpr SheetCell firstMelon{"_eff1", 42, 42, 109, SheetSet::gameplay};
-inline constexpr SheetCell chanceToken{"_acd_itm1", 42, 42, 133, SheetSet::gameplay};
-
-inline constexpr SheetCell dashingPuncher{"_chr3", 42, 42, 2, SheetSet::gameplay};
-inline constexpr int puncherStrip = 12; ///< Frames: each edition has its own strip.
-inline constexpr auto dashingPunchers =
-    std::to_array({dashingPuncher, dashingPuncher.plus(puncherStrip), dashingPuncher.plus(2 * puncherStrip)});
-
 } // namespace qdl

@@ -3,6 +3,7 @@
 #include "framework/ui/images.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/play.hpp"
+#include "platform/base/error.hpp"
 
 #include <algorithm>
 
@@ -17,25 +18,19 @@ constexpr double smallScale = 0.5;        ///< The ends of the fading styles.
 constexpr double largeScale = 2;
 constexpr double fadedAlpha = 0.15;
 
-struct Look {
-    SheetCell image;
-    IconScales scales;
-    IconTiming timing;
-};
-
-Look lookOfPattern(Play& play, const CastSpec& spec) {
-    const CasterLooks& looks = play.profile.caster;
+IconLook lookOfPattern(Play& play, const CastSpec& spec) {
     switch (spec.oPattern) {
-    case IconPattern::melon: return {looks.melon.plus(play.platform.cosmetic.whole(0, 1)), {}, {100ms}};
-    case IconPattern::YlaqSheep:
-        return {ofEdition(looks.puncher, play.context.build.APP_PLUS), {1, 0.85}, {125ms, 50ms}};
     case IconPattern::coin: return {theme::coin, {0.6, 0.6}, {250ms, 100ms}};
     case IconPattern::token: return {theme::token, {}, {125ms, 1200ms}};
     case IconPattern::gem: return {theme::gem, {}, {125ms, 1200ms}};
-    case IconPattern::chancetoken: return {looks.chanceToken, {}, {125ms, 480ms}};
-    case IconPattern::custom: break;
+    case IconPattern::custom: return {spec.custom, {}, {125ms, play.profile.caster.customDelay}};
+    case IconPattern::melon:
+    case IconPattern::YlaqSheep:
+    case IconPattern::chancetoken: break;
     }
-    return {spec.custom, {}, {125ms, looks.customDelay}};
+    if (!play.profile.iconLook)
+        throw Error("the family draws no icons of this pattern");
+    return play.profile.iconLook(play, spec.oPattern);
 }
 
 /// Moves each coordinate by a whole number up to its width, less half the width; a width of 0 leaves it.
@@ -158,7 +153,7 @@ private:
 
     Play& play_;
     CastSpec spec_;
-    Look look_;
+    IconLook look_;
 };
 
 } // namespace

@@ -30,10 +30,10 @@ struct MusicTuning {
     std::string_view stem = "gp"; ///< Of the tracks' names.
 };
 
-/// What a read-out counts: the sign on its plate. Each family declares its own signs, in the namespace `signs`, where
-/// its read-out sheet ("_hud") draws them.
+/// What a read-out counts: the sign on its plate. Each family declares its own signs, in the namespace `signs`, in
+/// the order in which its sheet draws them from the profile's `HudCells::firstSign` on.
 struct ReadoutSign {
-    int frame = 0; ///< Of the sheet's grid of 48 points.
+    int order = 0; ///< 1 for the first sign.
 };
 
 /// The signs of the read-outs that a mode shows. A read-out without one has no plate.

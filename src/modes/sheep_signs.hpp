@@ -2,19 +2,17 @@
 
 #include "gameplay/tuning.hpp"
 
-/// The signs of the sheep family's read-outs. Its read-out sheet draws them one after another, in this order.
+/// The signs of the sheep family's read-outs, in the order in which its read-out sheet draws them.
 namespace qdl::signs {
 
-inline constexpr int firstSheepSign = 11;
-
-inline constexpr ReadoutSign clock{firstSheepSign};
-inline constexpr ReadoutSign sheep{firstSheepSign + 1};
-inline constexpr ReadoutSign grass{firstSheepSign + 2};
-inline constexpr ReadoutSign sprint{firstSheepSign + 3};
-inline constexpr ReadoutSign melons{firstSheepSign + 4};
-inline constexpr ReadoutSign punches{firstSheepSign + 5};
-inline constexpr ReadoutSign wolves{firstSheepSign + 6};
-inline constexpr ReadoutSign moles{firstSheepSign + 7};
-inline constexpr ReadoutSign place{firstSheepSign + 8};
+inline constexpr ReadoutSign clock{1};
+inline constexpr ReadoutSign sheep{2};
+inline constexpr ReadoutSign grass{3};
+inline constexpr ReadoutSign sprint{4};
+inline constexpr ReadoutSign melons{5};
+inline constexpr ReadoutSign punches{6};
+inline constexpr ReadoutSign wolves{7};
+inline constexpr ReadoutSign moles{8};
+inline constexpr ReadoutSign place{9};
 
 } // namespace qdl::signs

@@ -6,7 +6,7 @@
 namespace qdl::signs {
 
 /// Crops left to eat. The rabbit's read-out sheet is drawn as the sheep's is, with this sign after their nine.
-inline constexpr ReadoutSign crops{20};
+inline constexpr ReadoutSign crops{10};
 
 } // namespace qdl::signs
 

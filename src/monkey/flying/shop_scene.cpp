@@ -28,12 +28,16 @@ constexpr int coinStep = 10;      ///< a frame
 constexpr int coinSoundEvery = 3; ///< frames
 constexpr double shopSpeed = 1;
 
-const TextStyle priceStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
 constexpr double pictureRise = 172; ///< of the world picture above the centre: tall screens have the shop in the middle
 constexpr Vec2 buyOffset{50, 0};    ///< from the currency's icon
 constexpr double buyScale = 1.5;    ///< so that four figures fit its plate
 constexpr Vec2 priceOnPlate{0, 3};
-const TextStyle costStyle{.font = Font::game, .size = 20, .color = theme::tokenRed, .emboss = Color::white()};
+constexpr double priceSize = 20;
+
+/// Of the prices and the purse, in the game font with the emboss of dark texts; a cost shows in red.
+TextStyle priceStyle(const TextStyles& styles, Color color = Color::black()) {
+    return {.font = styles.fntgp, .size = priceSize, .color = color, .emboss = styles.sc_embtxs_white};
+}
 
 /// Content offset that centres item `number`.
 double offsetOf(int number) {
@@ -91,7 +95,7 @@ void ShopScene::create() {
                                 .at = tagAt + buyOffset,
                                 .scale = buyScale,
                                 .touchEnded = [this, slot] { buyItem(slot); }});
-        tag.price = genLabel(view(), "", tagAt + buyOffset + priceOnPlate, priceStyle);
+        tag.price = genLabel(view(), "", tagAt + buyOffset + priceOnPlate, priceStyle(context_.GM));
         tag.lock = genImageQDL(context_, view(), fly::lockShut,
                                {.at = isWorld ? pictureAt + Vec2{92, -40} : rowAt + Vec2{24, 24},
                                 .scale = 0.75,
@@ -232,9 +236,10 @@ void ShopScene::addPurse() {
     coinsShown_ = targets_.coins;
     gemsShown_ = targets_.tokens;
     genImageQDL(context_, view(), theme::coin, {.at = {screen.DL + 28, row}, .scale = 0.8});
-    coinCounter_ = genLabel(view(), std::to_string(coinsShown_), {screen.DL + 90, row}, priceStyle);
+    coinCounter_ = genLabel(view(), std::to_string(coinsShown_), {screen.DL + 90, row}, priceStyle(context_.GM));
     genImageQDL(context_, view(), theme::token, {.at = {screen.DCX - 10, row}, .scale = 0.8});
-    gemCounter_ = genLabel(view(), std::to_string(gemsShown_), {screen.DCX + 36, row}, priceStyle);
+    gemCounter_ = genLabel(view(), std::to_string(gemsShown_), {screen.DCX + 36, row}, priceStyle(context_.GM));
+    const TextStyle costStyle = priceStyle(context_.GM, theme::tokenRed);
     costTexts_[0] = genLabel(view(), "", coinCounter_->position(), costStyle);
     costTexts_[1] = genLabel(view(), "", gemCounter_->position(), costStyle);
     for (const auto& cost : costTexts_)

@@ -34,6 +34,7 @@ constexpr auto namedSwitches = std::to_array<NamedSwitch>({
     {"NoMusic", &DebugSwitches::DEBUG_NoMusic},
     {"NoNetworkLogin", &DebugSwitches::DEBUG_NoNetworkLogin},
     {"NotificationTest", &DebugSwitches::DEBUG_NotificationTest},
+    {"PhysicsOutlines", &DebugSwitches::DEBUG_PhysicsOutlines},
     {"ScreenCapture", &DebugSwitches::DEBUG_ScreenCapture},
     {"ShowFPS", &DebugSwitches::DEBUG_ShowFPS},
     {"UnlockLevels", &DebugSwitches::DEBUG_UnlockLevels},

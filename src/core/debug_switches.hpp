@@ -23,6 +23,7 @@ struct DebugSwitches {
     bool DEBUG_NoMusic = false;          ///< the play scene is silent
     bool DEBUG_NoNetworkLogin = false;   ///< no log-in to the game network
     bool DEBUG_NotificationTest = false; ///< the reminder question is always asked
+    bool DEBUG_PhysicsOutlines = false;  ///< the bodies of the physics worlds are drawn over their pictures
     bool DEBUG_ScreenCapture = false;    ///< the key "s" saves a picture of the screen
     bool DEBUG_ShowFPS = false;          ///< the scene UI shows the frame rate
     bool DEBUG_UnlockLevels = false;     ///< every level is open; comes with `DEBUG_ON`

@@ -29,7 +29,7 @@ void resumeGame(const Context& context) {
         sceneUi->showPauseButton();
     context.platform.managed.resume();
     if (context.GM.gpphyON)
-        context.platform.physics.start();
+        context.platform.physics.resume();
     context.GM.pausing = false;
     context.GM.resuming = true;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "core/codes.hpp"
+#include "gameplay/actors/object_kind.hpp"
 #include "gameplay/direction.hpp"
 #include "gameplay/tuning.hpp"
 #include "platform/base/owner.hpp"
 
 #include <memory>
+#include <string_view>
 
 namespace qdl {
 
 class Actor;
 class Play;
 struct Touch;
-enum class ObjectKind;
 
 /// The rules of one game. The engine calls these and never asks which mode it is running.
 ///
@@ -41,8 +42,9 @@ public:
 
     /// The factory has made `actor` and put it in its list.
     virtual void onActorMade(Actor& /*actor*/, ObjectKind /*kind*/) {}
-    /// Makes the wolf that a map's `respawn` tag asks for.
-    virtual void spawnWolf(Cell cell);
+    /// Makes what a map's `respawn` tag names, if this mode makes it in a way of its own. Returns whether it did;
+    /// if not, the family's table of tags says what the tag makes.
+    virtual bool spawnOwn(std::string_view /*tag*/, Cell /*cell*/) { return false; }
 
     /// One who flies passes walls and does not stop to eat.
     virtual bool isFlying(const Actor& /*actor*/) const { return false; }

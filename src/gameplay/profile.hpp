@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "gameplay/direction.hpp"
+#include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
 
 #include <map>
@@ -15,10 +16,12 @@ namespace qdl {
 class Play;
 struct Context;
 struct Hud;
+struct IconLook;
 struct ImagePaths;
 struct ModeRow;
 struct ObjectKindRow;
 struct TileThemes;
+enum class IconPattern;
 
 /// What the layers of a family's maps hold, by number.
 struct Layers {
@@ -56,6 +59,12 @@ struct HudWords {
     std::string_view hint;
 };
 
+/// What a map's `respawn` tag makes on its cell.
+struct SpawnTag {
+    std::string_view tag;
+    void (*spawn)(Play& play, Cell cell);
+};
+
 /// How a family's effect caster times what the caller leaves to it.
 struct CasterTiming {
     Millis customDelay{}; ///< The wait of each leg of an icon of the pattern `custom`.
@@ -67,6 +76,7 @@ struct CasterTiming {
 struct PlayProfile {
     std::span<const ModeRow> modes;
     std::span<const ObjectKindRow> objectKinds; ///< What the factory makes: sheets, cell sizes, sequences, lists.
+    std::span<const SpawnTag> spawnTags;        ///< What the tags of its maps make.
     std::string_view mainCharacterSheet;        ///< Of the player's character, without the edition's number.
     std::string_view particleSheets;            ///< The folder and the start of the file name of the particles' sheets.
     HudWords hudWords;
@@ -75,6 +85,8 @@ struct PlayProfile {
     Layers layers;
     SequenceNames sequences;
     CasterTiming caster;
+    /// The looks of the flying icons that the family's own sheets draw. May be absent.
+    IconLook (*iconLook)(Play& play, IconPattern pattern) = nullptr;
     /// The images that stand in for those which a map names, by tile set.
     std::map<std::string, std::string> (*tileSetImages)(const ImagePaths&, const TileThemes&);
     /// Hands the result of a game over, and leads on to the next screen.

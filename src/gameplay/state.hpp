@@ -63,7 +63,9 @@ struct Explosion {
 
 using Actors = std::vector<Handle<Actor>>;
 
-/// The lists that the rules walk. Whoever removes an actor takes it out of its list.
+/// The lists that the rules walk. Whoever removes an actor takes it out of its list. Those that one family's kinds
+/// alone join are here too: a kind's row reaches its list from `Play`, which could hold a family's own only behind a
+/// cast.
 struct Pool {
     Actors player; ///< The first is the player; any others are scripted.
     Actors sheep;  ///< Loose sheep.

@@ -5,6 +5,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "modes/common/boxing.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/wolves.hpp"
 
 namespace qdl {
@@ -29,7 +30,7 @@ void escapeHit(Play& play, Actor& target, Direction side) {
 } // namespace
 
 void Escape::onActorMade(Actor& actor, ObjectKind kind) {
-    if (kind == ObjectKind::wlf)
+    if (kind == kinds::wlf)
         toughen(actor, play.random);
 }
 

@@ -6,7 +6,6 @@
 namespace qdl {
 namespace {
 
-using enum ObjectKind;
 using Type = CharacterType;
 
 constexpr Vec2 small{tileBaseSize, tileBaseSize};
@@ -58,8 +57,6 @@ void shapeSheep(Play& play, Actor& sheep, int set, const ObjectSpec& spec) {
     sheep.p.hp = sheepHitPoints;
     sheep.p.mvspd = play.tuning.TabSpeedPlayer;
     sheep.p.dirFacing = play.random.pick(tabFacing);
-    if (spec.bomb && set == sheep_set::bomb)
-        sheep.p.epldrng = Cell{1, 1} * static_cast<int>(*spec.bomb);
     sheep.layer = play.tuning.TabSheepLayer.value_or(sheep.layer);
     sheep.setSequence(play.sequences.sleep(*sheep.p.dirFacing));
     sheep.play();
@@ -99,7 +96,7 @@ bool always(const ModeTuning& /*tuning*/) {
 }
 
 constexpr auto rows = std::to_array<ObjectKindRow>({
-    {.kind = player,
+    {.kind = kinds::player,
      .name = "player",
      .sheet = "_chr1",
      .frameSize = small,
@@ -107,7 +104,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .characterType = Type::sheep,
      .list = inPool<&Pool::player>,
      .shape = walksAtPlayerSpeed},
-    {.kind = player_punch,
+    {.kind = kinds::player_punch,
      .name = "player",
      .sheet = "_chr3",
      .frameSize = small,
@@ -116,7 +113,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .list = inPool<&Pool::player>,
      .layer = &Layers::raised,
      .shape = isFrameBased},
-    {.kind = mole_punch,
+    {.kind = kinds::mole_punch,
      .name = "mole_mp",
      .sheet = "_chr3",
      .frameSize = small,
@@ -126,7 +123,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .layer = &Layers::walls,
      .shape = isFrameBased,
      .isTappable = always},
-    {.kind = fullwolf,
+    {.kind = kinds::fullwolf,
      .name = "player",
      .sheet = "_wlf1",
      .frameSize = large,
@@ -135,7 +132,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .list = inPool<&Pool::player>,
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 displaySize) { return -(displaySize.y - tileBaseSize) / 2; },
      .shape = walksAtPlayerSpeed},
-    {.kind = sheep,
+    {.kind = kinds::sheep,
      .name = "sheep",
      .sheet = "_chr1",
      .frameSize = small,
@@ -147,7 +144,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) + 1; },
      .shape = shapeSheep,
      .isTappable = [](const ModeTuning& tuning) { return tuning.tapsSheep; }},
-    {.kind = kdrYket,
+    {.kind = kinds::kdrYket,
      .name = "kdr",
      .sheet = "_kdr1",
      .frameSize = large,
@@ -155,7 +152,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .list = amongMonkeys,
      .setOnSheet = [](int set, Random& /*random*/) { return pairsOfMonkey * set; },
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return -largeLift; }},
-    {.kind = kdrGuest,
+    {.kind = kinds::kdrGuest,
      .name = "kdr",
      .sheet = "_kdr1",
      .frameSize = large,
@@ -164,7 +161,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .setOnSheet = [](int set, Random& random) { return pairsOfMonkey * (set - 1) + random.upTo(guestPairs); },
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return -largeLift; },
      .shape = looksOn},
-    {.kind = wlf,
+    {.kind = kinds::wlf,
      .name = "wlf",
      .sheet = "_enm1",
      .frameSize = large,
@@ -174,7 +171,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - largeLift; },
      .shape = keepsPattern,
      .isTappable = [](const ModeTuning& tuning) { return tuning.tapsWolves; }},
-    {.kind = bunnyrider,
+    {.kind = kinds::bunnyrider,
      .name = "bunnyrider",
      .sheet = "_chradd1",
      .frameSize = {42, 84},
@@ -183,7 +180,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize); },
      .shape = keepsPattern},
-    {.kind = rocketpack,
+    {.kind = kinds::rocketpack,
      .name = "rocketpack",
      .sheet = "_chradd2",
      .frameSize = {84, 42},
@@ -192,7 +189,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - rocketLift; },
      .shape = keepsPattern},
-    {.kind = cloud,
+    {.kind = kinds::cloud,
      .name = "cloud",
      .sheet = "_eff1",
      .frameSize = {126, 84},
@@ -201,13 +198,13 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .layer = &Layers::propMarkers,
      .setOnSheet = [](int set, Random& /*random*/) { return framesBeforeClouds + set; },
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 /*displaySize*/) { return 0.0; }},
-    {.kind = gadget,
+    {.kind = kinds::gadget,
      .name = "gadget",
      .sheet = "_acd_pp1",
      .frameSize = small,
      .sequences = laidOut<SheetKind::gadget>,
      .isTappable = always},
-    {.kind = hostile,
+    {.kind = kinds::hostile,
      .name = "intruder",
      .sheet = "_enm2",
      .frameSize = small,
@@ -215,20 +212,53 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .characterType = Type::intruder,
      .list = inPool<&Pool::hostile>,
      .shape = shapeIntruder},
-    {.kind = summon,
+    {.kind = kinds::summon,
      .name = "intruder",
      .sheet = "_enm2",
      .frameSize = small,
      .sequences = intruder,
      .characterType = Type::intruder,
      .shape = shapeIntruder},
-    {.kind = custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
+    {.kind = kinds::custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
+});
+
+static_assert(namesEachKindOnce(rows));
+
+template <int set>
+void spawnSheep(Play& play, Cell cell) {
+    genMapObject(play, kinds::sheep, cell, {.set = set});
+}
+
+constexpr auto mapTags = std::to_array<SpawnTag>({
+    {"wolf", [](Play& play, Cell cell) { genMapObject(play, kinds::fullwolf, cell, {.list = &play.pool.wolf}); }},
+    {"sheep", spawnSheep<sheep_set::white>},
+    {"bomb", [](Play& play, Cell cell) { genSheep(play, cell, {.set = sheep_set::bomb}, BombSize::bombS); }},
+    {"sheepyellow", spawnSheep<sheep_set::yellow>},
+    {"sheepbrown", spawnSheep<sheep_set::brown>},
+    {"mole_punch",
+     [](Play& play, Cell cell) {
+         if (!play.pool.rest.empty())
+             play.pool.rest.front()->moveTo(cell, {});
+     }},
 });
 
 } // namespace
 
 std::span<const ObjectKindRow> sheepObjectKinds() {
     return rows;
+}
+
+std::span<const SpawnTag> sheepSpawnTags() {
+    return mapTags;
+}
+
+Handle<Actor> genSheep(Play& play, Cell cell, const ObjectSpec& spec, std::optional<BombSize> bomb) {
+    auto sheep = genMapObject(play, kinds::sheep, cell, spec);
+    // The set that it was drawn from, a random one too.
+    const int set = sheep->p.pattern - (spec.sheet == editionSheepSheet ? setsOnSheepSheet : 0);
+    if (bomb && set == sheep_set::bomb)
+        sheep->p.epldrng = Cell{1, 1} * static_cast<int>(*bomb);
+    return sheep;
 }
 
 } // namespace qdl

@@ -5,6 +5,7 @@
 #include "framework/rewards/rewards.hpp"
 #include "gameplay/play.hpp"
 #include "modes/mode_table.hpp"
+#include "modes/sheep_icons.hpp"
 #include "modes/sheep_objects.hpp"
 #include "services/particles/particle_kinds.hpp"
 
@@ -40,6 +41,7 @@ void refund(const Context& context) {
 const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
+    .spawnTags = sheepSpawnTags(),
     .mainCharacterSheet = "_chr",
     .particleSheets = sheepParticleSheets,
     .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
@@ -53,6 +55,7 @@ const PlayProfile sheepProfile{
                .checkpoints = 9},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
     .caster = {.customDelay = 480ms, .firstLegWaits = false},
+    .iconLook = sheepIconLook,
     .tileSetImages = themedTileSets,
     .activategameover = activategameover,
     .refund = refund,

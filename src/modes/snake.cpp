@@ -9,6 +9,7 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/sheep_objects.hpp"
 #include "platform/base/error.hpp"
 #include "rules/guests.hpp"
 
@@ -83,7 +84,7 @@ void Snake::rule() {
 
 void Snake::placeHead() {
     const Cell cell = field(play).pick(play.random);
-    const auto head = genMapObject(play, ObjectKind::player, cell, mainCharacter(play, headSize));
+    const auto head = genMapObject(play, kinds::player, cell, mainCharacter(play, headSize));
     head->setSequence(play.sequences.walk(Direction::d));
     head->p.characterType = CharacterType::playerSheep;
 }
@@ -91,7 +92,7 @@ void Snake::placeHead() {
 /// Whatever is on the cell: a sheep that lands on a wall is lost.
 Actor& Snake::placeLooseSheep() {
     const int set = play.context.build.isPaid() ? sheep_set::random : sheep_set::white;
-    return *allflwr_.emplace_back(genMapObject(play, ObjectKind::sheep, field(play).pick(play.random), {.set = set}));
+    return *allflwr_.emplace_back(genMapObject(play, kinds::sheep, field(play).pick(play.random), {.set = set}));
 }
 
 void Snake::placeGuests() {

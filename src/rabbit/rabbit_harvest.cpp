@@ -1,5 +1,6 @@
 #include "rabbit/rabbit_harvest.hpp"
 
+#include "core/rabbit_modes.hpp"
 #include "framework/dialogs/clear_menu.hpp"
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/animation.hpp"
@@ -17,12 +18,23 @@
 namespace qdl {
 namespace {
 
-constexpr double usualBlockSize = 24;
+/// Screen points a cell at zoom 1 where the map gives no "ts": a field is seen smaller than the framework's cells.
+constexpr double fieldBlockSize = 24;
 
 /// The opening's close-up of the field, and its way back.
 constexpr double closeUpScale = 2; ///< Screen points for a level point, whatever the block size.
 constexpr Millis closeUpTime = 100ms;
 constexpr Millis drawBackTime = 1000ms;
+
+/// Whether the menu offers `level` of `mode`: a card of one of the themes that can be chosen holds it.
+bool isOffered(const GameModel& GM, ModeCode mode, int level) {
+    const auto* row = std::ranges::find(rabbit::modeList, mode, &MenuMode::code);
+    if (row == rabbit::modeList.end())
+        return false;
+    const LevelLayout& layout = row->tLevelLayout;
+    return level >= 1 && level <= layout.slots && layout.placeInTheme(level) <= layout.shownPerTheme() &&
+           layout.themeOf(level) <= GM.Theme_Available;
+}
 
 } // namespace
 
@@ -44,7 +56,8 @@ void RabbitHarvest::aimCamera() {
     TileMap& map = play.tileEngine;
     const Properties& properties = map.properties();
     Camera& camera = map.camera();
-    camera.setBlockSize(properties.whole("ts").value_or(usualBlockSize));
+    const auto blockSize = properties.whole("ts");
+    camera.setBlockSize(blockSize && *blockSize > 0 ? *blockSize : fieldBlockSize);
     const CellSpan inner{4, map.width() - 3};
     const CellSpan rows{1, map.height()};
     CameraBounds bounds;
@@ -119,7 +132,8 @@ void RabbitHarvest::clearLevel() {
     const int level = play.request.level;
     progress.tlvstars.raise(mode, level, std::min(play.gpState.curStar, FamilyProgress::mostStars));
     progress.tlvunlk.set(mode, level, 1);
-    progress.tlvunlk.set(mode, level + 1, 1);
+    if (isOffered(play.GM, mode, level + 1))
+        progress.tlvunlk.set(mode, level + 1, 1);
     play.context.saveBox.save();
     play.timeline.after(*this, overlayTime,
                         [this] { genClearMenu(play.context, play.sceneView, play.gpState.curStar); });

@@ -6,7 +6,6 @@
 namespace qdl::rabbit {
 namespace {
 
-using enum ObjectKind;
 using Type = CharacterType;
 
 constexpr Vec2 small{tileBaseSize, tileBaseSize};
@@ -89,7 +88,7 @@ void turns(Play& /*play*/, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/
 }
 
 constexpr auto rows = std::to_array<ObjectKindRow>({
-    {.kind = player,
+    {.kind = kinds::player,
      .name = "player",
      .sheet = "_Tbak_chr1",
      .frameSize = small,
@@ -97,7 +96,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .characterType = Type::tilvane,
      .list = inPool<&Pool::player>,
      .shape = walksAtPlayerSpeed},
-    {.kind = hostile,
+    {.kind = kinds::hostile,
      .name = "intruder",
      .sheet = intruderSheet,
      .frameSize = small,
@@ -105,14 +104,14 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .characterType = Type::intruder,
      .list = inPool<&Pool::hostile>,
      .shape = shapeMapIntruder},
-    {.kind = summon,
+    {.kind = kinds::summon,
      .name = "intruder",
      .sheet = intruderSheet,
      .frameSize = small,
      .sequences = intruder,
      .characterType = Type::intruder,
      .shape = shapeIntruder},
-    {.kind = item_star,
+    {.kind = kinds::item_star,
      .name = "item_star",
      .sheet = starSheet,
      .frameSize = small,
@@ -120,8 +119,10 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .characterType = Type::item_star,
      .list = inPool<&Pool::stars>,
      .shape = turns},
-    {.kind = custom, .name = "custom", .sheet = starSheet, .frameSize = small},
+    {.kind = kinds::custom, .name = "custom", .sheet = starSheet, .frameSize = small},
 });
+
+static_assert(namesEachKindOnce(rows));
 
 } // namespace
 

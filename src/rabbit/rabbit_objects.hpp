@@ -1,8 +1,16 @@
 #pragma once
 
 #include "gameplay/actors/factory.hpp"
+#include "rules/shared_kinds.hpp"
 
 #include <span>
+
+/// The rabbit family's own kind of object, beside the shared ones that its harvest makes.
+namespace qdl::kinds {
+
+inline constexpr ObjectKind item_star{"item_star"};
+
+} // namespace qdl::kinds
 
 namespace qdl::rabbit {
 

@@ -6,8 +6,11 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
+#include "platform/base/parse_number.hpp"
+#include "rabbit/rabbit_objects.hpp"
 #include "rabbit/rabbit_sheets.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -23,6 +26,9 @@ constexpr double pace = 1.1;            ///< Points a frame for each unit of spe
 constexpr double fadePerFrame = 0.0025; ///< Of the alpha, for each frame of life left.
 constexpr int framesBetweenTurns = 45;
 constexpr Millis centringTime = 240ms; ///< For each unit of speed.
+/// A linear star moves 1.1 x 6 x 6 = 39.6 points a frame at this speed: less than a cell, so that it meets every mark
+/// that turns it. A map's speed outside 0 to this is brought inside, and one that is no number stands still.
+constexpr double fastestStar = 6;
 constexpr double iconPitch = 32;
 constexpr Vec2 iconStart{22, 24}; ///< From the pause button's offsets.
 constexpr double iconScale = 0.9;
@@ -98,7 +104,7 @@ StarMotion motionOf(const Properties& properties) {
     text("mvArc", motion.mvArc);
     text("mvCmdON", motion.mvCmdON);
     if (const auto speed = properties.text("mvSpd"))
-        motion.mvSpd = std::strtod(std::string(*speed).c_str(), nullptr);
+        motion.mvSpd = std::clamp(toNumber<double>(*speed).value_or(0), 0.0, fastestStar);
     motion.lifeTime = properties.whole("lifeTime").value_or(motion.lifeTime);
     return motion;
 }
@@ -126,6 +132,10 @@ void RabbitStars::placeItems() {
                 const Cell cell{static_cast<int>(object.box.left / tileBaseSize) + 1,
                                 static_cast<int>(object.box.top / tileBaseSize)};
                 StarMotion motion = motionOf(object.properties);
+                if (const auto speed = object.properties.text("mvSpd");
+                    speed && toNumber<double>(*speed) != motion.mvSpd)
+                    play_.platform.console.print("the star at {} {} has a speed outside 0 to {}", cell.x, cell.y,
+                                                 fastestStar);
                 if (!isKnown(motion)) {
                     play_.platform.console.print("the star at {} {} has an unknown angle", cell.x, cell.y);
                     continue;
@@ -146,7 +156,7 @@ void RabbitStars::addIcons() {
 }
 
 void RabbitStars::makeItem(Cell cell, int set, StarMotion motion) {
-    auto actor = genMapObject(play_, ObjectKind::item_star, cell, {.set = set});
+    auto actor = genMapObject(play_, kinds::item_star, cell, {.set = set});
     items_.push_back({actor, set, std::move(motion)});
 }
 

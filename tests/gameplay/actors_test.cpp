@@ -2,6 +2,7 @@
 #include "gameplay/actors/actor_table.hpp"
 #include "gameplay/actors/attach.hpp"
 #include "gameplay/sandbox.hpp"
+#include "modes/sheep_objects.hpp"
 #include "modes/sheep_profile.hpp"
 #include "modes/sheep_sheets.hpp"
 
@@ -32,8 +33,8 @@ TEST(SpriteSet, FindsEachCharacterOnItsSheet) {
 
 TEST(Factory, MakesEveryKindFromASheetThatExists) {
     Sandbox game;
-    for (int kind = 0; kind <= static_cast<int>(ObjectKind::custom); ++kind)
-        game.make(static_cast<ObjectKind>(kind), {5, 5}, {.set = 2, .sequence = {"lp1", {59, 60}, 1500ms}});
+    for (const ObjectKindRow& row : sheepObjectKinds())
+        game.make(row.kind, {5, 5}, {.set = 2, .sequence = {"lp1", {59, 60}, 1500ms}});
 
     EXPECT_THAT(game.driver.state().missing, testing::IsEmpty());
     EXPECT_EQ(game.play.pool.player.size(), 3U);
@@ -42,10 +43,9 @@ TEST(Factory, MakesEveryKindFromASheetThatExists) {
 
 TEST(Factory, GivesSheepTheirPatternAndArmsOnlyTheBombSet) {
     Sandbox game;
-    EXPECT_EQ(game.make(ObjectKind::sheep, {5, 5}, {.sheet = "_chr2", .set = 3}).p.pattern, 7);
-    EXPECT_FALSE(game.make(ObjectKind::sheep, {5, 5}, {.set = sheep_set::yellow, .bomb = BombSize::bombL}).p.epldrng);
-    EXPECT_EQ(game.make(ObjectKind::sheep, {5, 5}, {.set = sheep_set::bomb, .bomb = BombSize::bombM}).p.epldrng,
-              (Cell{2, 2}));
+    EXPECT_EQ(game.make(kinds::sheep, {5, 5}, {.sheet = "_chr2", .set = 3}).p.pattern, 7);
+    EXPECT_FALSE(genSheep(game.play, {5, 5}, {.set = sheep_set::yellow}, BombSize::bombL)->p.epldrng);
+    EXPECT_EQ(genSheep(game.play, {5, 5}, {.set = sheep_set::bomb}, BombSize::bombM)->p.epldrng, (Cell{2, 2}));
 }
 
 TEST(Actor, RecoversOnlyAfterItsCoolDownAndNeverFromAKnockOut) {
@@ -63,8 +63,8 @@ TEST(Actor, RecoversOnlyAfterItsCoolDownAndNeverFromAKnockOut) {
 
 TEST(Actor, WithoutAFacingShowsAsDownOrForAnAddOnAsRight) {
     Sandbox game;
-    Actor& player = game.make(ObjectKind::player, {5, 5});
-    Actor& rider = game.make(ObjectKind::bunnyrider, {5, 5});
+    Actor& player = game.make(kinds::player, {5, 5});
+    Actor& rider = game.make(kinds::bunnyrider, {5, 5});
     player.p.characterType = CharacterType::playerSheep;
     objHit(game.play, player);
     objSlide(game.play, rider, {});
@@ -77,8 +77,8 @@ TEST(Actor, WithoutAFacingShowsAsDownOrForAnAddOnAsRight) {
 TEST(Attach, AnAddOnRidesItsHostStopsWithItUnlessToldNotToAndGoesWithAKnockOut) {
     for (const bool nonestop : {false, true}) {
         Sandbox game;
-        Actor& host = game.make(ObjectKind::player, {5, 5});
-        Actor& rider = game.make(ObjectKind::bunnyrider, {8, 8});
+        Actor& host = game.make(kinds::player, {5, 5});
+        Actor& rider = game.make(kinds::bunnyrider, {8, 8});
         rider.play();
         host.pause();
         objAttach(host, rider, {.offset = {0, -8}, .nonestop = nonestop});
@@ -93,8 +93,8 @@ TEST(Attach, AnAddOnRidesItsHostStopsWithItUnlessToldNotToAndGoesWithAKnockOut) 
 
 TEST(Actor, FadesOffTheMapUnlessTheGameIsOverByThen) {
     Sandbox game;
-    const auto sheep = handleOf(game.make(ObjectKind::sheep, {5, 5}));
-    const auto wolf = handleOf(game.make(ObjectKind::wlf, {6, 5}));
+    const auto sheep = handleOf(game.make(kinds::sheep, {5, 5}));
+    const auto wolf = handleOf(game.make(kinds::wlf, {6, 5}));
     objFadeOut(game.play, *sheep);
     objFadeOut(game.play, *wolf);
     game.driver.wait(500ms);
@@ -109,11 +109,11 @@ TEST(Actor, FadesOffTheMapUnlessTheGameIsOverByThen) {
 TEST(ActorTable, GivesANewActorAFreshRecordAndKeepsThoseOfTheLiving) {
     Sandbox game;
     ActorTable<int> laps;
-    Actor& racer = game.make(ObjectKind::sheep, {5, 5});
+    Actor& racer = game.make(kinds::sheep, {5, 5});
     laps[racer] = 2;
     for (int round = 0; round < 20; ++round) {
         Actors own;
-        Actor& passer = game.make(ObjectKind::sheep, {5, 5}, {.list = &own});
+        Actor& passer = game.make(kinds::sheep, {5, 5}, {.list = &own});
         EXPECT_EQ(laps[passer]++, 0);
         passer.remove();
         game.driver.frames(1);

@@ -3,6 +3,7 @@
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/sandbox.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
@@ -33,7 +34,7 @@ TEST(Combo, ASecondBonusIsAddedToOneStillInFlight) {
 
 TEST(Combo, EndsWhenIdleAndItsBonusStillLandsAfterTheGame) {
     Sandbox game({.combo = ComboTuning{.cdCombo = 30, .comboThreshold = 2, .bonusThreshold = 2}});
-    game.make(ObjectKind::player, game.map.screenToCell(game.play.screen.centre()));
+    game.make(kinds::player, game.map.screenToCell(game.play.screen.centre()));
     runCombo(game.play, 5);
     game.driver.frames(30);
     EXPECT_TRUE(game.driver.shows("Combo 5"));
@@ -55,7 +56,7 @@ TEST(Reward, PaysByTheModesChance) {
     } cases[]{{0, 0, 0}, {2, 980, 40}};
     for (const auto [rate, coins, tokens] : cases) {
         Sandbox game({.TabPopCoinRate = rate});
-        const Actor& player = game.make(ObjectKind::player, {5, 5});
+        const Actor& player = game.make(kinds::player, {5, 5});
         for (int check = 0; check < 2000; ++check)
             rewardCheck(game.play, player);
         EXPECT_NEAR(game.play.globals.coinGot, coins, coins * 0.1);
@@ -202,7 +203,7 @@ TEST(Prompt, TheHintSlidesInWithoutAPictureOfItsOwn) {
 
 TEST(Crash, FlashesFiveFramesEndsTheGameOnTheThirtyFirstAndThenStopsCounting) {
     Sandbox game;
-    game.make(ObjectKind::player, {5, 5});
+    game.make(kinds::player, {5, 5});
     GpState& state = game.play.gpState;
     Group& scenes = *game.play.sceneView->parent();
     const Vec2 resting = scenes.position();

@@ -2,6 +2,7 @@
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,7 @@ constexpr Cell ahead{5, 5};
 
 TEST(Step, IsRefusedByAWallUnlessTheMoverFlies) {
     Sandbox game;
-    Actor& player = game.make(ObjectKind::player, start);
+    Actor& player = game.make(kinds::player, start);
     game.lay(ahead, game.layers.walls, "solid");
 
     objMove(game.play, player, Direction::l, 100ms, {.chklyr = {game.layers.walls}});
@@ -33,7 +34,7 @@ TEST(Step, IsRefusedByAWallUnlessTheMoverFlies) {
 
 TEST(Step, IsDecidedByTheFirstLayerWithPropertiesAndGrazesALittleLater) {
     Sandbox game({.GT_GrazeON = true});
-    Actor& player = game.make(ObjectKind::player, start);
+    Actor& player = game.make(kinds::player, start);
     game.lay(ahead, game.layers.walls, "grass");
     game.lay(ahead, game.layers.sprites, "solid");
     const LayerList both{game.layers.walls, game.layers.sprites};
@@ -51,7 +52,7 @@ TEST(Step, IsDecidedByTheFirstLayerWithPropertiesAndGrazesALittleLater) {
 
 TEST(Step, AskedForInEveryFrameStillTakesItsTime) {
     Sandbox game;
-    Actor& sheep = game.make(ObjectKind::sheep, {3, 3});
+    Actor& sheep = game.make(kinds::sheep, {3, 3});
     for (int frame = 0; frame < 36; ++frame) {
         AIMove(game.play, sheep, Direction::r, 200ms);
         game.driver.frames(1);
@@ -61,8 +62,8 @@ TEST(Step, AskedForInEveryFrameStillTakesItsTime) {
 
 TEST(Collision, ABiteEatsASheepButNotOneThatIsFading) {
     Sandbox game({.TabCDEat = 40});
-    Actor& wolf = game.make(ObjectKind::fullwolf, start);
-    Actor& sheep = game.make(ObjectKind::sheep, start);
+    Actor& wolf = game.make(kinds::fullwolf, start);
+    Actor& sheep = game.make(kinds::sheep, start);
     sheep.alpha = 0.9;
     EXPECT_FALSE(checkCollision(game.play, wolf, sheep, Collision::colieat));
 
@@ -76,8 +77,8 @@ TEST(Collision, ABiteEatsASheepButNotOneThatIsFading) {
 
 TEST(Collision, ExplosionsHitWhoeverIsInReachOnceAndAllRunOut) {
     Sandbox game;
-    const Actor& near = game.make(ObjectKind::sheep, start + Cell{2, -2});
-    const Actor& far = game.make(ObjectKind::sheep, start + Cell{3, 0});
+    const Actor& near = game.make(kinds::sheep, start + Cell{2, -2});
+    const Actor& far = game.make(kinds::sheep, start + Cell{3, 0});
     objExplode(game.play, {.cell = start, .range = {2, 2}, .dmg = 2, .counter = 1});
     objExplode(game.play, {.cell = start, .range = {2, 2}, .dmg = 2, .counter = 1});
     applyExplosions(game.play, game.play.pool.sheep);

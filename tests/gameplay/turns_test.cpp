@@ -1,5 +1,6 @@
 #include "gameplay/sandbox.hpp"
 #include "gameplay/steps/turns.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(Turns, AStoppedActorTurnsAwayFromTheFirstWallAtItsSide) {
     Cell cell{0, 5};
     for (const auto& [facing, walls, expected] : {Case{u, {l, r}, r}, {d, {r}, l}, {l, {u}, d}, {r, {d}, u}}) {
         cell.x += 4;
-        Actor& sheep = game.make(ObjectKind::sheep, cell);
+        Actor& sheep = game.make(kinds::sheep, cell);
         for (const Direction way : walls)
             game.lay(cell + mvAtlas(way), game.layers.walls, "solid");
         sheep.p.dirFacing = facing;
@@ -36,7 +37,7 @@ TEST(Turns, AStoppedActorTurnsAwayFromTheFirstWallAtItsSide) {
 TEST(Turns, AJunctionSendsAnActorAnyWayButBackAndAnotherMarkerTakesItsFacing) {
     Sandbox game;
     const int layer = game.layers.spawnMarkers;
-    Actor& sheep = game.make(ObjectKind::sheep, {5, 5});
+    Actor& sheep = game.make(kinds::sheep, {5, 5});
     game.lay(sheep.cell(), layer, "cmdmv", "turn");
     std::set<std::optional<Direction>> ways;
     for (int draw = 0; draw < 40; ++draw) {

@@ -2,6 +2,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "modes/fields/hunt_levels.hpp"
 #include "modes/fields/prey.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/open_field.hpp"
 #include "support/start_game.hpp"
 
@@ -93,7 +94,7 @@ protected:
 
     /// One so slow that it stays on its cell until it panics.
     Actor& put(Cell cell, Direction facing, int set = sheep_set::white) {
-        Actor& sheep = *genMapObject(play, ObjectKind::sheep, cell, {.set = set, .bomb = BombSize::bombL});
+        Actor& sheep = *genSheep(play, cell, {.set = set}, BombSize::bombL);
         sheep.p.dirFacing = facing;
         sheep.p.mvspd = 60s;
         return sheep;

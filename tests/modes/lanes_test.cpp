@@ -1,3 +1,4 @@
+#include "gameplay/actors/factory.hpp"
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/rival_pace.hpp"
 #include "support/open_field.hpp"
@@ -269,7 +270,7 @@ protected:
     }
 
     Actor& putWolf(Cell cell, int kind) {
-        play.mode().spawnWolf(cell);
+        spawnByTag(play, "wolf", cell);
         play.pool.wolf.back()->p.pattern = kind;
         return *play.pool.wolf.back();
     }

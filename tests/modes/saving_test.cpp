@@ -1,5 +1,6 @@
 #include "gameplay/actors/factory.hpp"
 #include "modes/saving/wave_spawner.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -10,10 +11,10 @@ namespace {
 /// A game in the second and a half before its first wave.
 struct SavingTest : testing::Test {
     Actor& sheepOn(Cell cell, std::optional<BombSize> bomb = {}) {
-        return walking(genMapObject(play, ObjectKind::sheep, cell, {.set = bomb ? sheep_set::bomb : 1, .bomb = bomb}));
+        return walking(genSheep(play, cell, {.set = bomb ? sheep_set::bomb : 1}, bomb));
     }
     Actor& wolfOn(Cell cell, WolfType type = WolfType::normal, int hp = 1) {
-        Actor& wolf = walking(genMapObject(play, ObjectKind::wlf, cell, {.set = static_cast<int>(type)}));
+        Actor& wolf = walking(genMapObject(play, kinds::wlf, cell, {.set = static_cast<int>(type)}));
         wolf.p.hp = hp;
         return wolf;
     }

@@ -1,8 +1,11 @@
 #include "framework/game_flow.hpp"
 #include "gameplay/actors/factory.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qdl {
 namespace {
@@ -24,9 +27,9 @@ protected:
         return currentPlay(driver);
     }
 
-    Actor& put(ObjectKind kind, Cell cell, const ObjectSpec& spec = {}) {
-        Actor& actor = *genMapObject(play, kind, cell, spec);
-        if (kind == ObjectKind::sheep)
+    Actor& put(ObjectKind kind, Cell cell, const ObjectSpec& spec = {}, std::optional<BombSize> bomb = {}) {
+        Actor& actor = kind == kinds::sheep ? *genSheep(play, cell, spec, bomb) : *genMapObject(play, kind, cell, spec);
+        if (kind == kinds::sheep)
             actor.onTouch([this, &actor](const Touch& touch) { return play.mode().tap(actor, touch); });
         return actor;
     }
@@ -45,8 +48,7 @@ struct ShearingMode : TapMode {
 };
 
 TEST_F(ShearingMode, ASlidingFingerShearsEverySheepUnderItOnce) {
-    const std::array flock{&put(ObjectKind::sheep, {6, 8}), &put(ObjectKind::sheep, {8, 8}),
-                           &put(ObjectKind::sheep, {8, 8})};
+    const std::array flock{&put(kinds::sheep, {6, 8}), &put(kinds::sheep, {8, 8}), &put(kinds::sheep, {8, 8})};
     driver.down(play.tileEngine.cellToScreen({5, 8}));
     for (const int column : {6, 7, 8, 7, 6})
         driver.move(play.tileEngine.cellToScreen({column, 8}));
@@ -55,7 +57,7 @@ TEST_F(ShearingMode, ASlidingFingerShearsEverySheepUnderItOnce) {
 }
 
 TEST_F(ShearingMode, ABombSheepGoesOffButNotDuringAPause) {
-    const Actor& bomb = put(ObjectKind::sheep, {8, 8}, {.set = sheep_set::bomb, .bomb = BombSize::bombM});
+    const Actor& bomb = put(kinds::sheep, {8, 8}, {.set = sheep_set::bomb}, BombSize::bombM);
     play.GM.pausing = true;
     tap(bomb);
     EXPECT_FALSE(bomb.p.isHitten);
@@ -69,11 +71,11 @@ TEST_F(ShearingMode, ABombSheepGoesOffButNotDuringAPause) {
 struct EscapeMode : TapMode {
     EscapeMode() : TapMode(ModeCode::Yuct) {}
 
-    Actor& player = put(ObjectKind::player_punch, {5, 8});
+    Actor& player = put(kinds::player_punch, {5, 8});
 };
 
 TEST_F(EscapeMode, EachBlowAtAWolfScoresUntilItIsKnockedOut) {
-    Actor& wolf = put(ObjectKind::wlf, {9, 7});
+    Actor& wolf = put(kinds::wlf, {9, 7});
     const Vec2 place = wolf.position();
     wolf.p.hp = 2;
     tap(wolf);
@@ -89,13 +91,13 @@ TEST_F(EscapeMode, EachBlowAtAWolfScoresUntilItIsKnockedOut) {
 }
 
 TEST_F(EscapeMode, ASheepIsAFaultAndABombEndsAllTapping) {
-    tap(put(ObjectKind::sheep, {7, 7}));
+    tap(put(kinds::sheep, {7, 7}));
     EXPECT_EQ(play.gpState.curFail, 1);
 
-    Actor& bomb = put(ObjectKind::sheep, {9, 9});
+    Actor& bomb = put(kinds::sheep, {9, 9});
     bomb.p.characterType = CharacterType::bomb;
     tap(bomb);
-    tap(put(ObjectKind::wlf, {11, 7}));
+    tap(put(kinds::wlf, {11, 7}));
     EXPECT_TRUE(player.p.isHitten);
     EXPECT_EQ(play.gpState.curScore, 0);
 }

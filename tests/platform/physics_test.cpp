@@ -13,7 +13,7 @@ using testing::Pair;
 
 /// A ball above a floor, in a layer that the test may move.
 struct PhysicsTest : testing::Test, FakePlatform {
-    PhysicsTest() { platform.physics.start(); }
+    PhysicsTest() { world.start(); }
 
     Handle<Group> layer = root->make<Group>();
     World world{platform.physics, {0, 10}};
@@ -65,13 +65,35 @@ TEST_F(PhysicsTest, ThePauseAndASuspendHoldTheWorld) {
     const double height = ball->y;
     platform.physics.pause();
     frames(30);
-    platform.physics.start();
+    platform.physics.resume();
     platform.send(SystemEvent::applicationSuspend);
     frames(30);
     EXPECT_EQ(ball->y, height);
     platform.send(SystemEvent::applicationResume);
     frames(1);
     EXPECT_GT(ball->y, height);
+}
+
+TEST_F(PhysicsTest, EachWorldStepsFromItsStartToItsStopAndThePauseHoldsThemAll) {
+    World other{platform.physics, {0, 10}};
+    const auto stone = layer->makeAt<Group>({300, 0});
+    other.addBody(stone, {.shape = Circle{10}});
+    frames(10);
+    EXPECT_EQ(stone->y, 0) << "a world that has not started";
+    EXPECT_GT(ball->y, 0);
+    other.start();
+    world.stop();
+    const double ballAt = ball->y;
+    frames(10);
+    EXPECT_GT(stone->y, 0);
+    EXPECT_EQ(ball->y, ballAt) << "a world that has stopped";
+    platform.physics.pause();
+    const double stoneAt = stone->y;
+    frames(10);
+    EXPECT_EQ(stone->y, stoneAt);
+    platform.physics.resume();
+    frames(1);
+    EXPECT_GT(stone->y, stoneAt);
 }
 
 TEST_F(PhysicsTest, AContactIsToldToBothBodiesAfterItsStepAndOnlyToLiveOwners) {
@@ -238,6 +260,7 @@ TEST_F(PhysicsTest, JointsEndWithTheirBodiesAndHandlesOutliveNothing) {
 
 TEST_F(PhysicsTest, AWorldEndedInsideAReportStaysWholeUntilItsStepIsOver) {
     auto other = std::make_unique<World>(platform.physics, Vec2{0, 10});
+    other->start();
     const auto stone = layer->makeAt<Group>({300, 0});
     const auto ledge = layer->makeAt<Group>({300, 100});
     const Body stoneBody = other->addBody(stone, {.shape = Circle{10}, .bounce = 0});
@@ -286,8 +309,8 @@ TEST_F(PhysicsTest, OutlinesFollowTheirBodiesAndGoWithThem) {
 /// The heights of a ball that bounces on a slope, frame by frame.
 std::vector<double> flight() {
     FakePlatform run;
-    run.platform.physics.start();
     World world{run.platform.physics, {0, 26}};
+    world.start();
     auto layer = run.root->make<Group>();
     auto ball = layer->makeAt<Group>({50, 0});
     auto slope = layer->makeAt<Group>({100, 200});

@@ -2,6 +2,7 @@
 #include "drive/protocol.hpp"
 #include "fakes/fake_platform.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/shape.hpp"
 #include "play/recordings.hpp"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,17 @@ constexpr std::string_view overScene = "_cls.Kbis_govr";
 constexpr Vec2 swipeStart{160, 420}; ///< on the ground below the fighter, where a thumb rests
 constexpr int finger = 1;
 
+/// The shapes below `node` that are drawn only by their rims, as the outlines of bodies are.
+int rimsBelow(const Node& node) {
+    int rims = 0;
+    if (const Group* group = node.asGroup())
+        for (const auto& child : group->children()) {
+            const auto shape = child.as<Shape>();
+            rims += (shape && shape->fill.a == 0 && shape->strokeWidth > 0) + rimsBelow(*child);
+        }
+    return rims;
+}
+
 /// The shown object called `name` below `node`.
 Handle<Node> findNamed(const Node& node, std::string_view name) {
     if (const Group* group = node.asGroup())
@@ -37,7 +49,8 @@ Handle<Node> findNamed(const Node& node, std::string_view name) {
 /// sword at the enemy with one finger.
 class SwipeGame {
 public:
-    explicit SwipeGame(int seed = 1) : app({.app = "Kbis"}, {.seed = static_cast<std::uint64_t>(seed)}) {
+    explicit SwipeGame(int seed = 1, std::vector<std::string> debug = {})
+        : app({.app = "Kbis", .debug = std::move(debug)}, {.seed = static_cast<std::uint64_t>(seed)}) {
         app.wait(6000ms); // the menu's welcome advertisement
     }
 
@@ -126,6 +139,16 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     const bool offersRate = !struck.app.canTap("menu");
     struck.app.tap(offersRate ? "retry" : "menu");
     struck.app.until(offersRate ? "enter_gp" : "enter_menu", 5000ms);
+}
+
+/// The bodies' outlines are a view for finding faults, which only its debug switch shows.
+TEST(SwipeGameTest, TheOutlinesOfTheBodiesShowOnlyWhenAskedFor) {
+    for (const bool isAsked : {false, true}) {
+        SwipeGame game(1, isAsked ? std::vector<std::string>{"PhysicsOutlines"} : std::vector<std::string>{});
+        game.play();
+        const int rims = rimsBelow(*game.app.platform().stage.root());
+        EXPECT_EQ(rims > 0, isAsked) << rims;
+    }
 }
 
 TEST(SwipeGameTest, TheBoardListsNoOneAndLeadsBackToTheMenu) {

@@ -85,6 +85,15 @@ TEST(Harvest, TheMapsFirstCameraPropertyChoosesTheEdgesThatTheViewKeepsWithin) {
     }
 }
 
+/// The block size is the map's "ts" where that is a size, and 24 otherwise.
+TEST(Harvest, TheFieldsBlockSizeIsTheMapsWhereThatIsASize) {
+    for (const auto& [size, block] : {std::pair{"32", 32.0}, {"0", 24.0}, {"-8", 24.0}}) {
+        HarvestField field({"#####", "#R.c#", "#####"}, HarvestFamily::rabbit, {{"ts", size}});
+        field.driver.wait(2s); // The opening's close-up and its way back.
+        EXPECT_DOUBLE_EQ(field.map.camera().scale(), block / 42) << size;
+    }
+}
+
 TEST(Harvest, AWallStopsTheRabbitUntilASwipeTurnsIt) {
     HarvestField field({
         "#####",
@@ -152,6 +161,40 @@ TEST(Harvest, AGateThatAPushCarriesTheRabbitOntoOpensWithTheIconOfItsPair) {
     EXPECT_TRUE(showsGateIcon());
     ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 3s));
     EXPECT_EQ(field.rabbit().cell(), field.find('c'));
+}
+
+/// A plant said to hold more fruits than its tiles show holds the most that they show: a bite leaves one less.
+TEST(Harvest, AFruitPlantLosesOneFruitABiteAndHoldsNoMoreThanItsTilesShow) {
+    for (const auto& [mark, left] : {std::pair{'m', 169}, {'M', 171}}) {
+        HarvestField field({"#####", std::string("#R") + mark + ".#", "#####"});
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.rabbit().cell() == field.find('.'); }, 2s)) << mark;
+        EXPECT_EQ(field.map.tileAt(field.find(mark), 4), left) << mark;
+        EXPECT_EQ(field.cropsLeft(), 1) << mark;
+    }
+}
+
+/// The clear ends the level: what a crop was about to plant comes to nothing.
+TEST(Harvest, NoCropIsPlantedOnceTheLevelIsCleared) {
+    HarvestField field({"#######", "#RN...#", "#######"});
+    field.swipe(Swipe::right);
+    ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 2s));
+    field.driver.wait(1s);
+    EXPECT_EQ(field.cropsLeft(), -1);
+    for (int ahead = 1; ahead <= 3; ++ahead)
+        EXPECT_EQ(field.map.tileAt(field.find('N') + Cell{ahead, 0}, 4), 0) << ahead;
+}
+
+/// A clear opens the next level, unless the menu offers none after it.
+TEST(Harvest, AClearOpensTheNextLevelWhereTheMenuHasOne) {
+    for (const auto& [level, opensNext] : {std::pair{30, true}, {120, false}}) {
+        HarvestField field({"####", "#Rz#", "####"}, HarvestFamily::rabbit, {}, level);
+        field.swipe(Swipe::right);
+        ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); })) << level;
+        const ModeLists& unlocked = field.play.context.saveBox.progress().tlvunlk;
+        EXPECT_EQ(unlocked.get(ModeCode::Tbak, level), 1) << level;
+        EXPECT_EQ(unlocked.get(ModeCode::Tbak, level + 1), opensNext ? 1 : 0) << level;
+    }
 }
 
 TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
@@ -308,6 +351,24 @@ TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     const FamilyProgress& saved = field.play.context.saveBox.progress();
     EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
+}
+
+/// A speed from the map is kept from 0 to 6, beyond which a linear star would leap over the marks that turn it; one
+/// that is no number stands still.
+TEST(HarvestStars, AStarsSpeedFromTheMapIsKeptWithinItsBounds) {
+    struct Case {
+        char mark;
+        double step; ///< Points a frame: 1.1 x the speed, twice.
+    };
+    for (const auto& [mark, step] : {Case{'/', 4.4}, {'^', 39.6}, {'?', 0}, {'_', 0}}) {
+        HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
+        ASSERT_EQ(field.play.pool.stars.size(), 1U) << mark;
+        const Actor& star = *field.play.pool.stars.front();
+        const double before = star.x;
+        field.driver.frames(1);
+        EXPECT_NEAR(star.x - before, step, 1e-9) << mark;
+        EXPECT_EQ(field.driver.hasPrinted("the star at 3 2 has a speed outside 0 to 6"), mark != '/') << mark;
+    }
 }
 
 TEST(HarvestStars, ALevelWithFourStarsIsWorthThree) {

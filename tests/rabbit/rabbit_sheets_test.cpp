@@ -26,16 +26,16 @@ TEST(RabbitObjectKinds, FindEachCharacterAndStarOnItsSheet) {
         std::string name;
         std::vector<int> frames;
     } cases[]{
-        {ObjectKind::player, 1, 1, "mov", {1, 2}},
-        {ObjectKind::player, 1, 1, "eat", {5, 6}},
-        {ObjectKind::player, 2, 1, "mov", {13, 14}},
-        {ObjectKind::player, 2, 1, "vic", {23, 24}},
-        {ObjectKind::hostile, 5, 3, "mov", {57, 58}},
-        {ObjectKind::hostile, 5, 3, "stn", {59}},
-        {ObjectKind::hostile, 5, 3, "hit", {60}},
-        {ObjectKind::summon, 12, 1, "mov", {133, 134}},
-        {ObjectKind::item_star, 1, 1, "dflt", {1, 2, 3, 4}},
-        {ObjectKind::item_star, 3, 1, "dflt", {9, 10, 11, 12}},
+        {kinds::player, 1, 1, "mov", {1, 2}},
+        {kinds::player, 1, 1, "eat", {5, 6}},
+        {kinds::player, 2, 1, "mov", {13, 14}},
+        {kinds::player, 2, 1, "vic", {23, 24}},
+        {kinds::hostile, 5, 3, "mov", {57, 58}},
+        {kinds::hostile, 5, 3, "stn", {59}},
+        {kinds::hostile, 5, 3, "hit", {60}},
+        {kinds::summon, 12, 1, "mov", {133, 134}},
+        {kinds::item_star, 1, 1, "dflt", {1, 2, 3, 4}},
+        {kinds::item_star, 3, 1, "dflt", {9, 10, 11, 12}},
     };
     for (const auto& [kind, set, subSet, name, frames] : cases) {
         const auto sequences = sequencesOf(kind, set, subSet);

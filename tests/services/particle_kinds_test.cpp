@@ -11,10 +11,10 @@ namespace {
 TEST(ParticleKinds, CarryTheirVariantInTheNameOnlyIfTheyHaveVariants) {
     Random random(1);
     ParticleSystem particles(random);
-    genYRBliaParticle(particles, ParticleKind::smoke);
-    genYRBliaParticle(particles, ParticleKind::impact, {.variant = 1});
-    genYRBliaParticle(particles, ParticleKind::clash, {.variant = 2});
-    genYRBliaParticle(particles, ParticleKind::melon, {.variant = 3});
+    genYRBliaParticle(particles, ParticleKind::smoke, {.sheets = sheepParticleSheets});
+    genYRBliaParticle(particles, ParticleKind::impact, {.variant = 1, .sheets = sheepParticleSheets});
+    genYRBliaParticle(particles, ParticleKind::clash, {.variant = 2, .sheets = sheepParticleSheets});
+    genYRBliaParticle(particles, ParticleKind::melon, {.variant = 3, .sheets = sheepParticleSheets});
     genKfarParticle(particles, {.pthim = "_imgKfar/", .shwd = "KfarshWD"}, 8);
 
     for (const char* name : {"smoke", "impact1", "clash", "prtc8"})

@@ -37,6 +37,7 @@ const std::multimap<char, Mark>& legend() {
         {'>', {2, 184}}, {'s', {2, 187}}, {'j', {2, 197}}, {'h', {2, 181}}, {'p', {2, 218}}, {'v', {2, 219}},
         {'o', {8, 325}}, {'x', {8, 313}}, {'t', {8, 316}}, {'H', {4, 229}}, {'d', {4, 173}}, {'S', {4, 157}},
         {'|', {4, 24}},  {'P', {2, 201}}, {'w', {8, 318}}, {'X', {8, 317}}, {'F', {4, 171}}, {'G', {2, 499}},
+        {'M', {4, 172}}, {'N', {4, 158}},
     };
     return marks;
 }
@@ -49,9 +50,11 @@ const std::map<int, std::map<std::string, std::string>>& vocabulary() {
         {40, {{"crop", "normal"}}},
         {145, {{"crop", "bonus"}}},
         {157, {{"crop", "suck"}, {"area", "front"}}},
+        {158, {{"crop", "gen"}, {"area", "front"}}},
         {169, {{"crop", "multi"}, {"fruits", "1"}}},
         {170, {{"crop", "multi"}, {"fruits", "2"}}},
         {171, {{"crop", "multi"}}},
+        {172, {{"crop", "multi"}, {"fruits", "2147483647"}}},
         {173, {{"crop", "starDot"}, {"starDotPair", "1"}}},
         {181, {{"ptile", "getCharge"}}},
         {182, {{"ptile", "getCharge"}}},
@@ -109,6 +112,10 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks, 
         {'*', {"starPerfect", ""}},
         {'+', {"starShard", ""}},
         {'~', {"starShard", R"(<property name="mvPtn" value="sway"/><property name="mvAng" value="77"/>)"}},
+        {'^', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="1e300"/>)"}},
+        {'?', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="nan"/>)"}},
+        {'_', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="-3"/>)"}},
+        {'/', {"starShard", R"(<property name="mvPtn" value="linear"/><property name="mvSpd" value="2"/>)"}},
     };
     const auto height = static_cast<int>(sketch.size());
     const auto width = static_cast<int>(sketch.front().size());
@@ -159,8 +166,8 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
 
 } // namespace
 
-HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties)
-    : sketch_(sketch), family_(family),
+HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties, int level)
+    : sketch_(sketch), family_(family), level_(level),
       map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
       driver(withLevel(assets_, sketch, family, properties)) {}
 
@@ -179,7 +186,7 @@ Play& HarvestField::start() {
     context.clock.initFPS();
     const ModeCode mode = family_ == HarvestFamily::sheep ? ModeCode::Ysol : ModeCode::Tbak;
     context.globals.gamemode = mode;
-    context.GM.playRequest = {.mode = mode, .map = map_};
+    context.GM.playRequest = {.mode = mode, .level = level_, .map = map_};
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

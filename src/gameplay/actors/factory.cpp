@@ -14,7 +14,7 @@ const ObjectKindRow& rowOf(const Play& play, ObjectKind kind) {
     const auto& kinds = play.profile.objectKinds;
     const auto row = std::ranges::find(kinds, kind, &ObjectKindRow::kind);
     if (row == kinds.end())
-        throw Error("the family makes no object of this kind");
+        throw Error(fmt::format("the family makes no object of the kind \"{}\"", kind.name));
     return *row;
 }
 
@@ -57,18 +57,11 @@ ObjectSpec mainCharacter(const Play& play, std::optional<Vec2> displaySize) {
 }
 
 void spawnByTag(Play& play, std::string_view tag, Cell cell) {
-    if (tag == "wolf")
-        play.mode().spawnWolf(cell);
-    else if (tag == "sheep")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::white});
-    else if (tag == "bomb")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::bomb, .bomb = BombSize::bombS});
-    else if (tag == "sheepyellow")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::yellow});
-    else if (tag == "sheepbrown")
-        genMapObject(play, ObjectKind::sheep, cell, {.set = sheep_set::brown});
-    else if (tag == "mole_punch" && !play.pool.rest.empty())
-        play.pool.rest.front()->moveTo(cell, {});
+    if (play.mode().spawnOwn(tag, cell))
+        return;
+    const auto& tags = play.profile.spawnTags;
+    if (const auto known = std::ranges::find(tags, tag, &SpawnTag::tag); known != tags.end())
+        known->spawn(play, cell);
 }
 
 } // namespace qdl

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gameplay/actors/actor.hpp"
+#include "gameplay/actors/object_kind.hpp"
 #include "gameplay/profile.hpp"
 #include "gameplay/state.hpp"
 #include "platform/base/random.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,39 +17,6 @@ namespace qdl {
 class Play;
 struct ModeTuning;
 
-/// Each kind with its usual sheet and frame size, and the list that it joins.
-enum class ObjectKind {
-    player,       ///< "_chr1", 42: `pool.player`.
-    player_punch, ///< "_chr3", 42: `pool.player`.
-    mole_punch,   ///< "_chr3", 42: `pool.rest`. Tappable.
-    fullwolf,     ///< A wolf that faces four ways. "_wlf1", 64: `pool.player`.
-    sheep,        ///< "_chr1", 42: `pool.sheep`. Set 0 is a random one.
-    kdrYket,      ///< A monkey with a job. "_kdr1", 64: `npcs`.
-    kdrGuest,     ///< A monkey that looks on. "_kdr1", 64: `npcs`.
-    wlf,          ///< A wolf from the side. "_enm1", 64: `pool.wolf`.
-    bunnyrider,   ///< "_chradd1", 42 x 84: `pool.addon`.
-    rocketpack,   ///< "_chradd2", 84 x 42: `pool.addon`.
-    cloud,        ///< "_eff1", 126 x 84: `pool.fgfx`. Set 1 or 2.
-    gadget,       ///< "_acd_pp1", 42: no list. The set is the frame shown. Tappable.
-    custom,       ///< Plays `ObjectSpec::sequence`. "_chradd1", 64: no list.
-    // The rabbit family's.
-    hostile,   ///< An intruder of the map. "_Tbak_enmS1", 42: `pool.hostile`. The set is its kind.
-    summon,    ///< An intruder that a power-up calls in. "_Tbak_enmS1", 42: `pool.hostile`. Set 0 is a random kind.
-    item_star, ///< "_Tbak_itm2", 42: `pool.stars`.
-};
-
-/// The values are the reach of the explosion, in cells.
-enum class BombSize { bombS = 1, bombM = 2, bombL = 3 };
-
-/// The frame sets of the sheet "_chr1".
-namespace sheep_set {
-inline constexpr int random = 0;
-inline constexpr int white = 1;
-inline constexpr int bomb = 2;
-inline constexpr int yellow = 3;
-inline constexpr int brown = 4;
-} // namespace sheep_set
-
 /// What is not given is as usual for the kind.
 struct ObjectSpec {
     std::optional<std::string> sheet; ///< The suffix of its file.
@@ -54,9 +24,8 @@ struct ObjectSpec {
     std::optional<Vec2> frameSize;
     std::optional<Vec2> displaySize; ///< Level points; by default the frame size.
     Actors* list = nullptr;          ///< The list that it joins.
-    std::optional<BombSize> bomb;    ///< Arms a sheep of the bomb set.
     std::optional<std::string> name;
-    Sequence sequence; ///< Of the kind `custom`.
+    Sequence sequence; ///< Played by a kind whose row has no sequences of its own, such as the one-off `custom`.
     int subSet = 1;    ///< Which of the groups of frames in the set, on sheets that hold several.
 };
 
@@ -66,7 +35,7 @@ struct ObjectKindRow {
     std::string_view name;  ///< On the map.
     std::string_view sheet; ///< The suffix of its usual sheet's file.
     Vec2 frameSize;
-    /// Its sequences for one set of the sheet. The kind `custom` plays that of its spec instead.
+    /// Its sequences for one set of the sheet. Absent: the one of its spec.
     std::vector<Sequence> (*sequences)(int set, const ObjectSpec& spec, const SequenceNames& names,
                                        const ModeTuning& tuning) = nullptr;
     CharacterType characterType = CharacterType::none;
@@ -83,13 +52,23 @@ struct ObjectKindRow {
     bool (*isTappable)(const ModeTuning& tuning) = nullptr;
 };
 
+/// Whether a table names each kind once. Each family's table is checked with it at compile time.
+constexpr bool namesEachKindOnce(std::span<const ObjectKindRow> rows) {
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (std::ranges::find(std::next(row), rows.end(), row->kind, &ObjectKindRow::kind) != rows.end())
+            return false;
+    }
+    return true;
+}
+
 /// Makes an actor on `cell`, puts it in its list and tells the mode.
 Handle<Actor> genMapObject(Play& play, ObjectKind kind, Cell cell, const ObjectSpec& spec = {});
 
 /// The sheet and set of the player's character, which differ between editions: the profile's main sheet, numbered.
 ObjectSpec mainCharacter(const Play& play, std::optional<Vec2> displaySize = {});
 
-/// Makes what a map's `respawn` tag names. An unknown tag makes nothing.
+/// Makes what a map's `respawn` tag names: the mode's own, if it has one, else that of the family's table. A tag
+/// that neither knows makes nothing.
 void spawnByTag(Play& play, std::string_view tag, Cell cell);
 
 } // namespace qdl

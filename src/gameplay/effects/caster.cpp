@@ -3,16 +3,12 @@
 #include "framework/ui/images.hpp"
 #include "framework/ui/theme.hpp"
 #include "gameplay/play.hpp"
+#include "platform/base/error.hpp"
 
 #include <algorithm>
 
 namespace qdl {
 namespace {
-
-constexpr SheetCell firstMelon{"_eff1", 42, 42, 109, SheetSet::gameplay};
-constexpr SheetCell dashingPuncher{"_chr3", 42, 42, 2, SheetSet::gameplay};
-constexpr SheetCell chanceToken{"_acd_itm1", 42, 42, 133, SheetSet::gameplay};
-constexpr int framesOfPuncher = 12; ///< Each edition has its own strip.
 
 constexpr double returningAlpha = 0.35;
 constexpr double splashingAlpha = 0.3;
@@ -22,24 +18,19 @@ constexpr double smallScale = 0.5;        ///< The ends of the fading styles.
 constexpr double largeScale = 2;
 constexpr double fadedAlpha = 0.15;
 
-struct Look {
-    SheetCell image;
-    IconScales scales;
-    IconTiming timing;
-};
-
-Look lookOfPattern(Play& play, const CastSpec& spec) {
+IconLook lookOfPattern(Play& play, const CastSpec& spec) {
     switch (spec.oPattern) {
-    case IconPattern::melon: return {firstMelon.plus(play.platform.cosmetic.whole(0, 1)), {}, {100ms}};
-    case IconPattern::YlaqSheep:
-        return {dashingPuncher.plus(play.context.build.APP_PLUS * framesOfPuncher), {1, 0.85}, {125ms, 50ms}};
     case IconPattern::coin: return {theme::coin, {0.6, 0.6}, {250ms, 100ms}};
     case IconPattern::token: return {theme::token, {}, {125ms, 1200ms}};
     case IconPattern::gem: return {theme::gem, {}, {125ms, 1200ms}};
-    case IconPattern::chancetoken: return {chanceToken, {}, {125ms, 480ms}};
-    case IconPattern::custom: break;
+    case IconPattern::custom: return {spec.custom, {}, {125ms, play.profile.caster.customDelay}};
+    case IconPattern::melon:
+    case IconPattern::YlaqSheep:
+    case IconPattern::chancetoken: break;
     }
-    return {spec.custom, {}, {125ms, play.profile.caster.customDelay}};
+    if (!play.profile.iconLook)
+        throw Error("the family draws no icons of this pattern");
+    return play.profile.iconLook(play, spec.oPattern);
 }
 
 /// Moves each coordinate by a whole number up to its width, less half the width; a width of 0 leaves it.
@@ -162,7 +153,7 @@ private:
 
     Play& play_;
     CastSpec spec_;
-    Look look_;
+    IconLook look_;
 };
 
 } // namespace

@@ -21,6 +21,8 @@ enum class CastStyle {
     thrinkFade, ///< Shrinks and fades, in that layer.
 };
 
+/// What the icons show. Every family has `custom`, `coin`, `token` and `gem`; the looks of the others are those of
+/// its profile's `iconLook`.
 enum class IconPattern { custom, melon, YlaqSheep, coin, token, gem, chancetoken };
 
 struct IconScales {
@@ -38,6 +40,13 @@ struct IconTiming {
 struct Tremble {
     Vec2 start;
     Vec2 end;
+};
+
+/// What the icons of a pattern show, and how they scale and time their ways.
+struct IconLook {
+    SheetCell image;
+    IconScales scales;
+    IconTiming timing;
 };
 
 struct CastSpec {

@@ -5,6 +5,7 @@
 #include "modes/arcade/effects.hpp"
 #include "modes/arcade/room/cells.hpp"
 #include "modes/arcade/vocabulary.hpp"
+#include "modes/sheep_objects.hpp"
 
 namespace qdl {
 namespace {
@@ -59,11 +60,11 @@ void ArcadeGame::releaseReward(int rwdPtn, Cell cell) {
 
 Handle<Actor> ArcadeGame::addTouchTarget(Cell cell) const {
     requireInSight(play, cell);
-    return genMapObject(play, ObjectKind::gadget, cell);
+    return genMapObject(play, kinds::gadget, cell);
 }
 
 Handle<Actor> ArcadeGame::addItem(Cell cell, int frame) const {
-    return genMapObject(play, ObjectKind::gadget, cell, {.sheet = arcade::itemSheet, .set = frame});
+    return genMapObject(play, kinds::gadget, cell, {.sheet = arcade::itemSheet, .set = frame});
 }
 
 } // namespace qdl

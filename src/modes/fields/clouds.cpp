@@ -2,6 +2,7 @@
 
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/span.hpp"
 
 namespace qdl {
@@ -34,7 +35,7 @@ void cloudDrift(Play& play, Actor& cloud) {
 void genClouds(Play& play, CloudMotion motion) {
     for (int count = 0; count < clouds; ++count) {
         const Cell cell = wholeMap(play.tileEngine).pick(play.random);
-        Actor& cloud = *genMapObject(play, ObjectKind::cloud, cell, {.set = play.random.upTo(pictures)});
+        Actor& cloud = *genMapObject(play, kinds::cloud, cell, {.set = play.random.upTo(pictures)});
         reshape(cloud, play.random);
         if (motion == CloudMotion::drifting)
             cloudDrift(play, cloud);

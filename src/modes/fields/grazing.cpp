@@ -13,6 +13,7 @@
 #include "gameplay/steps/steps.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/guests.hpp"
 #include "rules/span.hpp"
 #include "rules/time_up.hpp"
@@ -107,11 +108,11 @@ void Grazing::onPlayerOffGrass() {
 /// The roaming sheep are scripted players, and so walk as fast as the real one.
 void Grazing::placeFlock() {
     const std::vector<Cell> cells = openCells(play, pasture(play));
-    Actor& player = *genMapObject(play, ObjectKind::player, play.random.pick(cells), mainCharacter(play));
+    Actor& player = *genMapObject(play, kinds::player, play.random.pick(cells), mainCharacter(play));
     player.p.cdHit = tuning.TabCDHit;
     player.setSequence(play.sequences.walk(Direction::d));
     for (int count = 0; count < tuning.TabStartSheep; ++count) {
-        Actor& roamer = *genMapObject(play, ObjectKind::player, play.random.pick(cells), {.set = sheep_set::yellow});
+        Actor& roamer = *genMapObject(play, kinds::player, play.random.pick(cells), {.set = sheep_set::yellow});
         roamer.p.moveStep = stepsOfLeg * roamingLegs.draw(play.random);
         objAnimate(roamer, play.sequences.sleep(play.random.pick(tabFacing)), Animate::setframe);
     }

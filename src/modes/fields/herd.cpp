@@ -4,9 +4,11 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/span.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace qdl {
 namespace {
@@ -36,10 +38,14 @@ constexpr KindRow rowOf(PreyKind kind) {
 ObjectSpec looksOf(const Play& play, PreyKind kind) {
     switch (kind) {
     case PreyKind::elite: return {.set = sheep_set::yellow};
-    case PreyKind::bomb: return {.set = sheep_set::bomb, .bomb = BombSize::bombL};
+    case PreyKind::bomb: return {.set = sheep_set::bomb};
     case PreyKind::ordinary: break;
     }
     return mainCharacter(play);
+}
+
+std::optional<BombSize> bombOf(PreyKind kind) {
+    return kind == PreyKind::bomb ? std::optional{BombSize::bombL} : std::nullopt;
 }
 
 PreyKind kindOf(const Actor& sheep) {
@@ -89,7 +95,7 @@ void Herd::update(std::optional<Cell> threat) {
 }
 
 Actor& Herd::make(PreyKind kind, Cell cell) {
-    Actor& sheep = *genMapObject(play_, ObjectKind::sheep, cell, looksOf(play_, kind));
+    Actor& sheep = *genSheep(play_, cell, looksOf(play_, kind), bombOf(kind));
     sheep.p.mvspd = rowOf(kind).SheepSpeedBase;
     return sheep;
 }

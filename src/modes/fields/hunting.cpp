@@ -13,6 +13,7 @@
 #include "gameplay/steps/steps.hpp"
 #include "modes/fields/clouds.hpp"
 #include "modes/fields/combined_map.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/guests.hpp"
 
 namespace qdl {
@@ -79,8 +80,7 @@ void Hunting::onGrass(Actor& actor) {
 
 void Hunting::placeWolf(const std::vector<Cell>& openCells) {
     const auto RPointWolf = findTiles(play.tileEngine, {"respawn", "wolf", play.layers.spawnMarkers});
-    Actor& wolf =
-        *genMapObject(play, ObjectKind::fullwolf, play.random.pick(RPointWolf.empty() ? openCells : RPointWolf));
+    Actor& wolf = *genMapObject(play, kinds::fullwolf, play.random.pick(RPointWolf.empty() ? openCells : RPointWolf));
     wolf.p.cdHit = tuning.TabCDHit;
     wolf.setSequence(play.sequences.walk(Direction::d));
 }

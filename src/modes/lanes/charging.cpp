@@ -8,6 +8,7 @@
 #include "gameplay/play.hpp"
 #include "modes/lanes/finish.hpp"
 #include "modes/lanes/track_wolves.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/time_up.hpp"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ std::string burningSequence(const Play& play) {
 
 void Charging::setUp() {
     play.GM.uipasoy = belowTopBanner;
-    rocket_ = genMapObject(play, ObjectKind::rocketpack, placeRunner(play, 1).cell());
+    rocket_ = genMapObject(play, kinds::rocketpack, placeRunner(play, 1).cell());
     const std::vector<int> areas = racingAreas(play);
     for (int section = 0; section < listedSections; ++section)
         track_.TabAreaIndex.push_back(play.random.pick(areas));
@@ -87,8 +88,11 @@ void Charging::onWorldUpdated() {
         carryRocket(play.player());
 }
 
-void Charging::spawnWolf(Cell cell) {
+bool Charging::spawnOwn(std::string_view tag, Cell cell) {
+    if (tag != "wolf")
+        return false;
     spawnTrackWolf(play, cell);
+    return true;
 }
 
 bool Charging::isFlying(const Actor& actor) const {

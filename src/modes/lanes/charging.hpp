@@ -6,6 +6,8 @@
 #include "modes/lanes/runner.hpp"
 #include "modes/lanes/track_stream.hpp"
 
+#include <string_view>
+
 namespace qdl {
 
 /// The charging mode: grass fuels a rocket that flies the sheep over obstacles, and only with many such dashes does it
@@ -32,7 +34,7 @@ public:
     void rule() override;
     void onStart() override;
     void onWorldUpdated() override;
-    void spawnWolf(Cell cell) override;
+    bool spawnOwn(std::string_view tag, Cell cell) override;
     bool isFlying(const Actor& actor) const override;
     void onPlayerGraze() override;
     void onPlayerStep(Direction direction) override;

@@ -4,6 +4,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/guests.hpp"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void dressCourse(Play& play, double doodadChance, int columns) {
 }
 
 Actor& placeRunner(Play& play, int column) {
-    Actor& runner = *genMapObject(play, ObjectKind::player, {column, startLane}, mainCharacter(play));
+    Actor& runner = *genMapObject(play, kinds::player, {column, startLane}, mainCharacter(play));
     runner.setSequence(play.sequences.walk(Direction::r));
     runner.p.dirFacing = Direction::r;
     lineUpGuests(play, lanes.last, guestColumns);

@@ -5,6 +5,7 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "modes/lanes/finish.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ TrackMark armingLine(const Play& play) {
 } // namespace
 
 Racer::Racer(Play& play, Actor& sheep, int riderSet)
-    : sheep_(handleOf(sheep)),
-      attachment_(genMapObject(play, ObjectKind::bunnyrider, sheep.cell(), {.set = riderSet})) {
+    : sheep_(handleOf(sheep)), attachment_(genMapObject(play, kinds::bunnyrider, sheep.cell(), {.set = riderSet})) {
     sheep.p.isScored = true; // The grid is just before the goal line.
 }
 

@@ -3,6 +3,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/span.hpp"
 
 namespace qdl {
@@ -17,7 +18,7 @@ constexpr Span rivalSets{2, 4}; ///< The first set of each sheet is the player's
 
 Racer makeRacer(Play& play, Cell start) {
     const int set = play.context.build.isPaid() ? sheep_set::random : rivalSets.draw(play.random);
-    Actor& sheep = *genMapObject(play, ObjectKind::sheep, start, {.set = set});
+    Actor& sheep = *genMapObject(play, kinds::sheep, start, {.set = set});
     sheep.p.dirFacing = Direction::r;
     sheep.p.cdHit = play.tuning.TabCDHit;
     sheep.setSequence(play.sequences.walk(Direction::r));

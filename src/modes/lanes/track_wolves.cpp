@@ -7,6 +7,7 @@
 #include "gameplay/play.hpp"
 #include "gameplay/steps/collisions.hpp"
 #include "gameplay/steps/steps.hpp"
+#include "modes/sheep_objects.hpp"
 
 namespace qdl {
 namespace {
@@ -43,7 +44,7 @@ void hunt(Play& play, Actor& wolf) {
 } // namespace
 
 void spawnTrackWolf(Play& play, Cell cell) {
-    Actor& wolf = *genMapObject(play, ObjectKind::wlf, cell, {.set = play.random.pick(trWolf)});
+    Actor& wolf = *genMapObject(play, kinds::wlf, cell, {.set = play.random.pick(trWolf)});
     wolf.p.dirFacing = Direction::l;
     objAnimate(wolf, play.sequences.walk(Direction::l), walks(wolf) ? Animate::force : Animate::setframe);
 }

@@ -5,6 +5,7 @@
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/play.hpp"
 #include "modes/common/strip.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/guests.hpp"
 
 namespace qdl::punch {
@@ -73,7 +74,7 @@ void Garden::setUp() {
 
 void Garden::aimCamera() {
     Actors cameras; // Keeps it out of `pool.player`.
-    marker_ = genMapObject(play_, ObjectKind::player_punch, markerStart, {.list = &cameras, .name = "camera"});
+    marker_ = genMapObject(play_, kinds::player_punch, markerStart, {.list = &cameras, .name = "camera"});
     marker_->isVisible = false;
     watchStrip(play_, *marker_, gardenView);
 }

@@ -5,6 +5,7 @@
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
 #include "modes/punching/looks.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/fails.hpp"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ Easing riseEasing(int tier) {
 
 void Moles::setUp() {
     for (int count = 0; count < actorCount; ++count)
-        genMapObject(play_, ObjectKind::mole_punch, restingPlace)->setSequence("mole");
+        genMapObject(play_, kinds::mole_punch, restingPlace)->setSequence("mole");
 }
 
 void Moles::update() {

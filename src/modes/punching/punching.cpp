@@ -5,6 +5,7 @@
 #include "gameplay/effects/crash.hpp"
 #include "gameplay/play.hpp"
 #include "modes/common/boxing.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/fails.hpp"
 
 namespace qdl {
@@ -72,8 +73,7 @@ void castAfterImages(Play& play, const Actor& target) {
 Punching::Punching(Play& game) : Mode(game), spawner_(game.random, game.platform.console) {}
 
 void Punching::setUp() {
-    const auto sheep =
-        genMapObject(play, ObjectKind::player_punch, playerStart, {.set = 1 + play.context.build.APP_PLUS});
+    const auto sheep = genMapObject(play, kinds::player_punch, playerStart, {.set = 1 + play.context.build.APP_PLUS});
     sheep->p.characterType = CharacterType::playerSheep;
     moles_.setUp();
     garden_.setUp();

@@ -7,6 +7,7 @@
 #include "gameplay/effects/particles.hpp"
 #include "gameplay/play.hpp"
 #include "gameplay/steps/explosions.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <cstdlib>
 
@@ -54,7 +55,7 @@ void showStreak(Play& play, const Streak& streak, Vec2 from, Vec2 to) {
 enum class Job { melons = 1, bell, bombs, guard };
 
 Handle<Actor> makeMonkey(Play& play, Job job, Cell cell) {
-    return genMapObject(play, ObjectKind::kdrYket, cell, {.set = static_cast<int>(job)});
+    return genMapObject(play, kinds::kdrYket, cell, {.set = static_cast<int>(job)});
 }
 
 /// In the bottom left corner, and a row higher where the screen would cut it in half.

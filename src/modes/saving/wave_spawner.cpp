@@ -2,8 +2,10 @@
 
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace qdl {
 namespace {
@@ -88,11 +90,13 @@ WaveUnit WaveSpawner::swapped(WaveUnit unit) const {
 
 void WaveSpawner::makeSheep(Cell cell, const WaveUnit& unit) const {
     ObjectSpec spec = mainCharacter(play_);
+    std::optional<BombSize> bomb;
     if (unit.bombSize > 0) {
         const double size = bombSheepSizes.at(unit.bombSize - 1);
-        spec = {.set = sheep_set::bomb, .displaySize = Vec2{size, size}, .bomb = static_cast<BombSize>(unit.bombSize)};
+        spec = {.set = sheep_set::bomb, .displaySize = Vec2{size, size}};
+        bomb = static_cast<BombSize>(unit.bombSize);
     }
-    const auto sheep = genMapObject(play_, ObjectKind::sheep, cell, spec);
+    const auto sheep = genSheep(play_, cell, spec, bomb);
     sheep->p.mvspd = stepTime(1) * (unit.lame ? SpeedLameRatio : 1);
 }
 
@@ -100,8 +104,7 @@ void WaveSpawner::makeWolf(Cell cell, WolfType type) const {
     // The disguise is the fleece of the edition's own sheep.
     const int set = static_cast<int>(type) + (type == WolfType::disguised ? play_.context.build.APP_PLUS : 0);
     const WolfBreed breed = breedOf(type);
-    Actor& wolf =
-        *genMapObject(play_, ObjectKind::wlf, cell, {.set = set, .displaySize = Vec2{breed.size, breed.size}});
+    Actor& wolf = *genMapObject(play_, kinds::wlf, cell, {.set = set, .displaySize = Vec2{breed.size, breed.size}});
     toughen(wolf, play_.random);
     wolf.p.mvspd = stepTime(breed.SpeedRatioWolf);
 }

@@ -77,8 +77,8 @@ void FlightScene::create() {
 
     difficulty_ = knownDifficulty(context_.GM.gpdfc);
     rules_ = flightRules(difficulty_);
-    context_.platform.physics.start();
     world_.emplace(context_.platform.physics, Vec2{0, rules_.gravity});
+    world_->start();
 
     const int world = context_.GM.bgwld;
     background_ = newKYBG(context_, view(), world, flySpeed);
@@ -239,9 +239,10 @@ void FlightScene::destroy() {
     if (context_.GM.pausing) { // left from the pause menu, or while its countdown ran: the next flight must hear taps
         context_.GM.pausing = false;
         context_.platform.managed.resume();
+        context_.platform.physics.resume();
     }
     context_.saveBox.save();
-    context_.platform.physics.stop();
+    world_->stop();
     removeUI(context_);
 }
 

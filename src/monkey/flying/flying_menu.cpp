@@ -1,3 +1,5 @@
+#include "monkey/flying/flying_menu.hpp"
+
 #include "framework/context.hpp"
 #include "framework/dialogs/rate_request.hpp"
 #include "framework/game_flow.hpp"
@@ -6,7 +8,7 @@
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
 #include "monkey/flying/flying_pictures.hpp"
-#include "monkey/flying/flying_screens.hpp"
+#include "monkey/flying/parallax.hpp"
 #include "monkey/flying/wardrobe.hpp"
 #include "services/services.hpp"
 

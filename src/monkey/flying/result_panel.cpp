@@ -33,6 +33,42 @@ constexpr Millis titleEntrance = 600ms;
 constexpr Millis panelEntrance = 200ms;
 constexpr double titleDrift = 120; ///< it comes down by this much
 constexpr double panelDrift = 30;  ///< it comes up by this much
+constexpr double titleScale = 0.6;
+constexpr double bannerDrop = 32;         ///< of the banner's centre below the top
+constexpr double buttonSpread = 56;       ///< of each column of buttons from the middle
+constexpr int medalFrames = crystalMedal; ///< none, bronze, silver, gold and crystal, the last
+constexpr double rewardIconScale = 0.5;
+
+/// Where the pieces lie about the panel's middle, in its own points: the medal on the left, the score and the best
+/// on the right, what the run earns below them.
+struct PanelPlaces {
+    Vec2 medal;
+    Vec2 medalLabel;
+    Vec2 score;
+    Vec2 scoreLabel;
+    Vec2 best;
+    Vec2 bestLabel;
+    Vec2 newMark; ///< beside the best
+    Vec2 coin;
+    Vec2 bonus;
+    Vec2 gem; ///< only for the crystal medal
+    Vec2 gems;
+    Vec2 bonusReward;
+};
+constexpr PanelPlaces places{
+    .medal = {-56, -30},
+    .medalLabel = {-56, -80},
+    .score = {52, -52},
+    .scoreLabel = {52, -80},
+    .best = {52, 10},
+    .bestLabel = {52, -18},
+    .newMark = {88, -10},
+    .coin = {-96, 40},
+    .bonus = {-20, 40},
+    .gem = {40, 40},
+    .gems = {60, 40},
+    .bonusReward = {-48, 88},
+};
 
 const TextStyle countStyle{.font = Font::game, .size = 20, .color = convertRGB(75, 255, 75)};
 const TextStyle bestStyle{.font = Font::game, .size = 20, .color = convertRGB(225, 50, 50)};
@@ -101,13 +137,14 @@ void countUp(const Context& context, Count& count) {
 /// The medal, and the coins and gems that the run earns beside its score, paid at once.
 void settleReward(const Context& context, const Handle<Group>& panel, int flyScore, int difficulty) {
     const RunReward reward = rewardFor(flyScore, difficulty);
-    const auto medal = genImageQDL(context, panel, fly::medal, {.at = {-56, -30}, .animation = {.count = 5}});
+    const auto medal =
+        genImageQDL(context, panel, fly::medal, {.at = places.medal, .animation = {.count = medalFrames}});
     medal->setFrame(reward.medal);
-    genImageQDL(context, panel, theme::coin, {.at = {-96, 40}, .scale = 0.5});
-    genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), {-20, 40}, bonusStyle);
+    genImageQDL(context, panel, theme::coin, {.at = places.coin, .scale = rewardIconScale});
+    genLabel(panel, fmt::format("{}+{}", flyScore, reward.bonus), places.bonus, bonusStyle);
     if (reward.medal == crystalMedal) {
-        genImageQDL(context, panel, theme::gem, {.at = {40, 40}, .scale = 0.5});
-        genLabel(panel, std::to_string(reward.gems), {60, 40}, gemStyle);
+        genImageQDL(context, panel, theme::gem, {.at = places.gem, .scale = rewardIconScale});
+        genLabel(panel, std::to_string(reward.gems), places.gems, gemStyle);
     }
     pay(context, flyScore + reward.bonus, reward.gems);
 }
@@ -120,12 +157,12 @@ std::array<Handle<Button>, 4> addWaysOn(const Context& context, Services& servic
     std::array buttons{
         genButtonQDL(context, view, theme::retry,
                      {.name = "retry",
-                      .at = place(-56, 0),
+                      .at = place(-buttonSpread, 0),
                       .scale = buttonScale,
                       .touchEnded = [&context] { restartGame(context); }}),
         genButtonQDL(context, view, theme::randomRetry,
                      {.name = "random",
-                      .at = place(56, 0),
+                      .at = place(buttonSpread, 0),
                       .scale = buttonScale,
                       .touchBegan = [&context] { context.GM.taud.play("dice"); },
                       .touchEnded =
@@ -135,12 +172,12 @@ std::array<Handle<Button>, 4> addWaysOn(const Context& context, Services& servic
                           }}),
         genButtonQDL(context, view, theme::back,
                      {.name = "menu",
-                      .at = place(-56, buttonRowGap),
+                      .at = place(-buttonSpread, buttonRowGap),
                       .scale = buttonScale,
                       .touchEnded = [&context] { goToMenu(context); }}),
         genButtonQDL(context, view, theme::share,
                      {.name = "share",
-                      .at = place(56, buttonRowGap),
+                      .at = place(buttonSpread, buttonRowGap),
                       .scale = buttonScale,
                       .touchEnded =
                           [&context, &services, view, flyScore] {
@@ -175,31 +212,31 @@ void openResultPanel(const Context& context, Services& services, FlyingRun& run,
                      int flyScore, int difficulty) {
     const Screen& screen = context.platform.screen;
     services.ads.showRandomPopupAd(AdMode::show);
-    services.ads.showCustomBannerAd({screen.DCX, screen.DT + 32});
+    services.ads.showCustomBannerAd({screen.DCX, screen.DT + bannerDrop});
     context.GM.playing = false;
     ++context.GM.rat_req;
     showRateRequest(context);
     context.GM.lvdone = true;
 
     const auto title = genTitle(context, view, title::gameover, {screen.DCX, screen.DCY - titleRise});
-    title->setScale(0.6);
+    title->setScale(titleScale);
     // The panel's pieces lie about its middle.
     const auto panel = view->makeAt<Group>({screen.DCX, screen.DCY - panelRise});
     panel->setScale(panelScale);
     const auto frame = genImageQDL(context, panel, fly::panel);
     auto count = std::make_shared<Count>(Count{.score = flyScore});
-    count->countText = genLabel(panel, "0", {52, -52}, countStyle);
+    count->countText = genLabel(panel, "0", places.score, countStyle);
     count->best = fileRecords(context, services, flyScore);
-    count->bestText = genLabel(panel, std::to_string(count->best), {52, 10}, bestStyle);
+    count->bestText = genLabel(panel, std::to_string(count->best), places.best, bestStyle);
     // The mark and the labels stand in the view, still while the panel comes in, over their places on it.
     const auto onPanel = [&panel](Vec2 at) { return panel->position() + at * panelScale; };
-    count->newMark = genLabel(view, "NEW", onPanel({88, -10}), newStyle);
+    count->newMark = genLabel(view, "NEW", onPanel(places.newMark), newStyle);
     count->newMark->isVisible = false;
-    genLabel(view, "Medal", onPanel({-56, -80}), medalLabelStyle);
-    genLabel(view, "Score", onPanel({52, -80}), labelStyle);
-    genLabel(view, "Best", onPanel({52, -18}), labelStyle);
+    genLabel(view, "Medal", onPanel(places.medalLabel), medalLabelStyle);
+    genLabel(view, "Score", onPanel(places.scoreLabel), labelStyle);
+    genLabel(view, "Best", onPanel(places.bestLabel), labelStyle);
     settleReward(context, panel, flyScore, difficulty);
-    genBottonBonusReward(context, panel, {-48, 88});
+    genBottonBonusReward(context, panel, places.bonusReward);
     count->buttons = addWaysOn(context, services, run, view, flyScore, panel->y + buttonDrop);
     enter(context, title, panel, count);
     context.platform.enterFrame.add(frame, [&context, count] { countUp(context, *count); });

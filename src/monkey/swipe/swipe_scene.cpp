@@ -34,8 +34,8 @@ struct EnemyMark {
 
 SwipeScene::SwipeScene(const SceneEntry& entry, const Context& context)
     : Scene(entry), context_(context), world_(context.platform.physics, {0, 0}) {
-    context.platform.physics.start();
-    world_.showOutlines(true);
+    world_.start();
+    world_.showOutlines(context.build.debug.DEBUG_PhysicsOutlines);
 }
 
 void SwipeScene::create() {

@@ -23,6 +23,18 @@ World::~World() {
     core_->end();
 }
 
+void World::start() {
+    core_->isRunning = true;
+}
+
+void World::stop() {
+    core_->isRunning = false;
+}
+
+bool World::isRunning() const {
+    return core_->isRunning;
+}
+
 void World::setGravity(Vec2 gravity) {
     core_->world.SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
 }
@@ -84,9 +96,6 @@ Joint World::addTouchJoint(const Body& body, Vec2 target, const TouchJointOption
 }
 
 void World::showOutlines(bool shows) {
-#ifdef NDEBUG
-    shows = false;
-#endif
     core_->showOutlines(shows);
 }
 

@@ -10,7 +10,8 @@ namespace qdl {
 class Physics;
 class WorldCore;
 
-/// The bodies and joints of one scene. Make it a member of the scene: it ends with it, and so do they.
+/// The bodies and joints of one scene. Make it a member of the scene: it ends with it, and so do they. It steps
+/// from `start` to `stop`, while the engine is not paused.
 ///
 /// A world's bodies share one space: the local space of their display objects' parent, which may move as it
 /// likes without moving them. Gravity is in metres a second squared, y down; 30 points make a metre.
@@ -20,6 +21,10 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    void start();
+    void stop();
+    bool isRunning() const;
 
     void setGravity(Vec2 gravity);
     Vec2 gravity() const;
@@ -35,8 +40,8 @@ public:
     /// Pulls `body`, by the point of it that lies at `target` now, towards the joint's target.
     Joint addTouchJoint(const Body& body, Vec2 target, const TouchJointOptions& options = {});
 
-    /// Draws each body's outline over its display object: a view for finding faults, which a release build never
-    /// shows its players.
+    /// Draws each body's outline over its display object: a view for finding faults, which a game shows only when
+    /// asked to.
     void showOutlines(bool shows);
 
 private:

@@ -87,6 +87,7 @@ public:
 
     b2World world;
     b2Body* ground = nullptr; ///< what touch joints pull against
+    bool isRunning = false;   ///< it steps with the engine's clock
     const Console& console;
 
 private:

@@ -141,8 +141,9 @@ void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern) {
     for (const SweepCell& planted : sweep(world, cell, pattern, SweepFor::planting).cells) {
         const int id = world.tiles.planted + world.play.random.whole(0, std::max(world.tiles.plantedVariants, 1) - 1);
         world.play.timeline.after(world.owner, planted.delay, [world, at = planted.cell, id] {
+            // A level that has ended, cleared above all, grows nothing more.
             Sweep check{world, SweepFor::planting, {}, {}};
-            if (check.blocks(at))
+            if (world.play.isOver() || check.blocks(at))
                 return;
             ++world.nCrops;
             world.play.tileEngine.setTile(at, world.layers.crops, id);

@@ -41,7 +41,7 @@ struct SweepCell {
 };
 
 /// Plants crops on the free cells of the pattern about `cell`, one after another. A cell counts only if it is still
-/// free when its time comes.
+/// free when its time comes, and while the run goes on.
 void genCrops(const CropWorld& world, Cell cell, const CropPattern& pattern);
 
 /// Harvests the plain crops of the pattern about `cell`: each flies to `harvester`. A cell counts only if it still

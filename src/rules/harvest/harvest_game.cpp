@@ -5,6 +5,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "gameplay/play.hpp"
 #include "platform/base/error.hpp"
+#include "rules/shared_kinds.hpp"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ void HarvestGame::placeIntruders() {
             const int level = *subLevel;
             const auto index = static_cast<std::size_t>(level - 1);
             Actor& intruder =
-                *genMapObject(play, ObjectKind::hostile, cell,
+                *genMapObject(play, kinds::hostile, cell,
                               {.sheet = std::string(harvest_.intruderSheet), .set = kind->idx, .subSet = level});
             intruder.p.mvspd = kind->mvSpd.at(index);
             HarvestRecord& entry = record(intruder);
@@ -83,7 +84,7 @@ void HarvestGame::placeIntruders() {
 }
 
 void HarvestGame::placePlayer() {
-    Actor& player = *genMapObject(play, ObjectKind::player, data_.tPlayerRP.front(), mainCharacter(play));
+    Actor& player = *genMapObject(play, kinds::player, data_.tPlayerRP.front(), mainCharacter(play));
     objAnimate(player, harvest_.sequences.walk(Direction::d), Animate::setframe);
     initStatus(record(player), player);
 }
@@ -101,7 +102,7 @@ void HarvestGame::runSummon(Actor& player) {
     case SummonKind::smnRusher: {
         // It stands, and joins no list, so that nothing it does can harm the one who called it.
         const Cell offset{play.random.whole(1, mostSummonReach), play.random.whole(1, mostSummonReach)};
-        Actor& summoned = *genMapObject(play, ObjectKind::summon, player.cell() + offset,
+        Actor& summoned = *genMapObject(play, kinds::summon, player.cell() + offset,
                                         {.sheet = std::string(harvest_.intruderSheet),
                                          .set = play.random.upTo(static_cast<int>(harvest_.intruders.size())),
                                          .displaySize = summonedSize,

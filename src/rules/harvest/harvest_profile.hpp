@@ -23,6 +23,7 @@ struct HarvestLayers {
 struct HarvestTiles {
     int rotatingArrow = 0; ///< Plus the direction number, 1 up to 4 left.
     int multiCrop = 0;     ///< Plus the fruits left, less one.
+    int mostFruits = 4;    ///< That a multi crop's tiles show; a plant said to hold more holds this many.
     int chargeIdle = 0;    ///< A charge tile, and one lit after a visit.
     int chargeLit = 0;
     int shieldIdle = 0; ///< The same for the shield, and for the jump.

@@ -45,10 +45,11 @@ struct StatusTable {
     bool pauseAnim = false;           ///< Steps leave its animation alone.
 };
 
-/// Frames left, uses left and the player's debts in taps and swipes.
+/// Frames left, uses left and the player's debts in taps and swipes. The two countdowns are -1 while idle: they
+/// start at 0, which the first status check settles to -1.
 struct StatusCounts {
-    int Movement = 0;  ///< -1 idle.
-    int EquipTime = 0; ///< -1 idle.
+    int Movement = 0;  ///< Frames left of the movement status.
+    int EquipTime = 0; ///< Frames left of the equipment.
     int EquipNum = 1;
     int SummonNum = 1;
     int Tap = 0;

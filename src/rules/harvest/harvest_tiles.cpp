@@ -88,7 +88,7 @@ std::optional<TileResult> HarvestGame::eatCrop(Actor& mover, TilePlace place, in
     } else if (kind == "bonus") {
         // It leaves its stub in every family, and the stub is written once only.
     } else if (kind == "multi") {
-        const int fruits = std::max(tile.whole("fruits").value_or(1), 1);
+        const int fruits = std::clamp(tile.whole("fruits").value_or(1), 1, tiles.mostFruits);
         if (fruits > 1)
             ++data_.nCrops; // It stays until its last fruit.
         // The tile of one fruit less; a bare plant, where the family draws one.

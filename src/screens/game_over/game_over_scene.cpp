@@ -10,6 +10,7 @@
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
 #include "screens/places.hpp"
+#include "services/particles/particle_kinds.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 
@@ -104,7 +105,7 @@ void GameOverScene::reportToNetwork(bool isNewBest) const {
 
 void GameOverScene::celebrate() {
     context_.GM.taud.play("applause");
-    confetti_ = startParty(particles_, view(), context_.platform.screen);
+    confetti_ = startParty(particles_, view(), context_.platform.screen, sheepParticleSheets);
 }
 
 void GameOverScene::addButtons() const {

@@ -36,13 +36,13 @@ inline constexpr std::string_view sheepParticleSheets = "_imgYRBlia/YRBliashGP";
 
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1; ///< Whose grass it is.
-    std::string_view sheets = sheepParticleSheets;
+    int itemTheme = 1;       ///< Whose grass it is.
+    std::string_view sheets; ///< The folder and the start of the file names, such as `sheepParticleSheets`.
 };
 
 /// Makes a particle type from the sheep family's cells, on the sheets that `choice` names. A melon of any other variant
 /// makes none.
-void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
+void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice);
 
 /// Makes the climbing game's type "party", from its game-play sheet of characters.
 void genKfarParty(ParticleSystem& particles, const ImagePaths& paths);

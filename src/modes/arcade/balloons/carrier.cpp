@@ -7,6 +7,7 @@
 #include "modes/arcade/effects.hpp"
 #include "modes/arcade/room/cells.hpp"
 #include "modes/arcade/vocabulary.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <algorithm>
 
@@ -46,12 +47,12 @@ Carrier::Carrier(Play& play, double windStrength)
     const auto markers = requireTiles(play.tileEngine, {"respawn", "bunny", arcade::markerLayer});
     // It starts in the column of one marker and the row of another.
     const Cell start{play.random.pick(markers).x, play.random.pick(markers).y};
-    rabbit_ = genMapObject(play, ObjectKind::custom, start,
+    rabbit_ = genMapObject(play, kinds::custom, start,
                            {.frameSize = Vec2{64, 128},
                             .list = &play.pool.player,
                             .name = "bunny_balloon",
                             .sequence = {"lp1", frameRun(firstRabbitFrame, 2), 1500ms}});
-    crate_ = genMapObject(play, ObjectKind::custom, start,
+    crate_ = genMapObject(play, kinds::custom, start,
                           {.list = &play.pool.addon,
                            .name = "bunny_balloon_crate",
                            .sequence = {"lp1", frameRun(firstCrateFrame, crateFrames)}});

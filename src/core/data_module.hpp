@@ -2,6 +2,7 @@
 
 #include "core/codes.hpp"
 #include "core/purse.hpp"
+#include "core/reward_table.hpp"
 #include "core/sound_table.hpp"
 
 #include <string>
@@ -14,8 +15,9 @@ struct BuildSwitches;
 /// What a family brings to the app core. `GM` takes it over for the whole run.
 struct DataModule {
     SoundTable taud;
-    std::vector<std::string> ldb_nm;          ///< the made-up players of the local boards
-    std::vector<std::vector<double>> ldb_scr; ///< their scores on each board, best first
+    const RewardTable* rewards = &usualRewards; ///< the daily, card and bonus rewards
+    std::vector<std::string> ldb_nm;            ///< the made-up players of the local boards
+    std::vector<std::vector<double>> ldb_scr;   ///< their scores on each board, best first
 
     // The monkey games only.
     int gpdfcs = 0;   ///< number of difficulties, which the flying game's menu steps through

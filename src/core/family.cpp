@@ -18,19 +18,26 @@ using enum AppCode;
 using enum SceneKind;
 
 constexpr bool playable = true;
+constexpr bool unfinished = false;
+
+using enum StoreListing;
+
+// The house ads' pictures, in the order of the creatives and, within each group, of the wide ones.
+constexpr HouseAd masterAd{.creative = 4, .wide = 1, .seed = 1, .promotesOtherGroups = true};
+constexpr HouseAd huntAd{.creative = 5, .wide = 5, .seed = 4};
 
 constexpr auto sheepApps = std::to_array<FamilyApp>({
-    {YRBlia, "Yorbel Land", playable},
-    {Ypol, "Yorbel Graze", playable},
-    {Yket, "Yorbel Save", playable},
-    {Ydov, "Yorbel Dador", playable},
-    {Yzam, "Yorbel Hunt", playable},
-    {Ytiv, "Yorbel Run", playable},
-    {Ywob, "Yorbel Race", playable},
-    {Ynuf, "Yorbel Charge", playable},
-    {Ylaq, "Yorbel Punch", playable},
-    {Yjod, "Yorbel Shear"},
-    {Yuct, "Yorbel Defend"},
+    {YRBlia, "Yorbel Land", playable, masterAd, released},
+    {Ypol, "Yorbel Graze", playable, {.creative = 6, .wide = 2}, released},
+    {Yket, "Yorbel Save", playable, {.wide = 3}, released},
+    {Ydov, "Yorbel Dador", playable, {.creative = 7, .wide = 4}, released},
+    {Yzam, "Yorbel Hunt", playable, huntAd, released},
+    {Ytiv, "Yorbel Run", playable, {.wide = 6}, released},
+    {Ywob, "Yorbel Race", playable, {.wide = 7}, released},
+    {Ynuf, "Yorbel Charge", playable, {.wide = 8}, released},
+    {Ylaq, "Yorbel Punch", playable, {.creative = 8, .wide = 9}, released},
+    {Yjod, "Yorbel Shear", unfinished, {}, pageOnly},
+    {Yuct, "Yorbel Defend", unfinished, {}, pageOnly},
     {Yvaz, "Yorbel Marathon"},
     {Yrin, "Yorbel Flee"},
     {Ycep, "Yorbel Branch"},
@@ -41,17 +48,17 @@ constexpr auto sheepEditions = std::to_array<SoldEdition>({
 });
 constexpr auto rabbitApps = std::to_array<FamilyApp>({
     {TVNxor, "Tilvane Garden", playable},
-    {Tbak, "Tilvane Harvest", playable},
-    {Yhix, "Yorbel Hixen"},
-    {Ygeb, "Yorbel Bomber"},
-    {Yfum, "Yorbel Areana"},
+    {Tbak, "Tilvane Harvest", playable, {}, placeholder},
+    {Yhix, "Yorbel Hixen", unfinished, {}, placeholder},
+    {Ygeb, "Yorbel Bomber", unfinished, {}, pageOnly},
+    {Yfum, "Yorbel Areana", unfinished, {}, placeholder},
 });
-constexpr std::array flyingApps{FamilyApp{KY, "Kadrip Drevno", playable}};
-constexpr std::array flyingEditions{SoldEdition{KY, 1, KYP, "Kadrip Drevno PLUS"}};
-constexpr std::array climbingApps{FamilyApp{Kfar, "Kadrip Pascet", playable}};
+constexpr std::array flyingApps{FamilyApp{KY, "Kadrip Drevno", playable, {.creative = 2, .wide = 2}, released}};
+constexpr std::array flyingEditions{SoldEdition{KY, 1, KYP, "Kadrip Drevno PLUS", true}};
+constexpr std::array climbingApps{FamilyApp{Kfar, "Kadrip Pascet", playable, {.creative = 3, .wide = 3}, released}};
 constexpr std::array platformerApps{FamilyApp{Kmur2, "Kadrip Quest 2", playable}};
 constexpr std::array swipeApps{FamilyApp{Kbis, "Kadrip Vemmo", playable}};
-constexpr std::array lurrakApps{FamilyApp{KV, "Kadrip Lurrak"}};
+constexpr std::array lurrakApps{FamilyApp{KV, "Kadrip Lurrak", unfinished, {.creative = 1, .wide = 1}, trailer}};
 
 constexpr std::array sheepScenes{menu, gp, govr, ldb};
 constexpr std::array rabbitScenes{menu, gp, govr, ldb};
@@ -94,6 +101,7 @@ constexpr auto families = std::to_array<Family>({
      .version = "1.9.19",
      .orientation = Orientation::landscape,
      .uitheme = UiTheme::YRB,
+     .adGroup = 2,
      .textGroup = "YRBlia",
      .imageFolder = "_imgYRBlia/",
      .soundFolder = "_audYRBlia/",
@@ -107,7 +115,6 @@ constexpr auto families = std::to_array<Family>({
      .hasArcade = true,
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
-     .ldb_lldbs = int(sheepModes.size()),
      .network = postingModeBoards(sheepLists),
      .rateBonus = true,
      .ownLinks = sheepLinks},
@@ -122,9 +129,9 @@ constexpr auto families = std::to_array<Family>({
      .modes = rabbitModes,
      .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
+     .mapLine = "check TVN",
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
-     .ldb_lldbs = int(rabbitModes.size()),
      .network = sheepLists,
      .offersLanguage = false, // It has no language scene, and speaks the device's language.
      .boardTakesBanner = true},
@@ -136,7 +143,7 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgKY/",
      .soundFolder = "_audKY/",
      .scenes = flyingScenes,
-     .gameKeys = GameKeys::flying,
+     .ownKeys = &flyingKeys,
      .ldb_lldbs = 1,
      .network = {.owner = KY,
                  .boards = 5,
@@ -150,7 +157,6 @@ constexpr auto families = std::to_array<Family>({
      .adsInPaidEditions = true,
      .offersLanguage = false, // its texts are English, as in the other monkey games
      .helpText = "Tap to fly over as many obstacles as you can!",
-     .rewards = RewardSet::flying,
      .shareTexts = flyingGameTexts,
      .ownLinks = flyingLinks},
     {.master = Kfar,
@@ -160,7 +166,7 @@ constexpr auto families = std::to_array<Family>({
      .imageFolder = "_imgKfar/",
      .soundFolder = "_audKfar/",
      .scenes = climbingScenes,
-     .gameKeys = GameKeys::climbing,
+     .ownKeys = &climbingKeys,
      .ldb_lldbs = 4,
      .network = {.owner = Kfar, .boards = 4, .firstBoardIsTime = true, .statistics = climbingStatistics},
      .showsHelp = false,

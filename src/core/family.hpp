@@ -15,14 +15,9 @@ namespace qdl {
 class LinkBook;
 struct BuildSwitches;
 struct Links;
+struct OwnKeys;
 struct Settings;
 struct Sharing;
-
-/// The keys of its own that a monkey game keeps at the top of the save box.
-enum class GameKeys : std::uint8_t { none, climbing, flying };
-
-/// The daily, card and bonus rewards: the usual coins and tokens, or the flying game's larger coins and gems.
-enum class RewardSet : std::uint8_t { usual, flying };
 
 /// How the stand-in of the game network titles a family's boards.
 enum class BoardTitles : std::uint8_t { byMode, byText };
@@ -42,11 +37,30 @@ struct NetworkShape {
     std::vector<int> (*achievementValues)(const SaveData& box) = nullptr;
 };
 
+/// How the maker's house ads show one of its apps, and what they show in its own build.
+struct HouseAd {
+    int creative = 0; ///< its picture among the creatives, "_aV2_" + creative; 0: it has none
+    int wide = 0;     ///< its wide picture, numbered within its family's group; 0: it has none
+    int seed = 5;     ///< the row of the creatives that the first full-screen house ad of its build shows
+    bool promotesOtherGroups = false; ///< it holds all the games of its group, so its build promotes the others alone
+};
+
+/// How the table of store links lists an app.
+enum class StoreListing : std::uint8_t {
+    none,        ///< not at all
+    placeholder, ///< by the placeholder of an app that has no store page yet
+    trailer,     ///< by the first trailer, or the home page on Android
+    released,    ///< by its store page, through its short links where they exist
+    pageOnly,    ///< by its store page, where its ids build the link; empty where a short link would be
+};
+
 /// One of a family's apps, as the stores list it.
 struct FamilyApp {
     AppCode code;
     std::string_view name;   ///< of the free edition
     bool isPlayable = false; ///< it is finished: it is listed, and gets a desktop entry
+    HouseAd ad;
+    StoreListing listing = StoreListing::none;
 };
 
 /// A paid edition that the stores sell under a code and a name of its own.
@@ -55,6 +69,7 @@ struct SoldEdition {
     int edition = 0;
     AppCode product;
     std::string_view name;
+    bool listedOffAndroid = false; ///< among the store links, as a released app, but on Android
 };
 
 /// Everything that the shared layers need to know of a master app and its family. A new family is a new row of
@@ -66,6 +81,7 @@ struct Family {
     std::string_view version = "1.0.0";
     Orientation orientation = Orientation::portrait;
     UiTheme uitheme = UiTheme::KDR;
+    int adGroup = 1;              ///< of its apps' wide pictures in the house ads: 1 the monkey games, 2 the sheep
     std::string_view textGroup;   ///< of its own texts, beside the shared groups
     std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
     std::string_view soundFolder; ///< the rabbit shares the sheep's
@@ -83,25 +99,25 @@ struct Family {
     bool playMayStrand = false;            ///< a prototype whose play may leave no way on: the player quits the app
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     bool hasArcade = false;
+    std::string_view mapLine; ///< what the choice of a level map writes to the console, if anything
 
     std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
     FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into
-    GameKeys gameKeys = GameKeys::none;
+    const OwnKeys* ownKeys = nullptr;             ///< of those that it keeps at the top of the save box, if any
 
-    int ldb_lldbs = 0; ///< local boards
+    int ldb_lldbs = 0; ///< local boards of a family without a table of modes; one with modes has one a mode
     NetworkShape network;
 
-    int uipasoy = 0;                ///< the pause button lies this much lower, in points
-    int rat_req = 2;                ///< rate requests that the run starts with
-    int gpdfc = 0;                  ///< difficulty that the run starts with
-    bool gpphyON = false;           ///< the pause also holds the physics engine
-    bool adsInPaidEditions = false; ///< the paid editions show ads too
-    bool rateBonus = false;         ///< rating the app pays a bonus
-    bool showsHelp = true;          ///< the side menu has a help button
-    bool offersLanguage = true;     ///< the settings panel has a language button
-    bool boardTakesBanner = false;  ///< leaving the local board takes the banner down
-    std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
-    RewardSet rewards = RewardSet::usual;
+    int uipasoy = 0;                   ///< the pause button lies this much lower, in points
+    int rat_req = 2;                   ///< rate requests that the run starts with
+    int gpdfc = 0;                     ///< difficulty that the run starts with
+    bool gpphyON = false;              ///< the pause also holds the physics engine
+    bool adsInPaidEditions = false;    ///< the paid editions show ads too
+    bool rateBonus = false;            ///< rating the app pays a bonus
+    bool showsHelp = true;             ///< the side menu has a help button
+    bool offersLanguage = true;        ///< the settings panel has a language button
+    bool boardTakesBanner = false;     ///< leaving the local board takes the banner down
+    std::string_view helpText;         ///< set: the help panel shows this fixed text under the app's help picture
     Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
     /// Sets the links that its apps hold beyond the shared ones, if they hold any.
     void (*ownLinks)(Links& links, const BuildSwitches& build, const Settings& settings,

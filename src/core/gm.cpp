@@ -24,7 +24,7 @@ AppConfig makeAppConfig(const BuildSwitches& build, const Settings& settings) {
         .APPID = build.PLATFORM_CURRENT == androidPlatformName ? product.androidPackage : product.iosId,
         .devplf = build.PLATFORM_CURRENT,
         .orient = build.GAME_ORIENTATION,
-        .ldb_lldbs = family.ldb_lldbs,
+        .ldb_lldbs = int(family.boardNumbers().size()),
         .gpdfc = family.gpdfc,
         .gpphyON = family.gpphyON,
     };

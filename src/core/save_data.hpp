@@ -2,6 +2,8 @@
 
 // The content of the save box, with its defaults. docs/saves.md gives the stored form.
 
+#include "core/climbing_keys.hpp"
+#include "core/flying_keys.hpp"
 #include "core/language.hpp"
 #include "core/mode_lists.hpp"
 #include "core/purse.hpp"
@@ -67,33 +69,8 @@ struct FamilyProgress : Purse {
     int nlvulk = 0;                 ///< levels unlocked in all
 };
 
-struct ClimbingKeys {
-    int cur_chr = 1;      ///< character, 1 to 4
-    int cur_tileO = 1;    ///< skin of the tiles to touch, 1 to 4
-    int cur_tileX = 1;    ///< skin of the tiles to avoid, 1 to 4
-    double hscr_cls = 10; ///< best Classic time, seconds
-    int hscr_acd = 0;     ///< best Arcade score
-    int hscr_zen = 0;     ///< best Zen score
-    int hscr_rly = 0;     ///< best Relay score
-};
-
-/// The flying game's catalogue as saved: per part slot and item, whether it is owned; none where the save is silent.
-using PartFlags = std::vector<std::vector<std::optional<bool>>>;
-
-struct FlyingKeys {
-    int cur_wld = 1; ///< world
-    /// Item per part slot, the sixth the world; 0 where the save holds no whole number. The game checks each.
-    std::vector<int> cur_chrset;
-    PartFlags cur_cprtset;
-    int cur_diffc = 1;      ///< difficulty
-    Purse cur_currency;     ///< coins and gems
-    int r_hiscore = 0;      ///< best score
-    int r_ttlscr = 0;       ///< sum of all scores
-    int r_ttlearncoins = 0; ///< coins earned in all
-    int r_ttlearngems = 0;  ///< gems earned in all
-};
-
-/// Of the keys of families and games, only those of the running app are read and stored.
+/// Of the keys of families and games, only those of the running app are read and stored. A family that keeps keys
+/// of its own at the top of the box adds their struct here, and names their listing in its row.
 struct SaveData : FirstRunKeys, SharedKeys, ClimbingKeys, FlyingKeys {
     static constexpr std::size_t sheepLevels = 1024;
     static constexpr std::size_t rabbitLevels = 512;

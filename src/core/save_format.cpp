@@ -1,8 +1,6 @@
 #include "core/save_format.hpp"
 
-#include "core/save_values.hpp"
-
-#include <nlohmann/json.hpp>
+#include "core/save_keys.hpp"
 
 namespace qdl {
 namespace {
@@ -12,29 +10,6 @@ using saved::AnyTable;
 using saved::Bounded;
 using saved::Flag;
 using saved::Lists;
-
-// Each key is listed once, for a Reader and a Writer alike.
-
-struct Reader {
-    const json& object;
-
-    void key(std::string_view name, auto&& field) const { saved::decode(saved::member(object, name), field); }
-    void mark(std::string_view name, bool& isSet) const { key(name, Flag{isSet}); }
-    Reader table(std::string_view name) const { return {saved::member(object, name)}; }
-};
-
-struct Writer {
-    json& object;
-
-    void key(std::string_view name, const auto& field) const { saved::encode(saved::slot(object, name), field); }
-    /// A key that is either 1 or absent.
-    void mark(std::string_view name, bool isSet) const {
-        object.erase(name);
-        if (isSet)
-            key(name, 1);
-    }
-    Writer table(std::string_view name) const { return {saved::slot(object, name)}; }
-};
 
 void firstRunKeys(const auto& box, FirstRunKeys& data) {
     box.key("musicOFF", data.musicOFF);
@@ -75,52 +50,23 @@ void familyKeys(const auto& table, FamilyProgress& data) {
     table.key("nlvulk", data.nlvulk);
 }
 
-void climbingKeys(const auto& box, ClimbingKeys& data) {
-    constexpr int looks = 4;
-    box.key("cur_chr", Bounded{data.cur_chr, 1, looks});
-    box.key("cur_tileO", Bounded{data.cur_tileO, 1, looks});
-    box.key("cur_tileX", Bounded{data.cur_tileX, 1, looks});
-    box.key("hscr_cls", data.hscr_cls);
-    box.key("hscr_acd", data.hscr_acd);
-    box.key("hscr_zen", data.hscr_zen);
-    box.key("hscr_rly", data.hscr_rly);
-}
-
-void flyingKeys(const auto& box, FlyingKeys& data) {
-    constexpr int worlds = 12;
-    constexpr int difficulties = 4;
-    box.key("cur_wld", Bounded{data.cur_wld, 1, worlds});
-    box.key("cur_wldset", AnyTable{});
-    box.key("cur_chrset", data.cur_chrset);
-    box.key("cur_cprtset", data.cur_cprtset);
-    box.key("cur_diffc", Bounded{data.cur_diffc, 1, difficulties});
-    box.key("cur_currency", data.cur_currency);
-    box.key("r_hiscore", data.r_hiscore);
-    box.key("r_ttlscr", data.r_ttlscr);
-    box.key("r_ttlearncoins", data.r_ttlearncoins);
-    box.key("r_ttlearngems", data.r_ttlearngems);
-}
-
 void allKeys(const auto& box, const Family& family, SaveData& data) {
     firstRunKeys(box, data);
     sharedKeys(box, data);
     if (family.hasProgress())
         familyKeys(box.table(family.progressTable), data.*family.progress);
-    switch (family.gameKeys) {
-    case GameKeys::climbing: climbingKeys(box, data); break;
-    case GameKeys::flying: flyingKeys(box, data); break;
-    case GameKeys::none: break;
-    }
+    if (family.ownKeys)
+        family.ownKeys->list(box, data);
 }
 
 } // namespace
 
 void readSaveData(const json& box, const Family& family, SaveData& data) {
-    allKeys(Reader{box}, family, data);
+    allKeys(SaveReader{box}, family, data);
 }
 
 void writeSaveData(json& box, const Family& family, SaveData& data) {
-    allKeys(Writer{box}, family, data);
+    allKeys(SaveWriter{box}, family, data);
 }
 
 } // namespace qdl

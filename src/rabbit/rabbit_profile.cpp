@@ -74,6 +74,7 @@ const HarvestProfile rabbitHarvestProfile{
     .specialCrops = {"_Tbak_itm", 42, 42, 1, SheetSet::world},
     .extraItems = {"_itmEX1", 42, 42, 1, SheetSet::gameplay},
     .sequences = {.walk = {"mov"}, .eat = {"eat"}, .hit = {"hit"}, .sleep = {"stn"}, .jump = {"mov"}, .fall = {"hit"}},
+    .playsEatingSequence = true,
     .standing = {"stn"},
     .victory = {"vic"},
 };

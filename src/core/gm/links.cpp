@@ -26,16 +26,27 @@ constexpr std::array<LinkForms, Links::ads_nIcons> iconForms{firstGameIcon, olde
 
 constexpr std::string_view noStorePage = "xxxxxxxxx";
 
+std::string storeLink(AppCode app, StoreListing listing, const LinkBook& book) {
+    switch (listing) {
+    case StoreListing::placeholder: return std::string(noStorePage);
+    case StoreListing::trailer: return book.link(app, firstGame);
+    case StoreListing::released: return book.link(app, released);
+    case StoreListing::pageOnly: return book.link(app, withoutShortLink);
+    case StoreListing::none: break;
+    }
+    return "";
+}
+
 std::map<AppCode, std::string> storeLinks(const LinkBook& book) {
-    std::map<AppCode, std::string> links{{KV, book.link(KV, firstGame)}};
-    for (const auto app : {KY, KYP, Kfar, YRBlia, Ypol, Yket, Ydov, Yzam, Ytiv, Ywob, Ynuf, Ylaq})
-        links[app] = book.link(app, released);
-    for (const auto app : {Ygeb, Yjod, Yuct})
-        links[app] = book.link(app, withoutShortLink);
-    for (const auto app : {Tbak, Yhix, Yfum})
-        links[app] = noStorePage;
-    if (book.isAndroid())
-        links.erase(KYP);
+    std::map<AppCode, std::string> links;
+    for (const Family& family : familyTable()) {
+        for (const FamilyApp& app : family.apps)
+            if (app.listing != StoreListing::none)
+                links[app.code] = storeLink(app.code, app.listing, book);
+        for (const SoldEdition& edition : family.editions)
+            if (edition.listedOffAndroid && !book.isAndroid())
+                links[edition.product] = storeLink(edition.product, StoreListing::released, book);
+    }
     return links;
 }
 

@@ -1,49 +1,65 @@
 #include "core/gm/promotion.hpp"
 
+#include "core/family.hpp"
 #include "core/gm/links.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace qdl {
 namespace {
 
-using enum AppCode;
-
-/// In the order of their pictures.
-constexpr std::array creatives{KV, KY, Kfar, YRBlia, Yzam, Ypol, Ydov, Ylaq};
-/// The monkeys' group, then the sheep's; the pictures are numbered within each.
-constexpr std::array wideCreatives{KV, KY, Kfar, YRBlia, Ypol, Yket, Ydov, Yzam, Ytiv, Ywob, Ynuf, Ylaq};
-constexpr int monkeyApps = 3;
 /// The last wide creative appears among the animated banners only.
 constexpr int listedWideCreatives = 11;
 
-/// The master app holds all sheep games, so it promotes the monkeys alone.
-bool isPromoted(AppCode app, int position) {
-    return app != YRBlia || position <= monkeyApps;
+struct Promoted {
+    AppCode app;
+    int group;
+    HouseAd ad;
+};
+
+/// Every app that has a picture of `kind`, in the order of the pictures: by group, then by number.
+std::vector<Promoted> promotedBy(int HouseAd::*kind) {
+    std::vector<Promoted> apps;
+    for (const Family& family : familyTable())
+        for (const FamilyApp& app : family.apps)
+            if (app.ad.*kind > 0)
+                apps.push_back({app.code, family.adGroup, app.ad});
+    std::ranges::sort(apps, {}, [&](const Promoted& promoted) { return std::pair{promoted.group, promoted.ad.*kind}; });
+    return apps;
 }
 
-void addCreatives(Promotion& promotion, AppCode app, const Links& links) {
-    for (int position = 1; const auto promoted : creatives) {
-        if (isPromoted(app, position))
-            promotion.lnk_adV2.push_back({.creative = position, .link = links.storeLink(promoted), .app = promoted});
-        ++position;
-    }
+/// The running app's own house ad, and its family's group.
+Promoted own(AppCode app) {
+    for (const Family& family : familyTable())
+        for (const FamilyApp& row : family.apps)
+            if (row.code == app)
+                return {app, family.adGroup, row.ad};
+    return {app, 0, {}};
 }
 
-PromotionRow wideRow(AppCode promoted, int position, const Links& links) {
-    const bool isMonkey = position <= monkeyApps;
-    return {.group = isMonkey ? 1 : 2,
-            .creative = isMonkey ? position : position - monkeyApps,
-            .link = links.storeLink(promoted),
-            .app = promoted};
+bool isPromoted(const Promoted& self, const Promoted& promoted) {
+    return !self.ad.promotesOtherGroups || promoted.group != self.group;
 }
 
-void addWideCreatives(Promotion& promotion, AppCode app, const Links& links) {
-    for (std::size_t index = 0; index < wideCreatives.size(); ++index) {
+void addCreatives(Promotion& promotion, const Promoted& self, const Links& links) {
+    for (const Promoted& promoted : promotedBy(&HouseAd::creative))
+        if (isPromoted(self, promoted))
+            promotion.lnk_adV2.push_back(
+                {.creative = promoted.ad.creative, .link = links.storeLink(promoted.app), .app = promoted.app});
+}
+
+void addWideCreatives(Promotion& promotion, const Promoted& self, const Links& links) {
+    const auto wide = promotedBy(&HouseAd::wide);
+    for (std::size_t index = 0; index < wide.size(); ++index) {
+        const Promoted& promoted = wide.at(index);
         const auto position = static_cast<int>(index) + 1;
-        const auto row = wideRow(wideCreatives.at(index), position, links);
-        if (!isPromoted(app, position) || row.app == app)
+        if (!isPromoted(self, promoted) || promoted.app == self.app)
             continue;
+        const PromotionRow row{.group = promoted.group,
+                               .creative = promoted.ad.wide,
+                               .link = links.storeLink(promoted.app),
+                               .app = promoted.app};
         promotion.Link_GIF.at(index % promotion.Link_GIF.size()).push_back(row);
         if (position <= listedWideCreatives) {
             promotion.lnk_tadL.push_back(row);
@@ -53,19 +69,15 @@ void addWideCreatives(Promotion& promotion, AppCode app, const Links& links) {
     promotion.lnk_tadB = promotion.lnk_tadL;
 }
 
-AppCode promotedFirst(AppCode app) {
-    if (app == YRBlia)
-        return KV;
-    return app == Yzam ? YRBlia : Yzam;
-}
-
 } // namespace
 
 Promotion makePromotion(AppCode app, const Links& links) {
     Promotion promotion;
-    addCreatives(promotion, app, links);
-    addWideCreatives(promotion, app, links);
-    promotion.ads_pmtapp = std::ranges::find(promotion.lnk_adV2, promotedFirst(app), &PromotionRow::app)->creative;
+    const Promoted self = own(app);
+    addCreatives(promotion, self, links);
+    addWideCreatives(promotion, self, links);
+    const int seed = self.ad.seed;
+    promotion.ads_pmtapp = std::ssize(promotion.lnk_tadL) < seed ? 1 : seed;
     return promotion;
 }
 

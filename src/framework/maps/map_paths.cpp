@@ -30,9 +30,9 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
     if (family.hasArcade) {
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
-    } else {
-        console.line("check TVN");
     }
+    if (!family.mapLine.empty())
+        console.line(family.mapLine);
 }
 
 std::string mapBeside(const PlayRequest& request, ModeCode mode, int number) {

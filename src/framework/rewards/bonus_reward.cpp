@@ -20,7 +20,7 @@ void openGift(const Context& context, const Handle<Button>& gift, Reward reward)
     playRewardSound(context, reward);
     payReward(context, reward);
     genLine(gift->parent(), fmt::format("+{}", reward.amount), gift->position(), giftPitch,
-            {.size = amountSize, .color = rewardTable(context.build.APP_MASTER).colorOf(reward)});
+            {.size = amountSize, .color = amountColor(rewardTable(context), reward)});
     gift->remove();
 }
 
@@ -28,7 +28,7 @@ void openGift(const Context& context, const Handle<Button>& gift, Reward reward)
 
 void genBottonBonusReward(const Context& context, const Handle<Group>& parent, Vec2 at) {
     for (int index = 0; index < giftCount; ++index) {
-        const Reward reward = rewardTable(context.build.APP_MASTER).bonus.draw(context.platform.random);
+        const Reward reward = rewardTable(context).bonus.draw(context.platform.random);
         const auto gift =
             genButtonQDL(context, parent, reward.currency == Currency::coin ? theme::coinBonus : theme::tokenBonus,
                          {.name = fmt::format("bonus.{}", index + 1), .at = at + Vec2{giftPitch * index, 0}});

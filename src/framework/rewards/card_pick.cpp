@@ -30,7 +30,7 @@ private:
         Handle<Button> button;
     };
 
-    const RewardTable& table() const { return rewardTable(context_.build.APP_MASTER); }
+    const RewardTable& table() const { return rewardTable(context_); }
 
     void onAdded() override {
         const RewardGrid& grid = context_.build.isLandscape() ? landscapeCards : portraitCards;
@@ -64,7 +64,7 @@ private:
         prize->alpha = prizeAlpha;
         genImageQDL(context_, prize, theme::iconOf(card.reward.currency), {.at = iconPlace});
         genLabel(prize, std::to_string(card.reward.amount), amountPlace,
-                 {.size = cardAmountSize, .color = table().cardColorOf(card.reward)});
+                 {.size = cardAmountSize, .color = cardAmountColor(table(), card.reward)});
     }
 
     void pay(Reward reward) {

@@ -63,7 +63,7 @@ void popUp(Timeline& timeline, const Handle<Node>& node, const Pop& pop) {
 }
 
 void addDay(const Context& context, const Handle<Group>& layer, int day) {
-    const RewardTable& table = rewardTable(context.build.APP_MASTER);
+    const RewardTable& table = rewardTable(context);
     const Reward reward = table.chart.at(day - 1);
     const int today = context.saveBox.drwdgot;
     const RewardGrid& grid = context.build.isLandscape() ? landscapeChart : portraitChart;
@@ -73,7 +73,7 @@ void addDay(const Context& context, const Handle<Group>& layer, int day) {
     const auto icon =
         genImageQDL(context, cell, theme::iconOf(reward.currency), {.at = dayIconPlace, .scale = iconScale});
     const auto amount = genLabel(cell, std::to_string(reward.amount), dayAmountPlace,
-                                 {.size = dayAmountSize, .color = table.colorOf(reward)});
+                                 {.size = dayAmountSize, .color = amountColor(table, reward)});
     if (day > today) {
         icon->alpha = amount->alpha = fadedAlpha;
         return;
@@ -87,7 +87,7 @@ void addDay(const Context& context, const Handle<Group>& layer, int day) {
 
 void claimToday(const Context& context) {
     SaveBox& box = context.saveBox;
-    const Reward reward = rewardTable(context.build.APP_MASTER).chart.at(box.drwdgot - 1);
+    const Reward reward = rewardTable(context).chart.at(box.drwdgot - 1);
     offerReminders(context);
     context.GM.taud.play("cash");
     // The payment, the next day and the date reach the disk in one save, so none can be lost without the others.

@@ -1,39 +1,16 @@
 #pragma once
 
-#include "core/codes.hpp"
-#include "core/purse.hpp"
-#include "core/save_data.hpp"
-#include "platform/base/color.hpp"
-
-#include <array>
-#include <span>
+#include "core/reward_table.hpp"
+#include "framework/context.hpp"
 
 namespace qdl {
 
-class Random;
+/// The running family's, which its data module gives.
+[[nodiscard]] const RewardTable& rewardTable(const Context& context);
 
-/// A reward of chance. Each entry of a list is as likely as any other.
-struct RewardOdds {
-    double tokenChance = 0;
-    std::span<const int> coins;
-    std::span<const int> tokens;
-
-    [[nodiscard]] Reward draw(Random& random) const;
-};
-
-/// What the apps of one family give away.
-struct RewardTable {
-    std::array<Reward, SharedKeys::rewardChartDays> chart;
-    RewardOdds card;
-    RewardOdds bonus;
-    Color tokenColor;
-    Color cardTokenColor = tokenColor; ///< On the cards of the video reward.
-
-    /// Of a reward's amount.
-    [[nodiscard]] Color colorOf(Reward reward) const;
-    [[nodiscard]] Color cardColorOf(Reward reward) const;
-};
-
-[[nodiscard]] const RewardTable& rewardTable(AppCode master);
+/// Of a reward's amount.
+[[nodiscard]] Color amountColor(const RewardTable& table, Reward reward);
+/// The same, on the cards of the video reward.
+[[nodiscard]] Color cardAmountColor(const RewardTable& table, Reward reward);
 
 } // namespace qdl

@@ -35,11 +35,42 @@ constexpr Edition paid{4, {4500, 45}, {400, 4}};
 constexpr Edition free{2, {1500, 15}, {200, 2}};
 constexpr Reward rateReward{Currency::token, 15};
 
+constexpr std::array cardCoins{75, 75, 100, 100, 100, 100, 125, 125, 150, 200};
+constexpr std::array bonusCoins{10, 10, 10, 10, 10, 10, 10, 10, 15, 15, 15, 15, 15, 15,
+                                15, 15, 20, 20, 20, 20, 20, 25, 25, 30, 35, 40, 35, 50};
+constexpr std::array bonusGems{1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
+
+constexpr Reward coins(int amount) {
+    return {Currency::coin, amount};
+}
+
+constexpr Reward gems(int amount) {
+    return {Currency::token, amount};
+}
+
+/// Larger coins than the usual, and gems for tokens; its cards give gems as the usual cards give tokens.
+const RewardTable& flyingRewards() {
+    // A week a line.
+    // clang-format off
+    static const RewardTable table{
+        .chart = {coins(100), coins(125), gems(2),  coins(150), coins(200), coins(300),  gems(5),
+                  coins(125), coins(175), gems(5),  coins(250), coins(400), coins(600),  gems(10),
+                  coins(150), coins(225), gems(8),  coins(350), coins(600), coins(900),  gems(16),
+                  coins(175), coins(275), gems(12), coins(450), coins(800), coins(1500), gems(22)},
+        .card = {2.0 / 9, cardCoins, usualRewards.card.tokens},
+        .bonus = {0.1, bonusCoins, bonusGems},
+        .tokenColor = {0.75, 0.9, 1},
+        .cardTokenColor = {0.65, 0.8, 1}};
+    // clang-format on
+    return table;
+}
+
 } // namespace
 
 DataModule data_KY(Platform& platform, const BuildSwitches& build) {
     const Edition& edition = build.APP_PLUS == 1 ? paid : free;
     DataModule data{.taud = SoundTable(platform),
+                    .rewards = &flyingRewards(),
                     .ldb_nm = {flyerNames.begin(), flyerNames.end()},
                     .gpdfcs = edition.difcs,
                     .startPurse = edition.purse,

@@ -64,6 +64,8 @@ struct HarvestProfile {
     SheetCell specialCrops;
     SheetCell extraItems; ///< The icons of keys and opened gates.
     SequenceNames sequences;
+    /// The player plays its eating sequence on a crop, in place of its walk.
+    bool playsEatingSequence = false;
     SequenceFamily standing; ///< Of the intruders, when a vine holds them.
     SequenceFamily victory;
 };

@@ -108,7 +108,7 @@ void HarvestGame::leavePowerTile(Actor& mover, StepPlan& plan, const TileResult&
 
 void HarvestGame::leaveCrop(Actor& mover, StepPlan& plan, const TileResult& crop) {
     HarvestRecord& status = record(mover);
-    if (mover.p.characterType == CharacterType::tilvane && !status.tabStatus.pauseAnim) {
+    if (harvest_.playsEatingSequence && play.isPlayer(mover) && !status.tabStatus.pauseAnim) {
         plan.eats = true;
         objAnimate(mover, harvest_.sequences.eat(plan.way), Animate::resume);
     }

@@ -18,13 +18,12 @@ namespace {
 
 using enum AppCode;
 using enum SceneKind;
+using enum StoreListing;
 
 constexpr bool playable = true;
 constexpr bool unfinished = false;
 
-using enum StoreListing;
-
-// The house ads' pictures, in the order of the creatives and, within each group, of the wide ones.
+// The numbers of the house ads' pictures: of the creatives, and of the wide ones within the family's group.
 constexpr HouseAd masterAd{.creative = 4, .wide = 1, .seed = 1, .promotesOtherGroups = true};
 constexpr HouseAd huntAd{.creative = 5, .wide = 5, .seed = 4};
 
@@ -56,7 +55,8 @@ constexpr auto rabbitApps = std::to_array<FamilyApp>({
     {Yfum, "Yorbel Areana", unfinished, {}, placeholder},
 });
 constexpr std::array flyingApps{FamilyApp{KY, "Kadrip Drevno", playable, {.creative = 2, .wide = 2}, released}};
-constexpr std::array flyingEditions{SoldEdition{KY, 1, KYP, "Kadrip Drevno PLUS", true}};
+constexpr std::array flyingEditions{
+    SoldEdition{.app = KY, .edition = 1, .product = KYP, .name = "Kadrip Drevno PLUS", .listedOffAndroid = true}};
 constexpr std::array climbingApps{FamilyApp{Kfar, "Kadrip Pascet", playable, {.creative = 3, .wide = 3}, released}};
 constexpr std::array platformerApps{FamilyApp{Kmur2, "Kadrip Quest 2", playable}};
 constexpr std::array swipeApps{FamilyApp{Kbis, "Kadrip Vemmo", playable}};
@@ -277,6 +277,29 @@ static_assert(std::ranges::all_of(families,
                                       return !family.apps.empty() && family.apps.front().code == family.master;
                                   }),
               "a family's apps begin with its master app");
+
+/// How many apps have the house ad's creative `number`.
+constexpr std::ptrdiff_t creativesNumbered(int number) {
+    std::ptrdiff_t count = 0;
+    for (const Family& family : families)
+        count += std::ranges::count(family.apps, number, [](const FamilyApp& app) { return app.ad.creative; });
+    return count;
+}
+
+static_assert(
+    [] {
+        int last = 1;
+        while (creativesNumbered(last + 1) > 0)
+            ++last;
+        for (int number = 1; number <= last; ++number)
+            if (creativesNumbered(number) != 1)
+                return false;
+        std::ptrdiff_t all = 0;
+        for (const Family& family : families)
+            all += std::ranges::count_if(family.apps, [](const FamilyApp& app) { return app.ad.creative > 0; });
+        return all == last;
+    }(),
+    "the creatives are numbered from 1 without a gap, one an app, as the rows of the house ads that show them");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include "app/app_table.hpp"
+#include "core/family.hpp"
 #include "core/settings.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/parse_number.hpp"
@@ -8,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace qdl {
 namespace {
@@ -83,6 +85,25 @@ void listApps() {
             fmt::print("{:<8}{}\n", spelling(app.code), app.name);
 }
 
+/// For the tools that shoot or drive every app: what each app that can be played takes from its family's row, as JSON.
+void printAppFacts() {
+    auto facts = nlohmann::json::array();
+    for (const AppRow& app : appTable()) {
+        if (!app.isPlayable)
+            continue;
+        const Family& family = familyOf(app.master);
+        auto modes = nlohmann::json::array();
+        for (const ModeCode mode : family.modes)
+            modes.push_back(spelling(mode));
+        facts.push_back({{"app", spelling(app.code)},
+                         {"master", spelling(app.master)},
+                         {"landscape", family.orientation == Orientation::landscape},
+                         {"asksLanguage", family.asksLanguage},
+                         {"modes", modes}});
+    }
+    fmt::print("{}\n", facts.dump());
+}
+
 /// The options that --help shows, as it shows them.
 void printManualPage(const Program& program, const CLI::App& parser) {
     ManualPage page{.program = program.name, .purpose = program.purpose, .files = program.files, .keys = program.keys};
@@ -100,6 +121,7 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     parser.footer(keyList(program.keys));
     const CLI::Option* list = parser.add_flag("--list")->description("List the apps that can be played");
     const CLI::Option* manual = parser.add_flag("--manual-page")->group(""); // for the install, so not in --help
+    const CLI::Option* facts = parser.add_flag("--app-facts")->group("");    // for the tools, so not in --help
     for (const auto& options : {commonOptions(launch), program.ownOptions})
         for (const Option& option : options)
             declare(parser, option);
@@ -114,6 +136,10 @@ std::optional<LaunchOptions> parse(const Program& program, std::span<char*> argu
     }
     if (manual->count() > 0) {
         printManualPage(program, parser);
+        return std::nullopt;
+    }
+    if (facts->count() > 0) {
+        printAppFacts();
         return std::nullopt;
     }
     if (list->count() > 0) {

@@ -3,6 +3,7 @@
 #include "app/modules.hpp"
 #include "framework/loader_scene.hpp"
 #include "gameplay/profile.hpp"
+#include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
 #include "screens/language_scene.hpp"
 
@@ -27,6 +28,8 @@ void addFamilyScenes(Modules& app) {
     scenes.add<LoaderScene>(LoaderScene::sceneName);
     if (family.asksLanguage || family.offersLanguage)
         scenes.add<LanguageScene>(app.GM.scnstn);
+    if (const PlayProfile* profile = app.familyCode.playProfile)
+        scenes.add<PlayScene>(app.GM.scngp, *profile, app.services.ads);
     app.familyCode.addScenes(scenes);
 }
 

@@ -14,7 +14,8 @@ struct Modules;
 /// Throws an Error if the app's family has no scenes yet, or no rules for one of the modes it offers.
 const FamilyCode& findFamilyCode(const AppIdentity& app);
 
-/// Adds the scenes of the app's family: the shared ones that its row asks for, and its own.
+/// Adds the scenes of the app's family: the shared ones that its row asks for, the shared play scene if its code
+/// brings a play profile, and its own.
 void addFamilyScenes(Modules& app);
 
 /// Throws an Error naming the first mode that `family` offers and `rules` leave without rules. A mode that the

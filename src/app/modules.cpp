@@ -2,17 +2,25 @@
 
 #include "app/app_table.hpp"
 
+#include <optional>
+
 namespace qdl {
 namespace {
 
+/// A single-mode app starts with its mode, a master app with the first that its family offers. A family without
+/// modes chooses none, and never reads the mode.
+std::optional<ModeCode> firstMode(const BuildSwitches& build) {
+    const auto offered = build.family().modes;
+    if (const auto own = modeOf(build.APP_MODE))
+        return own;
+    return offered.empty() ? std::nullopt : std::optional(offered.front());
+}
+
 Globals initialGlobals(const BuildSwitches& build, const DeviceInfo& device) {
-    const auto playable = build.family().modes;
-    const ModeCode firstMode = playable.empty() ? Globals{}.gamemode : playable.front();
-    const ModeCode mode = modeOf(build.APP_MODE).value_or(firstMode);
-    return {.lng = languageForDevice(device.language),
-            .gamemaster = build.APP_MASTER,
-            .gamemode = mode,
-            .prevGamemode = mode};
+    Globals globals{.lng = languageForDevice(device.language), .gamemaster = build.APP_MASTER};
+    if (const auto mode = firstMode(build))
+        globals.gamemode = globals.prevGamemode = *mode;
+    return globals;
 }
 
 } // namespace

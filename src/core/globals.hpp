@@ -23,7 +23,8 @@ struct TileThemes {
 struct Globals {
     Language lng = Language::en; ///< the language in force
 
-    // Set by the menu. Both modes start as the app's own mode, in a master app as its first.
+    // Set by the menu. Both modes start as the app's own mode, in a master app as its first; a family without modes
+    // leaves them as they are here, and reads neither.
     AppCode gamemaster = AppCode::YRBlia;   ///< the master app of the running family
     ModeCode gamemode = ModeCode::Ypol;     ///< the mode being chosen or played; `Arcade` during an arcade game
     ModeCode prevGamemode = ModeCode::Ypol; ///< the mode to go back to after an arcade game

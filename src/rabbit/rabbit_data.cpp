@@ -13,12 +13,6 @@ constexpr std::array playerNames{
     "Thumper", "Snowdrop", "Hopscotch", "Mocha", "Biscuit", "Sir Whiskers", "Juniper", "Bramble", "Pip", "Hazel",
     "Velvet", "Dandelion", "Puddles", "Ginger Snap", "Nutmeg", "Fern", "Bun Bun", "Marble", "Wiggles", "Honey",
 };
-
-constexpr auto modeNumbers = std::to_array<std::pair<std::string_view, int>>({
-    {"YRBlia", 16}, {"Ypol", 1}, {"Yket", 2}, {"Ydov", 3}, {"Yzam", 4}, {"Ytiv", 5}, {"Ywob", 6}, {"Ynuf", 7},
-    {"Ylaq", 8}, {"Tbak", 21}, {"Yhix", 22}, {"Ygeb", 9}, {"Yfum", 24}, {"Yjod", 10}, {"Yuct", 11}, {"Yvaz", 12},
-    {"Yrin", 13}, {"Ycep", 14},
-});
 // clang-format on
 
 } // namespace
@@ -29,8 +23,15 @@ DataModule data_TVNxor(Platform& platform, const BuildSwitches& /*build*/) {
     return data;
 }
 
-std::span<const std::pair<std::string_view, int>> rabbitModeNumbers() {
-    return modeNumbers;
+std::span<const std::pair<AppCode, int>> rabbitModeNumbers() {
+    using enum AppCode;
+    // clang-format off
+    static constexpr auto numbers = std::to_array<std::pair<AppCode, int>>({
+        {YRBlia, 16}, {Ypol, 1}, {Yket, 2}, {Ydov, 3}, {Yzam, 4}, {Ytiv, 5}, {Ywob, 6}, {Ynuf, 7}, {Ylaq, 8},
+        {Tbak, 21}, {Yhix, 22}, {Ygeb, 9}, {Yfum, 24}, {Yjod, 10}, {Yuct, 11}, {Yvaz, 12}, {Yrin, 13}, {Ycep, 14},
+    });
+    // clang-format on
+    return numbers;
 }
 
 } // namespace qdl

@@ -3,7 +3,6 @@
 #include "core/data_module.hpp"
 
 #include <span>
-#include <string_view>
 #include <utility>
 
 namespace qdl {
@@ -12,7 +11,7 @@ namespace qdl {
 /// board: the rabbit's boards start empty.
 DataModule data_TVNxor(Platform& platform, const BuildSwitches& build);
 
-/// The number of every app and mode of the two families that the game network knows, by spelling.
-std::span<const std::pair<std::string_view, int>> rabbitModeNumbers();
+/// The number of every app of the two families that the game network knows: the master apps and those of one mode.
+std::span<const std::pair<AppCode, int>> rabbitModeNumbers();
 
 } // namespace qdl

@@ -1,12 +1,10 @@
 #include "rabbit/rabbit_families.hpp"
 
-#include "gameplay/scene/play_scene.hpp"
 #include "rabbit/rabbit_data.hpp"
 #include "rabbit/rabbit_hero.hpp"
 #include "rabbit/rabbit_menu.hpp"
 #include "rabbit/rabbit_profile.hpp"
-#include "screens/game_over/game_over_scene.hpp"
-#include "screens/leaderboard_scene.hpp"
+#include "screens/mode_family_screens.hpp"
 
 #include <array>
 
@@ -16,11 +14,7 @@ namespace {
 const HeroPainter rabbitHero = genRabbitHero;
 
 void addRabbitScenes(const FamilyScenes& scenes) {
-    const GameModel& GM = scenes.context.GM;
-    scenes.add<PlayScene>(GM.scngp, rabbitProfile, scenes.services.ads);
-    scenes.add<RabbitMenuScene>(GM.scnmnu, scenes.services);
-    scenes.add<GameOverScene>(GM.scngov, scenes.services, rabbitHero);
-    scenes.add<LeaderboardScene>(GM.scnldb, scenes.services);
+    addModeFamilyScreens<RabbitMenuScene>(scenes, rabbitHero);
 }
 
 constexpr std::array families{FamilyCode{AppCode::TVNxor, data_TVNxor, addRabbitScenes, &rabbitProfile}};

@@ -4,7 +4,6 @@
 #include "framework/context.hpp"
 #include "rabbit/level_start.hpp"
 #include "screens/level_choice.hpp"
-#include "screens/menu_events.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
 #include "screens/shop.hpp"
@@ -18,26 +17,7 @@ constexpr int themesToCome = 1; ///< locked cards after the themes
 
 } // namespace
 
-void RabbitSelection::open() {
-    if (context_.build.isMasterApp())
-        openModeSelect();
-    else
-        openThemeSelect(menuMode(context_.build.family(), context_.globals.gamemode));
-}
-
-void RabbitSelection::openModeSelect() {
-    context_.log.logEvent("enter_menuMode");
-    if (!modeOverlay_)
-        buildModeOverlay();
-    modeOverlay_->isVisible = true;
-}
-
-void RabbitSelection::buildModeOverlay() {
-    modeOverlay_ = layer_->make<CardOverlay>(context_, nullptr, [this] {
-        logMainMenu(context_);
-        modeOverlay_->isVisible = false;
-        onClose_();
-    });
+void RabbitSelection::addModeCards() {
     for (const ModeCode code : std::span(context_.build.family().modes).first(context_.GM.ldb_lldbs))
         addModeCard(menuMode(context_.build.family(), code));
     // The announced modes follow in their places, locked, showing what they will be.
@@ -70,7 +50,7 @@ void RabbitSelection::openThemeSelect(const MenuMode& mode) {
     unlockFirstLevel(context_, mode);
     GM.LevelGot = openLevels(context_, mode);
 
-    themeOverlay_ = layer_->make<CardOverlay>(context_, &mode, [this] { leaveThemeSelect(); });
+    themeOverlay_ = layer_->make<CardOverlay>(context_, &mode, [this] { leaveThemeSelect(themeOverlay_); });
     for (int theme = 1; theme <= GM.Theme_Available; ++theme)
         themeOverlay_->addCard(picture::themeCard(theme))->onTap(fmt::format("theme.{}", theme), [this, &mode, theme] {
             context_.GM.indexTheme = theme;
@@ -79,15 +59,6 @@ void RabbitSelection::openThemeSelect(const MenuMode& mode) {
         });
     for (int theme = 1; theme <= themesToCome; ++theme)
         themeOverlay_->addCard(picture::themeCard(GM.Theme_Available + theme))->addLock();
-}
-
-void RabbitSelection::leaveThemeSelect() {
-    context_.log.logEvent("enter_menuMode");
-    themeOverlay_->remove();
-    if (modeOverlay_)
-        modeOverlay_->isVisible = true;
-    else
-        onClose_();
 }
 
 void RabbitSelection::openLevelSelect(const MenuMode& mode, int theme) {

@@ -29,8 +29,8 @@ struct FamilyScenes {
     }
 };
 
-/// The code that a family plugs into the app; its row in `familyTable` says the rest. The app adds the loader and,
-/// where the row asks or offers the language, the language choice.
+/// The code that a family plugs into the app; its row in `familyTable` says the rest. The app adds the loader, the
+/// language choice where the row asks or offers it, and the shared play scene where the code brings a play profile.
 struct FamilyCode {
     AppCode master;
     DataModule (*loadData)(Platform& platform, const BuildSwitches& build); ///< its edition's

@@ -73,7 +73,8 @@ void Sitting::onConsoleLine(std::string_view line) {
     if (event == "game_start") {
         const Context& context = driver_.context();
         const ModeCode mode = context.GM.isArcadeON ? context.GM.ArcadeMode : context.globals.gamemode;
-        ++tally_.games[std::string(spelling(mode))];
+        const bool hasModes = !context.build.family().modes.empty();
+        ++tally_.games[std::string(hasModes ? spelling(mode) : spelling(context.build.APP_MODE))];
     }
 }
 

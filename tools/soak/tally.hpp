@@ -11,7 +11,7 @@ struct Tally {
 
     long frames = 0;
     Counts scenes; ///< Visits.
-    Counts games;  ///< Those that were started, by mode.
+    Counts games;  ///< Those that were started, by mode, or by app in a family without modes.
     Counts events;
 };
 

@@ -1,5 +1,8 @@
-"""Sound effects. A recipe is a function that returns a Sound, marked with `@effect`; its name is the sound's key."""
+"""Sound effects. A recipe is a function that returns a Sound, marked with `@effect`; its name is the sound's key. A
+module of this folder takes part by saying in `FILES` where its files go: their folder and the start of their names."""
 
+import importlib
+import pkgutil
 from array import array
 from dataclasses import dataclass
 from enum import IntEnum
@@ -46,8 +49,14 @@ def effect(level, *variants):
     return lambda recipe: Effect(recipe, level, variants)
 
 
-def jobs(group, prefix):
-    """One job for each effect of the module `group`; the key "click" becomes `prefix` + "click.mp3"."""
+def jobs():
+    """One job for each effect of every module that says where its files go."""
+    modules = (importlib.import_module(found.name) for found in pkgutil.iter_modules(__path__, f"{__name__}."))
+    return [job for module in modules if hasattr(module, "FILES") for job in _module_jobs(module, module.FILES)]
+
+
+def _module_jobs(group, prefix):
+    """The key "click" becomes `prefix` + "click.mp3"."""
     effects = [value for value in vars(group).values() if isinstance(value, Effect)]
     return [_job(group, each, row, f"{prefix}{key}.mp3") for each in effects for key, row in each.takes()]
 

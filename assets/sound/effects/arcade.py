@@ -4,6 +4,8 @@ from ..instruments import bell, blip, block, chime, chord, horn, phrase, thump, 
 from ..synth import mix, series
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"  # The sheep's folder, which the rabbit shares.
+
 
 @effect(Level.EVENT)
 def acdstart():

@@ -6,6 +6,8 @@ from ..instruments import bell, block, chime, thump, tick, whoosh
 from ..synth import crackle, mix, noise, series, sine
 from . import Level, effect
 
+FILES = "_audKfar/sfx_"
+
 
 @effect(Level.TOUCH)
 def click():

@@ -4,6 +4,8 @@ from ..instruments import thump, tick, voice
 from ..synth import crackle, noise, series, sine
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"
+
 
 @effect(Level.ACTION,
         ((300, 345, 340, 325, 290), "m ae ae ae ae e", 0.6, 11),

@@ -8,6 +8,8 @@ from ..instruments import bell, blip, block, chime, chord, phrase, thump, tick, 
 from ..synth import crackle, mix, noise, series, sine
 from . import Level, effect
 
+FILES = "_audKY/sfx_"
+
 
 @effect(Level.TOUCH)
 def click():

@@ -4,6 +4,8 @@ from ..instruments import bell, block, buzzer, chime, phrase, tick, whoosh
 from ..synth import crackle, series, sine
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"
+
 
 @effect(Level.TOUCH)
 def click():

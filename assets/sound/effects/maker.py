@@ -3,6 +3,8 @@
 from ..instruments import bell, blip, block, chime, phrase, tick, voice
 from . import Level, effect
 
+FILES = "sfx_"  # At the top, beside every family's folder.
+
 
 @effect(Level.REWARD,
         (("D4", "D4"), ("F#4", "G4", "G4", "G4", "G4"), 0.24, chime, "G5 B5 D6 G6"),

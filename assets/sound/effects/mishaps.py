@@ -4,6 +4,8 @@ from ..instruments import block, buzzer, horn, thump, tick
 from ..synth import crackle, noise, series, sine
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"
+
 
 @effect(Level.ACTION, (150, 1300, 1), (190, 1900, 2), (120, 950, 3), (230, 1600, 4))
 def impact(pitch, slap, seed):

@@ -4,6 +4,8 @@ from ..instruments import thump, tick, whoosh
 from ..synth import noise, saw, sine
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"
+
 
 @effect(Level.STEP, (250, 1100, 1), (300, 1500, 2), (215, 900, 3), (345, 1300, 4))
 def step(pitch, scuff, seed):

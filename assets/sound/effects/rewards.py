@@ -6,6 +6,8 @@ from ..instruments import bell, blip, block, chime, chord, phrase, thump, tick
 from ..synth import mix, noise, sine
 from . import Level, effect
 
+FILES = "_audYRBlia/sfx_"
+
 
 @effect(Level.BUSY)
 def score():

@@ -3,6 +3,8 @@
 from ..instruments import bell, thump, tick, voice, whoosh
 from . import Level, effect
 
+FILES = "_audKbis/"
+
 
 # Centre of the swish, pitch of the ring of steel, and a seed of the noise.
 @effect(Level.ACTION, (2200, "E6", 1), (2600, "G6", 2), (1900, "D6", 3), (3000, "A6", 4), (2400, "F6", 5),

@@ -3,7 +3,6 @@
 #include "framework/context.hpp"
 #include "screens/level_choice.hpp"
 #include "screens/menu/game_start.hpp"
-#include "screens/menu_events.hpp"
 #include "screens/mode_table.hpp"
 #include "screens/pictures.hpp"
 #include "screens/shop.hpp"
@@ -17,26 +16,7 @@ constexpr int modesToCome = 2; ///< locked cards at the end of the row
 
 } // namespace
 
-void Selection::open() {
-    if (context_.build.isMasterApp())
-        openModeSelect();
-    else
-        openThemeSelect(menuMode(context_.build.family(), context_.globals.gamemode));
-}
-
-void Selection::openModeSelect() {
-    context_.log.logEvent("enter_menuMode");
-    if (!modeOverlay_)
-        buildModeOverlay();
-    modeOverlay_->isVisible = true;
-}
-
-void Selection::buildModeOverlay() {
-    modeOverlay_ = layer_->make<CardOverlay>(context_, nullptr, [this] {
-        logMainMenu(context_);
-        modeOverlay_->isVisible = false;
-        onClose_();
-    });
+void Selection::addModeCards() {
     for (const MenuMode& mode : tModeList(context_.build.family()).first(context_.GM.ldb_lldbs))
         addModeCard(mode);
     for (int count = 0; count < modesToCome; ++count)
@@ -66,22 +46,13 @@ void Selection::openThemeSelect(const MenuMode& mode) {
     unlockFirstLevel(context_, mode);
     GM.LevelGot = openLevels(context_, mode);
 
-    replaceOverlay(mode, [this] { leaveThemeSelect(); });
+    replaceOverlay(mode, [this] { leaveThemeSelect(overlay_); });
     addRandomCard(mode, GM.LevelGot, "gameStart_randomTheme");
     for (int theme = 1; theme <= GM.Theme_Available; ++theme)
         overlay_->addCard(picture::themeCard(theme))->onTap(fmt::format("theme.{}", theme), [this, &mode, theme] {
             openLevelSelect(mode, theme);
         });
     overlay_->addCard(picture::themeCard(GM.Theme_Available + 1))->addLock();
-}
-
-void Selection::leaveThemeSelect() {
-    context_.log.logEvent("enter_menuMode");
-    overlay_->remove();
-    if (modeOverlay_)
-        modeOverlay_->isVisible = true;
-    else
-        onClose_();
 }
 
 void Selection::openLevelSelect(const MenuMode& mode, int theme) {

@@ -29,12 +29,12 @@ const TextStyle recordStyle{.font = Font::game, .size = 30, .color = Color::hex(
 
 /// Heights of the screen's rows, which keep clear of one another and of the banners on the shortest screen, and the
 /// icon ad's place beside the character: all of it inside the left edge, its foot above "New Record!!".
-constexpr double titleDrop = 78;      ///< below the top edge, under the banner
-constexpr double poseRise = 78;       ///< of the character above the centre, between the title and the record line
+constexpr double titleDrop = 78; ///< below the top edge, under the banner
+constexpr double poseRise = 78;  ///< of the character above the centre, between the title and the record line
 constexpr double poseScale = 1.1;
-constexpr double recordRise = 4;      ///< above the centre
-constexpr double resultDrop = 48;     ///< below the centre
-constexpr double bestDrop = 108;      ///< below the centre
+constexpr double recordRise = 4;  ///< above the centre
+constexpr double resultDrop = 48; ///< below the centre
+constexpr double bestDrop = 108;  ///< below the centre
 constexpr double iconScale = 0.85;
 constexpr double iconInset = 128 * iconScale / 2 + 4; ///< of its centre from the left edge
 
@@ -67,11 +67,13 @@ void ClimbOverScene::create() {
     genLabel(view(), result ? shortest(*result) : "Failed!", {screen.DCX, screen.DCY + resultDrop}, resultStyle);
     const ClimbRules& rules = rulesOf(run_.activeMode);
     const double best = bestOf(context_.saveBox, rules);
-    genLabel(view(), "Best: " + shortest(best) + (rules.isRace ? "\"" : ""), {screen.DCX, screen.DCY + bestDrop}, bestStyle);
+    genLabel(view(), "Best: " + shortest(best) + (rules.isRace ? "\"" : ""), {screen.DCX, screen.DCY + bestDrop},
+             bestStyle);
     if (isRecord_)
         genLabel(view(), "New Record!!", {screen.DCX, screen.DCY - recordRise}, recordStyle);
     const SheetCell pose = result ? climb::cheering : climb::falling;
-    genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr), {.at = {screen.DCX, screen.DCY - poseRise}, .scale = poseScale});
+    genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr),
+                {.at = {screen.DCX, screen.DCY - poseRise}, .scale = poseScale});
     if (result)
         context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
                                                rules.isRace ? ScoreOrder::small : ScoreOrder::large);

@@ -65,7 +65,8 @@ void MonkeyBoardScene::create() {
     const bool hasList = form_.listsAlways || context_.GM.ldb_menutype == BoardKind::local;
     const bool hasTab = hasList && form_.boards > 1;
     // Back, the game network and the tab fill a narrow screen's row: spread out, they keep clear of one another.
-    const ButtonRow spreadRow = spread(screen, {double(theme::back.width), double(theme::globalBoard.width), double(form_.boardTab.width)});
+    const ButtonRow spreadRow =
+        spread(screen, {double(theme::back.width), double(theme::globalBoard.width), double(form_.boardTab.width)});
     const ButtonRow buttons = hasTab ? spreadRow : ButtonRow{{screen.DL + 54, screen.DCX - 8, 0}, 1};
     genButtonQDL(context_, view(), theme::back,
                  {.name = "back", .at = {buttons.centres[0], row}, .scale = buttons.scale, .touchEnded = [this] {

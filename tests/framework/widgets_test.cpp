@@ -81,6 +81,20 @@ TEST(ClearMenu, NextRaisesBothLevelNumbersUpToTheEndOfTheTheme) {
     }
 }
 
+TEST(ClearMenu, ALostLevelOffersARetryAndTheMenuButNoWayOn) {
+    StandInApp app;
+    app.GM().nThemeLevels = 5;
+    app.GM().indexMap = 1;
+    app.enter(app.GM().scngp);
+    genClearMenu(app.context(), sceneView(app.context()), 1, LevelEnd::lost);
+    app.frames(1);
+    EXPECT_FALSE(app.canTap("next"));
+    EXPECT_TRUE(app.canTap("menu"));
+    app.tap("retry");
+    app.wait(1100ms);
+    EXPECT_EQ(app.context().GM.indexMap, 1) << "the same level again";
+}
+
 TEST(ScreenCapture, TheDebugKeyAddsAPictureEachTime) {
     StandInApp app({.debug = {"ScreenCapture"}});
     for (const char key : {'s', 'x', 's'})

@@ -112,6 +112,21 @@ TEST(HouseAds, EachNetworkKeepsAndRemovesItsOwnBanner) {
     EXPECT_THAT(rig.buttons("house.banner"), IsEmpty());
 }
 
+TEST(Ads, ABannerOnTopOfATallPortraitScreenStandsOnItsTopEdge) {
+    drive::Driver game({.app = "Kbis", .size = Vec2{390, 844}});
+    game.wait(6000ms); // the menu's welcome advertisement
+    Services services{game.context()};
+    services.ads.init();
+    const Screen& screen = game.context().platform.screen;
+    ASSERT_LT(screen.DT, 0) << "a strip above the content";
+    services.ads.showBannerAd(BannerPlace::top, AdProvider::admob);
+    game.frames(1);
+    const auto buttons = game.buttons();
+    const auto banner = std::ranges::find(buttons, "ad.banner", &drive::SeenButton::name);
+    ASSERT_NE(banner, buttons.end());
+    EXPECT_EQ(banner->box.top, screen.DT);
+}
+
 TEST(HouseAds, TheAppAsksForANewBannerOnThe361stFrame) {
     AdRig rig;
     rig.ads.showBannerAd(BannerPlace::bottom, AdProvider::qdlcp);

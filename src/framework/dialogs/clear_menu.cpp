@@ -60,16 +60,20 @@ void genClearMenu(const Context& context, const Handle<Group>& parent, int curSt
     genPanelTitle(context, frame, context.texts.get("GamePlay", end == LevelEnd::cleared ? "cleared" : "caught"));
     const bool isShareOnFrame = context.build.isLandscape();
     const Rows rows = isShareOnFrame ? rowsOverShare : roomyRows;
-    const auto addWayOut = [&](const char* name, const SheetCell& cell, int slot, void (*leave)(const Context&)) {
+    const auto addWayOut = [&](const char* name, const SheetCell& cell, double slot, void (*leave)(const Context&)) {
         const Vec2 place{buttonPitch * slot, rows.buttons};
         genButtonQDL(context, frame, cell, {.name = name, .at = place})->touchEnded = [&context, layer, leave] {
             layer->remove();
             leave(context);
         };
     };
-    addWayOut("menu", theme::menu, -1, [](const Context& app) { goToMenu(app); });
-    addWayOut("retry", theme::roundRetry, 0, restartGame);
-    addWayOut("next", theme::next, 1, playNextLevel);
+    // A lost level opens none after it, so its overlay offers no way on; the two left stand about the centre.
+    const bool isWon = end == LevelEnd::cleared;
+    const double firstSlot = isWon ? -1 : -0.5;
+    addWayOut("menu", theme::menu, firstSlot, [](const Context& app) { goToMenu(app); });
+    addWayOut("retry", theme::roundRetry, firstSlot + 1, restartGame);
+    if (isWon)
+        addWayOut("next", theme::next, firstSlot + 2, playNextLevel);
 
     const auto share = [&context, layer] { shareScore(context, layer); };
     if (isShareOnFrame) {

@@ -27,6 +27,17 @@ const TextStyle bestStyle{
     .font = Font::game, .size = 26, .color = Color::hex(0xfff3c4), .emboss = Color::hex(0x2f2446)};
 const TextStyle recordStyle{.font = Font::game, .size = 30, .color = Color::hex(0xff8fb8), .emboss = Color::white()};
 
+/// Heights of the screen's rows, which keep clear of one another and of the banners on the shortest screen, and the
+/// icon ad's place beside the character: all of it inside the left edge, its foot above "New Record!!".
+constexpr double titleDrop = 78; ///< below the top edge, under the banner
+constexpr double poseRise = 78;  ///< of the character above the centre, between the title and the record line
+constexpr double poseScale = 1.1;
+constexpr double recordRise = 4;  ///< above the centre
+constexpr double resultDrop = 48; ///< below the centre
+constexpr double bestDrop = 108;  ///< below the centre
+constexpr double iconScale = 0.85;
+constexpr double iconInset = 128 * iconScale / 2 + 4; ///< of its centre from the left edge
+
 /// The shortest form: 7.40 as "7.4".
 std::string shortest(double number) {
     std::string text = fmt::format("{:.2f}", number);
@@ -52,20 +63,22 @@ void ClimbOverScene::create() {
 
     const auto& result = run_.finalScore;
     isRecord_ = recordBest();
-    genLabel(view(), std::string(rulesOf(run_.activeMode).name), {screen.DCX, screen.DT + 110}, titleStyle);
-    genLabel(view(), result ? shortest(*result) : "Failed!", {screen.DCX, screen.DCY + 40}, resultStyle);
+    genLabel(view(), std::string(rulesOf(run_.activeMode).name), {screen.DCX, screen.DT + titleDrop}, titleStyle);
+    genLabel(view(), result ? shortest(*result) : "Failed!", {screen.DCX, screen.DCY + resultDrop}, resultStyle);
     const ClimbRules& rules = rulesOf(run_.activeMode);
     const double best = bestOf(context_.saveBox, rules);
-    genLabel(view(), "Best: " + shortest(best) + (rules.isRace ? "\"" : ""), {screen.DCX, screen.DCY + 100}, bestStyle);
+    genLabel(view(), "Best: " + shortest(best) + (rules.isRace ? "\"" : ""), {screen.DCX, screen.DCY + bestDrop},
+             bestStyle);
     if (isRecord_)
-        genLabel(view(), "New Record!!", {screen.DCX, screen.DCY - 12}, recordStyle);
+        genLabel(view(), "New Record!!", {screen.DCX, screen.DCY - recordRise}, recordStyle);
     const SheetCell pose = result ? climb::cheering : climb::falling;
-    genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr), {.at = {screen.DCX, screen.DCY - 80}, .scale = 1.3});
+    genImageQDL(context_, view(), climb::ofSkin(pose, run_.chr),
+                {.at = {screen.DCX, screen.DCY - poseRise}, .scale = poseScale});
     if (result)
         context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
                                                rules.isRace ? ScoreOrder::small : ScoreOrder::large);
     addResultButtons(context_, services_, view(), [this] { return shareText(); });
-    services_.ads.showIconAds(view(), {screen.DL + 50, screen.DCY - 60}, 0.85);
+    services_.ads.showIconAds(view(), {screen.DL + iconInset, screen.DCY - poseRise}, iconScale);
     if (isRecord_)
         celebrate();
     context_.platform.enterFrame.add(*this, [this] {

@@ -138,7 +138,9 @@ void ClimbScene::showModeIntro() {
                       services_.ads.removeBannerAd(AdProvider::qdlcp);
                       goToMenu(context_);
                   }});
-    services_.ads.showIconAds(layer, {screen.DR - 40, row}, 0.7);
+    constexpr double iconScale = 0.7;
+    constexpr double iconInset = 128 * iconScale / 2 + 4; // of its centre from the right edge: all of it on the screen
+    services_.ads.showIconAds(layer, {screen.DR - iconInset, row}, iconScale);
 }
 
 void ClimbScene::onTileTouched(int column, Vec2 at) {

@@ -7,6 +7,7 @@
 #include "services/services.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace qdl {
 namespace {
@@ -26,6 +27,28 @@ void fitBetween(const Handle<Group>& list, const Screen& screen, double top, dou
     list->setPosition({screen.DCX * (1 - scale), top - scale * made.top});
 }
 
+/// Where the three buttons of a row stand across the visible width, the same gaps between them and at the edges,
+/// and the scale that leaves at least `leastGap` each where they would not fit whole.
+struct ButtonRow {
+    std::array<double, 3> centres;
+    double scale;
+};
+constexpr double leastGap = 6;
+
+ButtonRow spread(const Screen& screen, const std::array<double, 3>& widths) {
+    const double total = widths[0] + widths[1] + widths[2];
+    const double gaps = double(widths.size() + 1);
+    const double scale = std::min(1.0, (screen.DDW - gaps * leastGap) / total);
+    const double gap = (screen.DDW - scale * total) / gaps;
+    ButtonRow row{{}, scale};
+    double left = screen.DL + gap;
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        row.centres[index] = left + scale * widths[index] / 2;
+        left += scale * widths[index] + gap;
+    }
+    return row;
+}
+
 } // namespace
 
 void MonkeyBoardScene::create() {
@@ -39,16 +62,24 @@ void MonkeyBoardScene::create() {
     if (!form_.adsOnShow)
         askForAds();
     const double row = screen.DB - buttonRise;
+    const bool hasList = form_.listsAlways || context_.GM.ldb_menutype == BoardKind::local;
+    const bool hasTab = hasList && form_.boards > 1;
+    // Back, the game network and the tab fill a narrow screen's row: spread out, they keep clear of one another.
+    const ButtonRow spreadRow =
+        spread(screen, {double(theme::back.width), double(theme::globalBoard.width), double(form_.boardTab.width)});
+    const ButtonRow buttons = hasTab ? spreadRow : ButtonRow{{screen.DL + 54, screen.DCX - 8, 0}, 1};
     genButtonQDL(context_, view(), theme::back,
-                 {.name = "back", .at = {screen.DL + 54, row}, .touchEnded = [this] { goToMenu(context_); }});
-    if (form_.listsAlways || context_.GM.ldb_menutype == BoardKind::local) {
+                 {.name = "back", .at = {buttons.centres[0], row}, .scale = buttons.scale, .touchEnded = [this] {
+                      goToMenu(context_);
+                  }});
+    if (hasList) {
         list_ = view()->make<Group>();
         fillList();
         fitBetween(list_, screen, std::max(screen.DT, 0.0) + listTopDrop, screen.DB - listBottomRise);
-        if (form_.boards > 1)
-            addBoardTab({screen.DR - 66, row});
+        if (hasTab)
+            addBoardTab({buttons.centres[2], row}, buttons.scale);
         genButtonQDL(context_, view(), theme::globalBoard,
-                     {.name = "global", .at = {screen.DCX - 8, row}, .touchEnded = [this] {
+                     {.name = "global", .at = {buttons.centres[1], row}, .scale = buttons.scale, .touchEnded = [this] {
                           services_.network.showLeaderboard();
                       }});
     }
@@ -63,11 +94,11 @@ void MonkeyBoardScene::askForAds() const {
     services_.ads.showRandomBannerAd(BannerPosition::top);
 }
 
-void MonkeyBoardScene::addBoardTab(Vec2 at) {
+void MonkeyBoardScene::addBoardTab(Vec2 at, double scale) {
     int& board = context_.globals.lldbid;
     board = board >= 1 && board <= form_.boards ? board : 1;
     tab_ = genButtonQDL(context_, view(), form_.boardTab,
-                        {.name = "board", .at = at, .animation = {.count = form_.boards}});
+                        {.name = "board", .at = at, .scale = scale, .animation = {.count = form_.boards}});
     tab_->setFrame(board);
     tab_->touchEnded = [this, &board] {
         board = board % form_.boards + 1;

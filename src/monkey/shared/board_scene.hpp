@@ -36,7 +36,7 @@ public:
 
 private:
     void askForAds() const;
-    void addBoardTab(Vec2 at);
+    void addBoardTab(Vec2 at, double scale);
     void fillList();
 
     const Context& context_;

@@ -19,6 +19,10 @@ constexpr Vec2 fighterAt{-70, 10}; ///< from the centre, across from Play
 constexpr double fighterScale = 1.3;
 constexpr Vec2 swordHeld{58, -39}; ///< from the fighter, its hilt in the raised hand
 constexpr double swordTurn = 30;
+constexpr double boardButtonScale = 0.8;
+/// The board button's centre from the bottom-left corner: half its scaled 112-point width in, so that the edge
+/// leaves all of it, and 42 up.
+constexpr Vec2 boardButtonInset{112 * boardButtonScale / 2, 42};
 
 } // namespace
 
@@ -44,7 +48,10 @@ void SwipeMenuScene::create() {
                       crossFadeTo(context_, context_.GM.scngp, leavingTime);
                   }});
     genButtonQDL(context_, view(), theme::leaderboard,
-                 {.name = "leaderboard", .at = {screen.DL + 42, screen.DB - 42}, .scale = 0.8, .touchEnded = [this] {
+                 {.name = "leaderboard",
+                  .at = {screen.DL + boardButtonInset.x, screen.DB - boardButtonInset.y},
+                  .scale = boardButtonScale,
+                  .touchEnded = [this] {
                       context_.GM.ldb_menutype = BoardKind::local;
                       crossFadeTo(context_, context_.GM.scnldb, leavingTime);
                   }});

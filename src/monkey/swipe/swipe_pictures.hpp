@@ -9,6 +9,8 @@ namespace qdl::swipe {
 
 inline constexpr std::string_view fighter = "_imgKbis/fighter.png";
 inline constexpr std::string_view sword = "_imgKbis/sword.png";
+inline constexpr std::string_view fist = "_imgKbis/fist.png";   ///< the hand, a disc seen from above
+inline constexpr std::string_view stake = "_imgKbis/stake.png"; ///< the anchor of the tether
 inline constexpr std::string_view arena = "_imgKbis/arena.png";
 inline constexpr Vec2 arenaSize{400, 720}; ///< covers the tallest and the widest screens
 

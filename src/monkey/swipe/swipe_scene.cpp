@@ -18,10 +18,6 @@ using swipe::tuning;
 
 constexpr Vec2 scoreAt{30, 30};
 const TextStyle scoreStyle{.size = 28, .color = Color::hex(0xfff3c4), .emboss = Color::hex(0x2f2446)};
-constexpr Color handColour = Color::hex(0x80769c); ///< the fighter's fur, so that the fist reads on the sand
-constexpr Color anchorColour = Color::hex(0x6b4a8a);
-constexpr Color rimColour = Color::hex(0x54354a);
-constexpr double rimWidth = 2;
 constexpr Color enemyTint = Color::hex(0xff5a50);
 constexpr double enemyTurn = 180; ///< it comes head first, from above
 
@@ -66,9 +62,9 @@ void SwipeScene::buildPlayer() {
                                         .linearDamping = tuning.fighterLinearDamping,
                                         .angularDamping = tuning.fighterAngularDamping});
 
-    const auto hand = arena_->makeAt<Shape>(centre + tuning.handAt, circleOutline(tuning.handShownRadius), handColour);
-    hand->strokeWidth = rimWidth;
-    hand->strokeColor = rimColour;
+    const int handShown = int(2 * tuning.handShownRadius);
+    const auto hand = genImageQDL(arena_, std::string(swipe::fist), handShown, handShown);
+    hand->setPosition(centre + tuning.handAt);
     hand_ = world_.addBody(hand, {.shape = Circle{tuning.handRadius},
                                   .density = tuning.handDensity,
                                   .angularDamping = tuning.handAngularDamping});
@@ -82,10 +78,9 @@ void SwipeScene::buildPlayer() {
     sword_ = world_.addBody(sword, {.shape = Box{tuning.swordBox}, .density = tuning.swordDensity});
     swordWeld_ = world_.addWeldJoint(hand_, sword_, centre + tuning.swordHilt);
 
-    const auto anchor =
-        arena_->makeAt<Shape>(centre + tuning.anchorAt, circleOutline(tuning.anchorRadius), anchorColour);
-    anchor->strokeWidth = rimWidth;
-    anchor->strokeColor = rimColour;
+    const int anchorShown = int(2 * tuning.anchorRadius);
+    const auto anchor = genImageQDL(arena_, std::string(swipe::stake), anchorShown, anchorShown);
+    anchor->setPosition(centre + tuning.anchorAt);
     anchor_ = world_.addBody(anchor, {.kind = BodyKind::fixed, .shape = Circle{tuning.anchorRadius}, .isSensor = true});
     playerAnchorJoint_ = world_.addDistanceJoint(anchor_, fighter_, centre + tuning.anchorAt,
                                                  centre + tuning.tetherPoint, tuning.tether);

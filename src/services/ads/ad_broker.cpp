@@ -120,7 +120,8 @@ void AdBroker::showBannerAd(BannerPlace place, std::optional<AdProvider> provide
 
 std::optional<Vec2> AdBroker::bannerCorner(BannerPlace place) const {
     const Screen& screen = context_.platform.screen;
-    const double top = context_.build.isLandscape() ? screen.OY : 0;
+    // The screen's top edge, in either orientation: on a tall screen the content's own top lies below a strip.
+    const double top = screen.OY;
     switch (place) {
     case BannerPlace::top: return Vec2{0, top};
     case BannerPlace::bottom: return Vec2{0, screen.DB + beyondBottom};

@@ -1,5 +1,6 @@
 #include "app/app_table.hpp"
 #include "core/family.hpp"
+#include "core/sheep_arcade.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
 
@@ -36,7 +37,7 @@ std::vector<std::string> everyGame() {
         if (family.modes.empty())
             add(spelling(app.code));
     }
-    for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
+    for (const ModeCode game : arcadeGames)
         add(spelling(game));
     return names;
 }

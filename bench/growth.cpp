@@ -4,7 +4,7 @@
 #include "bench/sitting.hpp"
 #include "framework/context.hpp"
 #include "platform/base/error.hpp"
-#include "play/flight_bot.hpp"
+#include "support/flight_bot.hpp"
 
 #include <fmt/core.h>
 #include <unistd.h>

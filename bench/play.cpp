@@ -2,11 +2,12 @@
 #include "bench/parts.hpp"
 #include "bench/sitting.hpp"
 #include "desktop/graphics/draw_calls.hpp"
+#include "monkey/climbing/climb_modes.hpp"
 #include "platform/base/error.hpp"
-#include "play/climb_bot.hpp"
-#include "play/flight_bot.hpp"
-#include "play/harvest_bot.hpp"
-#include "play/snake_bot.hpp"
+#include "support/climb_bot.hpp"
+#include "support/flight_bot.hpp"
+#include "support/harvest_bot.hpp"
+#include "support/snake_bot.hpp"
 
 #include <fmt/core.h>
 
@@ -108,8 +109,8 @@ Costs climbEveryMode() {
     return watch(
         driver, [&driver] { return driver.context().GM.playing; }, "Kfar",
         [&] {
-            for (const std::string_view mode : {"Classic", "Arcade", "Zen", "Relay"}) {
-                bot.start(mode);
+            for (const ClimbRules& mode : climbModes) {
+                bot.start(mode.name);
                 if (bot.climb({}, relayClimbs) == relayClimbs) // a good climber never runs out: end it by a slip
                     bot.climb(1);
                 driver.until("enter_govr");

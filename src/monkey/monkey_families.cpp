@@ -1,5 +1,6 @@
 #include "monkey/monkey_families.hpp"
 
+#include "monkey/climbing/climb_modes.hpp"
 #include "monkey/climbing/climb_run.hpp"
 #include "monkey/climbing/climb_scene.hpp"
 #include "monkey/climbing/climb_screens.hpp"
@@ -18,6 +19,7 @@
 #include "monkey/swipe/swipe_scene.hpp"
 #include "monkey/swipe/swipe_screens.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace qdl {
@@ -59,8 +61,14 @@ void addSwipeScenes(const FamilyScenes& scenes) {
     scenes.add<MonkeyBoardScene>(GM.scnldb, scenes.services, swipeBoard());
 }
 
+constexpr auto climbingGames = [] {
+    std::array<std::string_view, climbModes.size()> names;
+    std::ranges::transform(climbModes, names.begin(), &ClimbRules::name);
+    return names;
+}();
+
 constexpr std::array families{
-    FamilyCode{AppCode::Kfar, data_Kfar, addClimbingScenes},
+    FamilyCode{.master = AppCode::Kfar, .loadData = data_Kfar, .addScenes = addClimbingScenes, .games = climbingGames},
     FamilyCode{AppCode::KY, data_KY, addFlyingScenes},
     FamilyCode{AppCode::Kmur2, data_Kmur2, addPlatformerScenes},
     FamilyCode{AppCode::Kbis, data_Kbis, addSwipeScenes},

@@ -60,6 +60,9 @@ void NamePlate::beginTyping() {
 void NamePlate::storeName(const std::string& typed) {
     context_.GM.usr_name = typed.empty() ? context_.GM.usr_dnm : typed;
     context_.saveFile.setTypedName(context_.build.APP_MODE, typed);
+    // The box keeps the name that it had at start; the typed one lives in the save file.
+    context_.saveBox.username = context_.GM.user_name;
+    context_.saveBox.save();
 }
 
 void NamePlate::showName(const std::string& shown) {

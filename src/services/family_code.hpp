@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace qdl {
 
@@ -37,6 +38,9 @@ struct FamilyCode {
     void (*addScenes)(const FamilyScenes& scenes);                          ///< the others that its row names
     /// What it brings to the shared play scene, with the rules of its modes; none where its own scenes play its games.
     const PlayProfile* playProfile = nullptr;
+    /// By name, the games that its own scenes play where there are several of them and no mode codes name them: the
+    /// climbing game's modes.
+    std::span<const std::string_view> games;
 };
 
 /// The code of every family that the build plugs in. The build writes it from the `quendral_family` of each

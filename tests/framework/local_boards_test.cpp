@@ -1,6 +1,7 @@
 #include "fakes/fake_platform.hpp"
 #include "framework/local_boards.hpp"
 #include "framework/save_file.hpp"
+#include "support/printers.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
-#include "play/climb_bot.hpp"
 #include "play/recordings.hpp"
+#include "support/climb_bot.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -48,7 +48,7 @@ TEST_F(ClimbingTest, AClassicClimbOf30TilesIsTimedFiledAndKeptOverARestart) {
         ASSERT_TRUE(game.app.runUntil([&] { return game.app.scene() == "_cls.Kfar_govr"; }, 5000ms));
         EXPECT_TRUE(game.app.shows("New Record!!"));
         game.app.exit();
-        keepRecording(game.app, "Kfar");
+        keepRecording(game.app, "KfarClassic");
     }
     const auto box = readClimbSave(data.path() / "status.json");
     const double best = box.at("hscr_cls").get<double>();
@@ -76,6 +76,7 @@ TEST_F(ClimbingTest, EachTimedModeEndsByItsClockAndKeepsItsBest) {
         EXPECT_TRUE(game.app.shows(mode)) << mode;
         EXPECT_GT(climbs, 20) << mode;
         game.app.exit();
+        keepRecording(game.app, fmt::format("Kfar{}", mode));
     }
     const auto box = readClimbSave(data.path() / "status.json");
     EXPECT_GT(box.at("hscr_acd").get<int>(), 20);

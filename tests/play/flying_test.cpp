@@ -2,8 +2,8 @@
 #include "fakes/fake_platform.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
-#include "play/flight_bot.hpp"
 #include "play/recordings.hpp"
+#include "support/flight_bot.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

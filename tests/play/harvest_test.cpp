@@ -1,7 +1,7 @@
 #include "app/launch_options.hpp"
 #include "fakes/fake_platform.hpp"
-#include "play/harvest_bot.hpp"
 #include "play/recordings.hpp"
+#include "support/harvest_bot.hpp"
 #include "support/harvest_field.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"

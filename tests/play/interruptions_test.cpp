@@ -115,7 +115,7 @@ TEST_P(Interruptions, ARetryStartsAFreshGameThatComesToItsEnd) {
         driver.wait(moment);
         ASSERT_TRUE(pause());
         driver.tap("rst");
-        ASSERT_TRUE(driver.runUntil([this] { return GM.ingmtut && driver.canTap("ok"); }, 5s));
+        ASSERT_TRUE(driver.runUntil([this] { return driver.canTap("ok"); }, 5s));
         EXPECT_EQ(driver.context().globals.gamemode, GetParam());
         EXPECT_EQ(state().Timer, 0);
         EXPECT_EQ(state().curScore, freshScore);

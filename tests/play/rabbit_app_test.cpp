@@ -1,6 +1,6 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
-#include "play/harvest_bot.hpp"
+#include "support/harvest_bot.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

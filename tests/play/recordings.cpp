@@ -38,7 +38,7 @@ std::filesystem::path recordingFile(std::string_view name, std::string_view suff
     return std::filesystem::path(QUENDRAL_RECORDINGS) / fmt::format("{}{}", name, suffix);
 }
 
-bool replay(const std::filesystem::path& script, const std::filesystem::path& folder) {
+std::optional<nlohmann::json> replay(const std::filesystem::path& script, const std::filesystem::path& folder) {
     std::ifstream commands(script);
     std::string firstLine;
     std::getline(commands, firstLine);
@@ -46,10 +46,24 @@ bool replay(const std::filesystem::path& script, const std::filesystem::path& fo
     options.dataFolder = folder;
     drive::Driver driver(options, simulation);
     std::string failure;
-    const bool hasFinished = runCommands(
-        driver, commands, [&](std::string_view answer) { failure = answer; }, drive::OnFailure::stop);
+    nlohmann::json screens = nlohmann::json::array();
+    const auto look = [&](std::string_view answer) {
+        failure = answer;
+        if (driver.hasExited())
+            return;
+        nlohmann::json screen{{"scene", driver.scene()}, {"texts", nlohmann::json::array()}};
+        for (const drive::SeenText& text : driver.texts())
+            screen["texts"].push_back(text.text);
+        if (screens.empty() || screens.back()["scene"] != screen["scene"])
+            screens.push_back(std::move(screen));
+        else
+            screens.back() = std::move(screen);
+    };
+    const bool hasFinished = runCommands(driver, commands, look, drive::OnFailure::stop);
     EXPECT_TRUE(hasFinished) << script << ": " << failure;
-    return hasFinished;
+    if (!hasFinished)
+        return std::nullopt;
+    return screens;
 }
 
 void keepRecording(const drive::Driver& driver, std::string_view name) {
@@ -57,10 +71,12 @@ void keepRecording(const drive::Driver& driver, std::string_view name) {
         return;
     std::ofstream(recordingFile(name)) << driver.script();
     const test::TemporaryFolder saves;
-    if (!replay(recordingFile(name), saves.path()))
+    const auto screens = replay(recordingFile(name), saves.path());
+    if (!screens)
         return;
     for (const char* file : savedFiles)
         std::ofstream(recordingFile(name, fmt::format(".{}", file))) << saves.read(file);
+    std::ofstream(recordingFile(name, fmt::format(".{}", screensFile))) << screens->dump(2) << '\n';
 }
 
 } // namespace qdl

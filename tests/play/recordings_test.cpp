@@ -2,6 +2,7 @@
 #include "core/family.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
+#include "services/family_code.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,8 +20,8 @@ json readJson(const std::filesystem::path& file) {
     return json::parse(stream);
 }
 
-/// Every mode that a playable family offers, every monkey game that can be played, and every arcade game, each by its
-/// code: a family needs a recording of each of its games once its apps are playable.
+/// Every mode that a playable family offers, every game of a playable app (by its code, and the game's name where it
+/// has several), and every arcade game: a family needs a recording of each of its games once its apps are playable.
 std::vector<std::string> everyGame() {
     std::vector<std::string> names;
     const auto add = [&](std::string_view name) {
@@ -31,9 +32,12 @@ std::vector<std::string> everyGame() {
         if (!app.isPlayable)
             continue;
         const Family& family = familyOf(app.master);
+        const auto& games = std::ranges::find(pluggedFamilies(), app.master, &FamilyCode::master)->games;
         for (const ModeCode mode : family.modes)
             add(spelling(mode));
-        if (family.modes.empty())
+        for (const std::string_view game : games)
+            add(fmt::format("{}{}", spelling(app.code), game));
+        if (family.modes.empty() && games.empty())
             add(spelling(app.code));
     }
     for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
@@ -45,7 +49,11 @@ class Recordings : public testing::TestWithParam<std::string> {};
 
 TEST_P(Recordings, ReplayToTheSavedFilesThatTheyLeftWhenTheyWereMade) {
     const test::TemporaryFolder saves;
-    ASSERT_TRUE(replay(recordingFile(GetParam()), saves.path()));
+    const auto screens = replay(recordingFile(GetParam()), saves.path());
+    ASSERT_TRUE(screens);
+    const json shown = readJson(recordingFile(GetParam(), fmt::format(".{}", screensFile)));
+    EXPECT_TRUE(*screens == shown) << "the game has strayed from " << recordingFile(GetParam())
+                                   << " in what it showed, which differs by " << json::diff(shown, *screens).dump();
     for (const char* file : savedFiles) {
         const std::filesystem::path recorded = recordingFile(GetParam(), fmt::format(".{}", file));
         if (std::filesystem::file_size(recorded) == 0) { // a game that never writes this file, such as a template's

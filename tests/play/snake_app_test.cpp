@@ -1,6 +1,6 @@
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
-#include "play/snake_bot.hpp"
+#include "support/snake_bot.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -106,6 +106,7 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     const auto fighter = game.find("fighter");
     ASSERT_TRUE(sword && fighter);
     EXPECT_NEAR(sword->rotation - fighter->rotation, 0, 1) << "the spring has brought the sword back to rest";
+    keepRecording(game.app, "Kbis");
 
     // The run replays from its script to the same cut and the same swing.
     std::istringstream played(game.app.script());
@@ -138,7 +139,6 @@ TEST(SwipeGameTest, FromTheMenuACutScoresOnceAndAStrikeEndsTheRunOnItsBoard) {
     const bool offersRate = !struck.app.canTap("menu");
     struck.app.tap(offersRate ? "retry" : "menu");
     struck.app.until(offersRate ? "enter_gp" : "enter_menu", 5000ms);
-    keepRecording(struck.app, "Kbis");
 }
 
 /// The bodies' outlines are a view for finding faults, which only its debug switch shows.

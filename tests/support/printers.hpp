@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/codes.hpp"
+#include "core/gm/run_state.hpp"
+#include "core/play_request.hpp"
 #include "core/purse.hpp"
 #include "fakes/printers.hpp"
+#include "framework/local_boards.hpp"
 #include "gameplay/direction.hpp"
 
 // How a failed expectation shows the game's codes and amounts, in place of a dump of their bytes.
@@ -32,6 +35,26 @@ inline void PrintTo(const Reward& reward, std::ostream* out) {
 
 inline void PrintTo(const Purse& purse, std::ostream* out) {
     *out << purse.coins << " coins and " << purse.tokens << " tokens";
+}
+
+inline void PrintTo(const TileThemes& themes, std::ostream* out) {
+    *out << fmt::format("tiles {}/{}/{}", themes.world, themes.props, themes.items);
+}
+
+inline void PrintTo(const BoardRow& row, std::ostream* out) {
+    *out << fmt::format("{} {}", row.name, row.score);
+}
+
+inline void PrintTo(const QuickStart& start, std::ostream* out) {
+    *out << "quick start in " << (start.AQStartMode ? spelling(*start.AQStartMode) : "a random mode") << " at "
+         << (start.AQStartLevel ? fmt::format("level {}", *start.AQStartLevel) : "a random level");
+}
+
+inline void PrintTo(const PlayRequest& request, std::ostream* out) {
+    *out << fmt::format("{} level {} (theme {}, level {} in it){} from \"{}\" with ", spelling(request.mode),
+                        request.level, request.theme, request.levelInTheme, request.isRoom ? ", a room," : "",
+                        request.map);
+    PrintTo(request.tileSet, out);
 }
 
 } // namespace qdl

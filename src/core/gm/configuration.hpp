@@ -22,6 +22,7 @@ struct AppConfig {
     std::string APPID;             ///< the app's id in this platform's store; may be empty
     std::string devenv = "device"; ///< never "simulator" on the desktop
     std::string devplf;            ///< platform name
+    /// The build's `GAME_ORIENTATION`, as the settings hold it for the layouts, which ask the build.
     Orientation orient = Orientation::portrait;
 
     int ldb_lldbs = 0;    ///< number of local boards
@@ -63,7 +64,7 @@ struct TextStyles {
     Font fntsys = Font::system;             ///< font of every text
     Font fntgp = Font::game;                ///< font of the flying game's scores, prices and offers
     Color sc_embtxs_black = Color::black(); ///< the usual emboss
-    Color sc_embtxs_white = Color::white(); ///< the emboss of dark texts, in the flying game's panel and shop
+    Color sc_embtxs_white = Color::white(); ///< the emboss of dark texts, in the flying game's menu and shop
 };
 
 /// The ids of this app's service accounts, all from the settings.

@@ -26,7 +26,6 @@ struct GameFlags {
     bool resuming = false;                      ///< a resume was ordered; the frame loop clears it
     bool isNoPauseModeON = false;               ///< a pause does not freeze the world (arcade games)
     bool lvdone = false;                        ///< the level is cleared, failed or over
-    bool ingmtut = false;                       ///< the tutorial layer is open
     ResumeType rsmtype = ResumeType::countdown; ///< how play goes on after a pause
 
     // Requests to the scene UI's poll, which acts once and clears them.
@@ -79,7 +78,7 @@ struct UiState {
 struct PlayerState {
     std::string usr_dnm;                    ///< default name in the language in force
     std::string usr_name;                   ///< the name as typed, or the default name
-    std::string user_name;                  ///< the save box's `username` as it was at start, for the rabbit menu
+    std::string user_name;                  ///< the save box's `username` as it was at start, which a name edit keeps
     Purse cur_currency;                     ///< the live purse; the saved one is `saveBox.purse()`
     int gplays = 0;                         ///< games played in this run
     std::optional<Notification> launchArgs; ///< the notification that opened the app
@@ -100,14 +99,14 @@ struct LevelChoice {
     int indexLevel = 1;      ///< level within the mode
     int indexMap = 1;        ///< level within its theme
     int indexBaseMap = 1;    ///< base map of a combined level
-    int indexTheme = 1;      ///< the rabbit menu's theme, which the rabbit's level label shows
+    int indexTheme = 1;      ///< the rabbit menu's theme, as it hands it on; play reads its request's
     int nThemeLevels = 0;    ///< levels of a theme of the rabbit's mode
     int Theme_Available = 4; ///< themes that can be chosen
 
     MapKind MapType = MapKind::onepiece;      ///< as the menu chose it
-    MapKind LevelMapType = MapKind::onepiece; ///< as `setMap` was told
+    MapKind LevelMapType = MapKind::onepiece; ///< as `setMap` was told; play reads its request's map
     std::string mapPath;                      ///< folder of the maps
-    std::string mapNext;                      ///< file of the level to load
+    std::string mapNext;                      ///< file of the level to load; play loads its request's map
     std::string arcadeNext;                   ///< file of the arcade room
     PlayRequest playRequest;                  ///< what the play scene plays next, and again on a retry
 

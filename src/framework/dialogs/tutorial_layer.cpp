@@ -69,7 +69,6 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     const Screen& screen = context.platform.screen;
     const Layout layout = layoutFor(context);
     const auto layer = genModalLayer(context, parent);
-    context.GM.ingmtut = true;
 
     const Rect hintBox{sideMargin, layout.hintTop, screen.DCW - sideMargin, layout.hintBottom};
     const auto ground = layer->make<Group>();
@@ -81,7 +80,7 @@ Handle<Group> newLayer(const Context& context, const Handle<Group>& parent, cons
     genButtonQDL(context, layer, theme::play, {.name = "ok", .at = layout.ok, .shortcuts = {.confirm = true}})
         ->touchEnded = [layer, &GM = context.GM] {
         layer->remove();
-        GM.pausing = GM.ingmtut = false;
+        GM.pausing = false;
         GM.resuming = true;
     };
     if (!options.isHideReturn)

@@ -48,7 +48,7 @@ constexpr std::array<FlightRules, 4> difficulties{{
     {60, 150, 95, 2},
 }};
 
-const TextStyle scoreStyle{.font = Font::game, .size = 20};
+constexpr double scoreSize = 20;
 
 /// `difficulty` where it is one of the table's, else 1.
 int knownDifficulty(int difficulty) {
@@ -122,7 +122,7 @@ void FlightScene::makeMonkey() {
 
 void FlightScene::makeHud() {
     const Screen& screen = context_.platform.screen;
-    scoreText_ = genLabel(view(), "0", {screen.DCX, screen.DT + 64}, scoreStyle);
+    scoreText_ = genLabel(view(), "0", {screen.DCX, screen.DT + 64}, {.font = context_.GM.fntgp, .size = scoreSize});
     readyFrame_ = genImageQDL(context_, view(), fly::readyFrame, {.at = {screen.DCX, screen.DCY + 40}});
     readyTitle_ = genTitle(context_, view(), title::getready, {screen.DCX, screen.DCY - 90});
     readyTitle_->setScale(0.6);

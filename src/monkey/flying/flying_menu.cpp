@@ -27,8 +27,13 @@ constexpr double difficultyDrop = 64; ///< below the row of Play
 constexpr double rewardsDrop = 124;
 constexpr double upsellPictureRise = 84; ///< above the visible bottom, over its button
 constexpr double upsellPictureScale = 0.6;
-const TextStyle rateStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
-const TextStyle amountStyle{.font = Font::game, .size = 16, .color = Color::black(), .emboss = Color::white()};
+constexpr double rateSize = 20;
+constexpr double amountSize = 16;
+
+/// Of the rate offer: black in the game font, with the emboss of dark texts.
+TextStyle offerStyle(const TextStyles& styles, double size) {
+    return {.font = styles.fntgp, .size = size, .color = Color::black(), .emboss = styles.sc_embtxs_white};
+}
 
 } // namespace
 
@@ -129,8 +134,9 @@ void FlyingMenuScene::addRateOffer(Vec2 at) {
     }
     context_.GM.showrate = false;
     const Reward reward = context_.GM.rwd_rate;
-    const auto offer = genLabel(view(), "Rate us!", at + Vec2{0, -30}, rateStyle);
-    const auto amount = genLabel(view(), std::to_string(reward.amount), at + Vec2{-6, 24}, amountStyle);
+    const auto offer = genLabel(view(), "Rate us!", at + Vec2{0, -30}, offerStyle(context_.GM, rateSize));
+    const auto amount =
+        genLabel(view(), std::to_string(reward.amount), at + Vec2{-6, 24}, offerStyle(context_.GM, amountSize));
     const auto icon =
         genImageQDL(context_, view(), theme::iconOf(reward.currency), {.at = at + Vec2{14, 24}, .scale = 0.5});
     auto button = genButtonQDL(context_, view(), theme::rate, {.name = "rate", .at = at, .scale = 0.8});

@@ -62,12 +62,16 @@ constexpr int coinFrame = 2;
 constexpr int shutFrame = 1;
 constexpr int openFrame = 2;
 
-const TextStyle priceStyle{.font = Font::game, .size = 20, .color = Color::black(), .emboss = Color::white()};
 constexpr double pictureRise = 172; ///< of the world picture above the centre: tall screens have the shop in the middle
 constexpr Vec2 buyOffset{50, 0};    ///< from the currency's icon
 constexpr double buyScale = 1.5;    ///< so that four figures fit its plate
 constexpr Vec2 priceOnPlate{0, 3};
-const TextStyle costStyle{.font = Font::game, .size = 20, .color = theme::tokenRed, .emboss = Color::white()};
+constexpr double priceSize = 20;
+
+/// Of the prices and the purse, in the game font with the emboss of dark texts; a cost shows in red.
+TextStyle pricesStyle(const TextStyles& styles, Color color = Color::black()) {
+    return {.font = styles.fntgp, .size = priceSize, .color = color, .emboss = styles.sc_embtxs_white};
+}
 
 /// Content offset that centres item `number`.
 double offsetOf(int number) {
@@ -127,7 +131,7 @@ void ShopScene::create() {
                                 .at = tagAt + buyOffset,
                                 .scale = buyScale,
                                 .touchEnded = [this, slot] { buyItem(slot); }});
-        tag.price = genLabel(view(), "", tagAt + buyOffset + priceOnPlate, priceStyle);
+        tag.price = genLabel(view(), "", tagAt + buyOffset + priceOnPlate, pricesStyle(context_.GM));
         tag.lock = genImageQDL(context_, view(), fly::lockShut,
                                {.at = isWorld ? pictureAt + worldLockAt : rowAt + rowLockAt,
                                 .scale = tagScale,
@@ -272,10 +276,12 @@ void ShopScene::addPurse() {
     const double row = screen.DB - purseRise;
     coinsShown_ = targets_.coins;
     gemsShown_ = targets_.tokens;
+    const TextStyle priceStyle = pricesStyle(context_.GM);
     genImageQDL(context_, view(), theme::coin, {.at = {screen.DL + coinIconInset, row}, .scale = purseIconScale});
     coinCounter_ = genLabel(view(), std::to_string(coinsShown_), {screen.DL + coinCountInset, row}, priceStyle);
     genImageQDL(context_, view(), theme::token, {.at = {screen.DCX + tokenIconShift, row}, .scale = purseIconScale});
     gemCounter_ = genLabel(view(), std::to_string(gemsShown_), {screen.DCX + tokenCountShift, row}, priceStyle);
+    const TextStyle costStyle = pricesStyle(context_.GM, theme::tokenRed);
     costTexts_[0] = genLabel(view(), "", coinCounter_->position(), costStyle);
     costTexts_[1] = genLabel(view(), "", gemCounter_->position(), costStyle);
     for (const auto& cost : costTexts_)

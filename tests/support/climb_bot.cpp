@@ -1,4 +1,4 @@
-#include "play/climb_bot.hpp"
+#include "support/climb_bot.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,7 @@
-#include "play/flight_bot.hpp"
+#include "support/flight_bot.hpp"
+
+#include "platform/display/screen.hpp"
+#include "platform/platform.hpp"
 
 #include <algorithm>
 #include <array>

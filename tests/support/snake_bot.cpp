@@ -1,4 +1,4 @@
-#include "play/snake_bot.hpp"
+#include "support/snake_bot.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "play/harvest_bot.hpp"
+#include "support/harvest_bot.hpp"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,6 @@ install(CODE "
   set(program \"$<TARGET_FILE:quendral>\")
   set(icons \"${QUENDRAL_BAKED}/icons\")
   set(entries \"${PROJECT_BINARY_DIR}/applications\")
-  set(store_texts \"${CMAKE_CURRENT_LIST_DIR}/metainfo.json\")
+  set(store_texts \"${PROJECT_SOURCE_DIR}/assets/store\")
   set(site \"${QUENDRAL_SITE}\")")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_launchers.cmake)

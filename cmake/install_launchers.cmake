@@ -1,10 +1,24 @@
 # Installs what the desktop shows of each app that `program` lists: a desktop entry, icons and the software centre's
 # metainfo; and the program's manual page. It runs at install time, when the prefix is known. `icons` is the folder
-# of the baked icons, `entries` one in which files may be written, `store_texts` the metainfo's texts, and `site` the
-# game's page.
+# of the baked icons, `entries` one in which files may be written, `store_texts` the folder of the metainfo's texts,
+# and `site` the game's page.
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
 cmake_path(APPEND prefix bin quendral OUTPUT_VARIABLE installed_program)
-file(READ ${store_texts} texts)
+
+# Each family's file holds the texts of its apps, by code: a summary, paragraphs, screenshots from docs/screenshots
+# with their captions, and how cartoonish its violence is (in the terms of the open age ratings).
+set(texts "{}")
+file(GLOB family_texts ${store_texts}/*.json)
+foreach(family_file ${family_texts})
+  file(READ ${family_file} family)
+  string(JSON count LENGTH "${family}")
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON code MEMBER "${family}" ${index})
+    string(JSON app GET "${family}" ${code})
+    string(JSON texts SET "${texts}" ${code} "${app}")
+  endforeach()
+endforeach()
 
 # The metainfo's ids are the site's host turned round, as AppStream asks: studio.example gives example.studio.
 string(REGEX REPLACE "^[a-z]+://([^/]+).*$" "\\1" host "${site}")
@@ -52,7 +66,7 @@ endmacro()
 macro(install_metainfo code)
   string(JSON summary ERROR_VARIABLE unwritten GET "${texts}" ${code} summary)
   if(unwritten)
-    message(FATAL_ERROR "${store_texts} has no texts for ${code}, which quendral --list names")
+    message(FATAL_ERROR "no file of ${store_texts} has texts for ${code}, which quendral --list names")
   endif()
   xml_text(summary "${summary}")
   xml_lines(paragraphs ${code} description)

@@ -4,15 +4,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace qdl {
 namespace {
 
-GpState initialState(const BuildSwitches& build, const TileMap& map) {
+GpState initialState(const PlayProfile& profile, const BuildSwitches& build, const TileMap& map) {
     GpState state;
-    state.chr_main = std::max(1, build.APP_PLUS);
-    state.chr_isht = build.isPaid() ? 2 : 1;
+    const CharacterLook& player = ofEdition(profile.playerLooks, build.APP_PLUS);
+    state.chr_main = player.set;
+    state.chr_isht = player.sheet;
     state.mosx = marginsOf(map).x;
     state.mosy = marginsOf(map).y;
     return state;
@@ -22,7 +21,7 @@ GpState initialState(const BuildSwitches& build, const TileMap& map) {
 
 Play::Play(const Context& app, const PlayProfile& family, const ModeRow& row, Handle<Group> view, TileMap& map)
     : context(app), profile(family), tuning(row.tuning), request(app.GM.playRequest), sceneView(std::move(view)),
-      tileEngine(map), gpState(initialState(app.build, map)) {
+      tileEngine(map), gpState(initialState(family, app.build, map)) {
     for (Handle<Group>* group : {&dispGroups.pc, &dispGroups.pcf, &dispGroups.HUD, &dispGroups.fx})
         *group = sceneView->make<Group>();
     gpState.curTime = tuning.TabTime;

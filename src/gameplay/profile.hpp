@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/codes.hpp"
+#include "framework/ui/sheet_cell.hpp"
 #include "gameplay/direction.hpp"
 #include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
+#include "services/particles/particle_kinds.hpp"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
@@ -51,12 +54,14 @@ struct SequenceNames {
     SequenceFamily fall;
 };
 
-/// Where the HUD's texts come from: the start prompt from the text table, the others as they stand.
+/// Where the HUD's texts come from: the start prompt from the text table, the others as they stand. Both families
+/// show the play scene's own words; a family that has others gives them.
 struct HudWords {
-    std::string_view startGroup;
-    std::string_view startKey;
-    std::string_view timeUp;
-    std::string_view hint;
+    std::string_view startGroup = "GamePlay";
+    std::string_view startKey = "swipestart";
+    std::string_view timeUp = "Time Up!";
+    std::string_view hint = "Hint Here!";
+    std::string_view goal = "Goal!!"; ///< In place of `timeUp`, where a race is won.
 };
 
 /// What a map's `respawn` tag makes on its cell.
@@ -64,6 +69,28 @@ struct SpawnTag {
     std::string_view tag;
     void (*spawn)(Play& play, Cell cell);
 };
+
+/// The pictures of the HUD, on the family's game-play sheets.
+struct HudCells {
+    SheetCell swipeGesture; ///< Beside the start prompt.
+    int tapGesture = 0;     ///< The frame of the same sheet that a game which asks for a tap shows there.
+    SheetCell failCross;
+    /// The left end of a read-out's plate, a quarter of a pill: its middle follows, and its right end two cells on.
+    SheetCell plateEnd;
+    SheetCell firstSign; ///< Of what a read-out counts; the others follow in the order of `ReadoutSign`.
+};
+
+/// Where the player's character lies in one edition: "_chr" + `sheet` is `gpState.chr_isht`, `set` is `chr_main`.
+struct CharacterLook {
+    int sheet = 1;
+    int set = 1;
+};
+
+/// The row of `edition` in a table by edition, from the free one (0) on; a later edition takes the last row.
+template <typename Row>
+const Row& ofEdition(std::span<const Row> rows, int edition) {
+    return rows[std::min<std::size_t>(std::max(edition, 0), rows.size() - 1)];
+}
 
 /// How a family's effect caster times what the caller leaves to it.
 struct CasterTiming {
@@ -75,11 +102,13 @@ struct CasterTiming {
 /// What a family of apps brings to the play scene. Its game-play sheets lie where `GM.pthim` and `GM.shgp` say.
 struct PlayProfile {
     std::span<const ModeRow> modes;
-    std::span<const ObjectKindRow> objectKinds; ///< What the factory makes: sheets, cell sizes, sequences, lists.
-    std::span<const SpawnTag> spawnTags;        ///< What the tags of its maps make.
-    std::string_view mainCharacterSheet;        ///< Of the player's character, without the edition's number.
-    std::string_view particleSheets;            ///< The folder and the start of the file name of the particles' sheets.
+    std::span<const ObjectKindRow> objectKinds;     ///< What the factory makes: sheets, cell sizes, sequences, lists.
+    std::span<const SpawnTag> spawnTags;            ///< What the tags of its maps make.
+    std::string_view mainCharacterSheet;            ///< Of the player's character, without the edition's number.
+    std::span<const CharacterLook> playerLooks;     ///< By edition, from the free one (0) on.
+    std::span<const ParticleTypeRow> particleTypes; ///< Made for every game.
     HudWords hudWords;
+    HudCells hudCells;
     /// Adds what the family's HUD shows beside the shared texts, such as the rabbit's stars. May be absent.
     void (*addHudItems)(Play&, Hud&) = nullptr;
     Layers layers;

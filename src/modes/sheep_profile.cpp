@@ -7,6 +7,7 @@
 #include "modes/mode_table.hpp"
 #include "modes/sheep_icons.hpp"
 #include "modes/sheep_objects.hpp"
+#include "rules/play_sheets.hpp"
 #include "services/particles/particle_kinds.hpp"
 
 namespace qdl {
@@ -43,8 +44,9 @@ const PlayProfile sheepProfile{
     .objectKinds = sheepObjectKinds(),
     .spawnTags = sheepSpawnTags(),
     .mainCharacterSheet = "_chr",
-    .particleSheets = sheepParticleSheets,
-    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
+    .playerLooks = playerLooks,
+    .particleTypes = playSceneParticles,
+    .hudCells = playHudCells,
     .layers = {.decoration = 2,
                .walls = 3,
                .sprites = 4,

@@ -6,6 +6,7 @@
 #include "rabbit/rabbit_objects.hpp"
 #include "rabbit/rabbit_sheets.hpp"
 #include "rabbit/rabbit_tile_sets.hpp"
+#include "rules/play_sheets.hpp"
 #include "services/particles/particle_kinds.hpp"
 
 #include <array>
@@ -83,8 +84,9 @@ const PlayProfile rabbitProfile{
     .modes = modes,
     .objectKinds = rabbit::rabbitObjectKinds(),
     .mainCharacterSheet = "_Tbak_chr",
-    .particleSheets = sheepParticleSheets,
-    .hudWords = {.startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!"},
+    .playerLooks = playerLooks,
+    .particleTypes = playSceneParticles,
+    .hudCells = playHudCells,
     .layers = {.decoration = 3,
                .walls = 2,
                .sprites = 5,

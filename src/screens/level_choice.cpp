@@ -10,7 +10,7 @@ namespace qdl {
 void chooseLevel(const Context& context, int level, const MenuMode& mode) {
     const LevelLayout& layout = mode.tLevelLayout;
     const int theme = layout.themeOf(level);
-    handOver(context, mode, levelRequest(context, mode, level, layout.placeInTheme(level), {theme, theme, theme}));
+    handOver(context, levelRequest(context, mode, level, layout.placeInTheme(level), {theme, theme, theme}));
 }
 
 void gotoGame(const Context& context) {

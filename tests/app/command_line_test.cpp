@@ -1,6 +1,8 @@
+#include "core/family.hpp"
 #include "fakes/fake_platform.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -71,6 +73,24 @@ TEST_F(CommandLineTest, TheHelpNeedsNoDisplayAndListsTheKeys) {
 TEST_F(CommandLineTest, TheListNeedsNoDisplay) {
     EXPECT_EQ(run("quendral --list"), 0);
     EXPECT_THAT(home.read("out"), HasSubstr("\nYdov "));
+}
+
+/// The tools that shoot every app read their orientation, language screen and modes from here.
+TEST_F(CommandLineTest, TheFactsOfTheAppsAreThoseOfTheirFamiliesRows) {
+    ASSERT_EQ(run("quendral --list | cut -d' ' -f1"), 0);
+    const std::string listed = home.read("out");
+    ASSERT_EQ(run("quendral-drive --app-facts"), 0);
+    const auto facts = nlohmann::json::parse(home.read("out"));
+    std::string codes;
+    for (const auto& fact : facts) {
+        codes += fact["app"].get<std::string>() + "\n";
+        const Family& family = familyOf(*parseAppCode(fact["master"].get<std::string>()));
+        EXPECT_EQ(fact["landscape"], family.orientation == Orientation::landscape) << fact["app"];
+        EXPECT_EQ(fact["asksLanguage"], family.asksLanguage) << fact["app"];
+        EXPECT_EQ(fact["modes"].size(), family.modes.size()) << fact["app"];
+    }
+    EXPECT_EQ(codes, listed);
+    EXPECT_EQ(facts.front()["modes"].front(), "Ypol");
 }
 
 TEST_F(CommandLineTest, AFailedCommandEndsAScriptButNotAConversation) {

@@ -1,4 +1,6 @@
+#include "core/family.hpp"
 #include "framework/dialogs/clear_menu.hpp"
+#include "framework/maps/level_request.hpp"
 #include "framework/spare/direction_pad.hpp"
 #include "framework/stand_in_app.hpp"
 #include "framework/ui/button.hpp"
@@ -65,18 +67,17 @@ TEST(PieChart, KeepsOneSliceUnderItsCover) {
 }
 
 TEST(ClearMenu, NextRaisesBothLevelNumbersUpToTheEndOfTheTheme) {
-    StandInApp app;
+    StandInApp app({.app = "TVNxor"}); // whose harvest walks through 20 of the 30 maps of a theme
+    const Context& context = app.context();
     GameModel& GM = app.GM();
-    GM.nThemeLevels = 5;
-    GM.indexMap = 4;
-    GM.indexLevel = 9;
+    handOver(context, levelRequest(context, *context.build.family().findMode(ModeCode::Tbak), 49, 19, {2, 2, 2}));
     app.enter(GM.scngp);
     for (const std::string& scene : {GM.scngp, GM.scnmnu}) {
-        genClearMenu(app.context(), sceneView(app.context()));
+        genClearMenu(context, sceneView(context));
         app.tap("next");
         app.wait(1100ms);
         EXPECT_EQ(app.scene(), scene);
-        EXPECT_EQ(std::tuple(GM.indexMap, GM.indexLevel, GM.mapNext), std::tuple(5, 10, "mapYdov5.tmx"));
+        EXPECT_EQ(std::tuple(GM.indexMap, GM.indexLevel, GM.mapNext), std::tuple(20, 50, "mapTbak20.tmx"));
     }
 }
 

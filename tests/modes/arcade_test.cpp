@@ -1,10 +1,11 @@
 #include "fakes/fake_platform.hpp"
-#include "framework/maps/map_paths.hpp"
+#include "framework/maps/level_request.hpp"
 #include "modes/arcade/balloons/balloons.hpp"
 #include "modes/arcade/boards/paw_board.hpp"
 #include "modes/arcade/capsules/capsule_machine.hpp"
 #include "modes/arcade/room/look.hpp"
 #include "modes/arcade/slot/slot_machine.hpp"
+#include "screens/mode_table.hpp"
 #include "support/sketched_room.hpp"
 #include "support/start_game.hpp"
 
@@ -42,8 +43,9 @@ protected:
         folder.write("_imgYRBlia/mapYrin1.tmx", room.tmx());
         folder.write("_imgYRBlia/mapYgeb1.tmx", room.tmx());
         const ModeCode mode = wraps ? ModeCode::Ygeb : ModeCode::Yrin;
-        app.context().globals.gamemode = mode;
-        app.context().GM.playRequest = {.mode = mode, .map = "_imgYRBlia/" + mapFileName(mode, 1)};
+        const Context& context = app.context();
+        context.globals.gamemode = mode;
+        handOver(context, levelRequest(context, menuMode(context.build.family(), mode), 1, 1, {}));
         app.platform().scenes.gotoScene(app.context().GM.scngp);
         app.tap("ok");
         play = &currentPlay(app);

@@ -1,6 +1,8 @@
 #include "framework/game_flow.hpp"
+#include "framework/maps/level_request.hpp"
 #include "gameplay/actors/factory.hpp"
 #include "modes/sheep_objects.hpp"
+#include "screens/mode_table.hpp"
 #include "support/start_game.hpp"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,13 @@ protected:
     }
 
     Play& start(ModeCode mode) {
+        const Context& context = driver.context();
         startGame(driver, {.closesTutorial = false});
-        driver.context().globals.gamemode = driver.context().GM.playRequest.mode = mode;
-        restartGame(driver.context());
+        PlayRequest request = levelRequest(context, menuMode(context.build.family(), mode), 1, 1, {});
+        request.map = context.GM.playRequest.map; // the snake's
+        context.globals.gamemode = mode;
+        handOver(context, request);
+        restartGame(context);
         driver.wait(2s);
         driver.tap("ok");
         return currentPlay(driver);

@@ -61,8 +61,8 @@ protected:
         constexpr int fadingFrames = 9; // 150 ms
         const auto buttons = app.buttons();
         const Vec2 button = std::ranges::find(buttons, "arcade", &drive::SeenButton::name)->box.centre();
-        app.context().GM.arcadeNext = mapFileName(game, room);
-        app.context().GM.ArcadeMode = game;
+        app.context().GM.ArcadeMode = game; // as the menu would have drawn them
+        app.context().GM.indexArcadeMap = room;
         app.platform().random = streamFor(incident, 1000 * room);
         app.platform().random.pin();
         for (int tap = 0; tap < 2; ++tap) {

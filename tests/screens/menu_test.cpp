@@ -33,7 +33,7 @@ TEST_F(Menu, ALevelNumberNamesItsThemeAndItsMap) {
 
 TEST_F(Menu, ThePlayRequestNamesTheMapAndThemeThatTheHandOverFieldsName) {
     start({.app = "YRBlia"});
-    GM().indexBaseMap = 3; // a combined level starts from the base map of its last game
+    GM().indexBaseMap = 3; // as a game of a combined mode leaves it
     for (const auto& [mode, level] : {std::pair{ModeCode::Ydov, 70}, std::pair{ModeCode::Ypol, 130}}) {
         setLevel(context(), level, menuMode(context().build.family(), mode));
         const PlayRequest& request = GM().playRequest;

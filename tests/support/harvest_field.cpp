@@ -1,9 +1,12 @@
 #include "support/harvest_field.hpp"
 
+#include "core/family.hpp"
+#include "framework/maps/level_request.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "modes/sheep_profile.hpp"
 #include "platform/base/error.hpp"
 #include "rabbit/rabbit_profile.hpp"
+#include "screens/mode_table.hpp"
 
 #include <fmt/format.h>
 
@@ -167,14 +170,10 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
 } // namespace
 
 HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const MapProperties& properties, int level)
-    : sketch_(sketch), family_(family), level_(level),
-      map_(family == HarvestFamily::sheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx"),
-      driver(withLevel(assets_, sketch, family, properties)) {}
+    : sketch_(sketch), family_(family), level_(level), driver(withLevel(assets_, sketch, family, properties)) {}
 
 HarvestField::HarvestField(int level, HarvestFamily family)
-    : family_(family), map_(family == HarvestFamily::sheep ? fmt::format("_imgYRBlia/mapYsol{}.tmx", level)
-                                                           : fmt::format("_imgTVNxor/mapTbak{}.tmx", level)),
-      driver(LaunchOptions{.app = "Ydov"}) {}
+    : family_(family), level_(level), map_(level), driver(LaunchOptions{.app = "Ydov"}) {}
 
 Play& HarvestField::start() {
     const Context& context = driver.context();
@@ -184,9 +183,11 @@ Play& HarvestField::start() {
     });
     context.saveBox.lngset = context.globals.lng;
     context.clock.initFPS();
-    const ModeCode mode = family_ == HarvestFamily::sheep ? ModeCode::Ysol : ModeCode::Tbak;
-    context.globals.gamemode = mode;
-    context.GM.playRequest = {.mode = mode, .level = level_, .map = map_};
+    const bool isSheep = family_ == HarvestFamily::sheep;
+    const Family& family = familyOf(isSheep ? AppCode::YRBlia : AppCode::TVNxor);
+    const MenuMode& mode = menuMode(family, isSheep ? ModeCode::Ysol : ModeCode::Tbak);
+    context.globals.gamemode = mode.code;
+    handOver(context, levelRequest(family, mode, level_, map_, {}));
     SceneManager& scenes = driver.platform().scenes;
     scenes.gotoScene(context.GM.scngp);
     if (!driver.runUntil([&scenes] { return !scenes.isChanging(); }))

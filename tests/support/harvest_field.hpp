@@ -57,8 +57,8 @@ private:
     Sketch sketch_;
     test::TemporaryFolder assets_;
     HarvestFamily family_ = HarvestFamily::rabbit;
-    int level_ = 1;
-    std::string map_ = "_imgTVNxor/mapTbak1.tmx";
+    int level_ = 1; ///< of the mode
+    int map_ = 1;   ///< of the family's harvest; a sketched level is written as the first
 
 public:
     drive::Driver driver;

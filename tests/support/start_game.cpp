@@ -1,10 +1,9 @@
 #include "support/start_game.hpp"
 
-#include "framework/maps/map_paths.hpp"
+#include "framework/maps/level_request.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
 #include "screens/level_choice.hpp"
-#include "screens/menu/arcade_entry.hpp"
 #include "screens/menu/game_start.hpp"
 #include "screens/mode_table.hpp"
 
@@ -16,12 +15,7 @@ bool isArcadeGame(ModeCode mode) {
 }
 
 void askForRoom(const Context& context, const GameChoice& choice) {
-    GameModel& GM = context.GM;
-    GM.ArcadeMode = choice.mode;
-    GM.ArcadeTheme = choice.theme;
-    GM.indexArcadeMap = choice.level;
-    setMap(context, context.build.APP_MASTER, context.globals.gamemode, GM.MapType);
-    chooseArcadeGame(context);
+    handOver(context, arcadeRequest(context, choice.mode, choice.level, choice.theme));
 }
 
 void askForLevel(const Context& context, const GameChoice& choice) {

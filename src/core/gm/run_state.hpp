@@ -92,9 +92,6 @@ struct QuickStart {
     bool operator==(const QuickStart&) const = default;
 };
 
-/// A level is one map file, or a base map that its mode fills with areas.
-enum class MapKind : std::uint8_t { onepiece, combined };
-
 /// Numbers count from 1.
 struct LevelChoice {
     std::optional<QuickStart> quickStart;

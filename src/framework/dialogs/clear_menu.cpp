@@ -1,6 +1,5 @@
 #include "framework/dialogs/clear_menu.hpp"
 
-#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/maps/level_request.hpp"
@@ -32,19 +31,11 @@ constexpr Vec2 shareOffset{76, 40}; ///< in from the right edge, and down from t
 constexpr double leastBottomMargin = 30;
 constexpr Millis themeEndFade = 250ms;
 
-/// A run of next levels of `mode` ends after every `nThemeLevels`-th map, and at the last map of the theme.
-bool endsTheRun(const Context& context, const MenuMode& mode) {
-    const GameModel& GM = context.GM;
-    const bool isLastOfTheme = GM.indexMap >= mode.tLevelLayout.shownPerTheme();
-    return GM.nThemeLevels <= 0 || GM.indexMap % GM.nThemeLevels == 0 || isLastOfTheme;
-}
-
 void playNextLevel(const Context& context) {
-    const GameModel& GM = context.GM;
-    const MenuMode* mode = context.build.family().findMode(context.globals.gamemode);
-    if (!mode || endsTheRun(context, *mode))
+    const auto next = nextLevelRequest(context, context.GM.playRequest);
+    if (!next)
         return goToMenu(context, themeEndFade);
-    handOver(context, *mode, levelRequest(context, *mode, GM.indexLevel + 1, GM.indexMap + 1, context.globals.tileSet));
+    handOver(context, *next);
     restartGame(context);
 }
 

@@ -6,33 +6,12 @@
 namespace qdl {
 namespace {
 
-struct TypeRow {
-    ParticleKind kind;
-    int variants = 0; ///< 0 for a kind without a number.
-};
-
-constexpr auto types = std::to_array<TypeRow>({
-    {ParticleKind::wool, 8},
-    {ParticleKind::grass, 2},
-    {ParticleKind::melon, 2},
-    {ParticleKind::slash},
-    {ParticleKind::bellwave},
-    {ParticleKind::impact, 1},
-    {ParticleKind::explosion},
-    {ParticleKind::aim, 1},
-    {ParticleKind::fail, 1},
-    {ParticleKind::dash},
-    {ParticleKind::smoke},
-});
-
 void createTypes(Play& play) {
-    for (const auto [kind, variants] : types) {
+    for (const auto [kind, variants] : play.profile.particleTypes) {
         if (variants == 0)
-            genYRBliaParticle(play.particles, kind, {.sheets = play.profile.particleSheets});
+            genYRBliaParticle(play.particles, kind);
         for (int variant = 1; variant <= variants; ++variant)
-            genYRBliaParticle(
-                play.particles, kind,
-                {.variant = variant, .itemTheme = play.request.tileSet.items, .sheets = play.profile.particleSheets});
+            genYRBliaParticle(play.particles, kind, {.variant = variant, .itemTheme = play.request.tileSet.items});
     }
 }
 

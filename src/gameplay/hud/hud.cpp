@@ -12,13 +12,6 @@
 namespace qdl {
 namespace {
 
-// Frames of the effect sheet.
-constexpr int swipeGesture = 11;
-constexpr int failCross = 34;
-/// Two points short of square, which makes the third row end above the particles that lie right below it.
-constexpr Vec2 gestureSize{128, 126};
-constexpr Vec2 crossFrameSize{84, 84};
-
 // The layout, in points.
 constexpr Vec2 clockPlace{-40, 30};      ///< From the top right corner.
 constexpr double scoreDrop = 20;         ///< Below the clock.
@@ -82,7 +75,8 @@ void addAnnouncements(Play& play, Hud& hud) {
     hud.textInd1 = view.make<Announcement>(play, "0", embossed(play, 18, theme::yellow));
     hud.textHint =
         view.make<Prompt>(play, std::string(words.hint), promptStyle(play, 28, Color::white()), screen.DB - hintRise);
-    hud.imgStart = view.make<Image>(play.sheet("_eff1", gestureSize), swipeGesture);
+    const SheetCell& gesture = play.profile.hudCells.swipeGesture;
+    hud.imgStart = view.make<Image>(sheetOf(play.GM, gesture), gesture.frame);
     hud.imgStart->isVisible = false;
     hud.textStart->picture = hud.imgStart;
     hud.textBonus = view.make<BonusText>(play, "0", embossed(play, 25, theme::paleYellow));
@@ -90,9 +84,10 @@ void addAnnouncements(Play& play, Hud& hud) {
 
 void addFailCrosses(Play& play, Hud& hud) {
     const Vec2 first = Vec2{play.screen.DCX, play.screen.DT} + firstCrossPlace;
+    const SheetCell& picture = play.profile.hudCells.failCross;
     for (int index = 0; index < failsShown; ++index) {
         const auto cross = play.sceneView->makeAt<FailCross>(first + Vec2{crossPitch * index, 0}, play.timeline,
-                                                             play.sheet("_eff1", crossFrameSize), failCross);
+                                                             sheetOf(play.GM, picture), picture.frame);
         cross->setScale(cross->crossSize);
         hud.fails.push_back(cross);
     }
@@ -109,6 +104,10 @@ Hud createHud(Play& play) {
     if (play.profile.addHudItems)
         play.profile.addHudItems(play, hud);
     return hud;
+}
+
+void showTapGesture(Play& play) {
+    play.hudTexts.imgStart->showFrame(play.profile.hudCells.tapGesture);
 }
 
 void showFails(Play& play) {

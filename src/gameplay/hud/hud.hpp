@@ -8,8 +8,6 @@
 
 namespace qdl {
 
-/// The frame of `Hud::imgStart` for a game that asks for a tap, not a swipe.
-inline constexpr int tapGesture = 10;
 /// The `GM.uipasoy` that moves the pause button clear of a banner, in points.
 inline constexpr int belowTopBanner = 32;
 
@@ -31,6 +29,9 @@ struct Hud {
 
 /// Makes the display in its resting state.
 Hud createHud(Play& play);
+
+/// Shows the gesture of a game that asks for a tap, not a swipe, beside the start prompt.
+void showTapGesture(Play& play);
 
 /// Shows a cross for each of `gpState.curFail`.
 void showFails(Play& play);

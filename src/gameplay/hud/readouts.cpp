@@ -9,18 +9,11 @@
 namespace qdl {
 namespace {
 
-// The plate is a pill 92 by 40 points in a cell of 96 by 48, cut in quarters: a cap, the middle, and a cap.
-constexpr Vec2 plateCell{96, 48};
-constexpr Vec2 sliceCell{24, 48};
-constexpr int leftCap = 1;
-constexpr int middle = 2;
-constexpr int rightCap = 4;
+// The plate is a pill 92 by 40 points in a cell of 96 by 48, cut in quarters: an end, the middle, and an end.
+constexpr int middle = 1;   ///< Cells after the left end.
+constexpr int rightEnd = 3; ///< The same.
 constexpr double pillHeight = 40;
-constexpr double pillInset = 2; ///< From the cell's side to the pill's end.
-constexpr double capWidth = sliceCell.x - pillInset;
-
-constexpr double signCell = 48;
-constexpr int firstSign = 11; ///< Of the 48-point grid; the signs follow in the order of `ReadoutSign`.
+constexpr double pillInset = 2; ///< From the quarter's side to the pill's end.
 
 // Shares of the figures' height.
 constexpr double plateHeight = 0.8;
@@ -29,8 +22,8 @@ constexpr double signRoom = 1.2;   ///< Left of the figures.
 constexpr double rightRoom = 0.35; ///< Right of the figures.
 constexpr double screenMargin = 3; ///< Points between the plate and the screen's right edge.
 
-int signFrame(ReadoutSign sign) {
-    return firstSign + static_cast<int>(sign) - 1;
+int signFrame(const SheetCell& first, ReadoutSign sign) {
+    return first.frame + static_cast<int>(sign) - 1;
 }
 
 void platePart(Canvas& canvas, const Sheet& sheet, TextureId texture, const Rect& box, int frame) {
@@ -40,9 +33,10 @@ void platePart(Canvas& canvas, const Sheet& sheet, TextureId texture, const Rect
 void plate(Play& play, std::optional<ReadoutSign> sign, std::vector<Handle<Text>> texts) {
     if (!sign || !texts.front() || !texts.front()->isVisible)
         return;
-    const Sheet sheet = play.sheet("_hud", plateCell);
-    play.hudTexts.plates.push_back(
-        play.sceneView->make<ReadoutPlate>(sheet, *sign, texts, play.screen.DR - screenMargin));
+    const HudCells& cells = play.profile.hudCells;
+    play.hudTexts.plates.push_back(play.sceneView->make<ReadoutPlate>(
+        sheetOf(play.GM, cells.plateEnd), cells.plateEnd.frame, sheetOf(play.GM, cells.firstSign),
+        signFrame(cells.firstSign, *sign), texts, play.screen.DR - screenMargin));
     for (const auto& text : texts) // In front of their plate.
         play.sceneView->insert(text);
 }
@@ -62,11 +56,14 @@ void keepPromptClear(const Play& play) {
 
 } // namespace
 
-ReadoutPlate::ReadoutPlate(Sheet sheet, ReadoutSign sign, std::vector<Handle<Text>> texts, double rightmost)
-    : sheet_(std::move(sheet)), sign_(sign), texts_(std::move(texts)), rightmost_(rightmost) {}
+ReadoutPlate::ReadoutPlate(Sheet ends, int leftEnd, Sheet signs, int sign, std::vector<Handle<Text>> texts,
+                           double rightmost)
+    : ends_(std::move(ends)), leftEnd_(leftEnd), signs_(std::move(signs)), sign_(sign), texts_(std::move(texts)),
+      rightmost_(rightmost) {}
 
 void ReadoutPlate::onAdded() {
-    texture_ = stage()->texture(sheet_.file).id;
+    endsTexture_ = stage()->texture(ends_.file).id;
+    signsTexture_ = stage()->texture(signs_.file).id;
 }
 
 std::optional<Rect> ReadoutPlate::figures() const {
@@ -93,23 +90,21 @@ Rect ReadoutPlate::plateBox() const {
 
 void ReadoutPlate::draw(Canvas& canvas) const {
     const Rect box = plateBox();
-    if (texture_ == TextureId::none || box.width() <= 0)
+    if (endsTexture_ == TextureId::none || box.width() <= 0)
         return;
     const double scale = box.height() / pillHeight;
-    const double top = box.centre().y - sliceCell.y * scale / 2;
-    const double bottom = top + sliceCell.y * scale;
-    const double capEnd = box.left + capWidth * scale;
-    const double capStart = box.right - capWidth * scale;
-    const Sheet slices{sheet_.file, static_cast<int>(sliceCell.x), static_cast<int>(sliceCell.y)};
-    platePart(canvas, slices, texture_, {box.left - pillInset * scale, top, capEnd, bottom}, leftCap);
+    const double top = box.centre().y - ends_.frameHeight * scale / 2;
+    const double bottom = top + ends_.frameHeight * scale;
+    const double capEnd = box.left + (ends_.frameWidth - pillInset) * scale;
+    const double capStart = box.right - (ends_.frameWidth - pillInset) * scale;
+    platePart(canvas, ends_, endsTexture_, {box.left - pillInset * scale, top, capEnd, bottom}, leftEnd_);
     if (capStart > capEnd)
-        platePart(canvas, slices, texture_, {capEnd, top, capStart, bottom}, middle);
-    platePart(canvas, slices, texture_, {capStart, top, box.right + pillInset * scale, bottom}, rightCap);
+        platePart(canvas, ends_, endsTexture_, {capEnd, top, capStart, bottom}, leftEnd_ + middle);
+    platePart(canvas, ends_, endsTexture_, {capStart, top, box.right + pillInset * scale, bottom}, leftEnd_ + rightEnd);
 
-    const double size = box.height() * signSize * signCell / pillHeight;
+    const double size = box.height() * signSize * signs_.frameWidth / pillHeight;
     const Vec2 centre{box.left + box.height() * signRoom / 2, box.centre().y};
-    const Sheet signs{sheet_.file, static_cast<int>(signCell), static_cast<int>(signCell)};
-    platePart(canvas, signs, texture_, Rect::around(centre, {size, size}), signFrame(sign_));
+    platePart(canvas, signs_, signsTexture_, Rect::around(centre, {size, size}), sign_);
 }
 
 void plateReadouts(Play& play, const ReadoutTuning& tuning) {

@@ -14,7 +14,8 @@ class Play;
 /// to their figures whenever it is drawn, so that a growing number stays on it, and shows while the first one does.
 class ReadoutPlate : public Node {
 public:
-    ReadoutPlate(Sheet sheet, ReadoutSign sign, std::vector<Handle<Text>> texts, double rightmost);
+    /// `ends` is cut in quarters of the plate and `signs` in cells of a sign, each shown on its own frame.
+    ReadoutPlate(Sheet ends, int leftEnd, Sheet signs, int sign, std::vector<Handle<Text>> texts, double rightmost);
 
     /// Where the plate lies, its sign included, in its parent's coordinates; empty while it is not shown.
     Rect plateBox() const;
@@ -26,11 +27,14 @@ private:
     /// The figures of the texts that are shown.
     std::optional<Rect> figures() const;
 
-    Sheet sheet_;
-    ReadoutSign sign_;
+    Sheet ends_;
+    int leftEnd_;
+    Sheet signs_;
+    int sign_;
     std::vector<Handle<Text>> texts_;
     double rightmost_; ///< The plate's right end stops here, short of the screen's edge.
-    TextureId texture_ = TextureId::none;
+    TextureId endsTexture_ = TextureId::none;
+    TextureId signsTexture_ = TextureId::none;
 };
 
 /// Puts plates under the clock, the score and the indicator, where the mode gives them a sign. Run after the mode's

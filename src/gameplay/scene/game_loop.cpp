@@ -44,7 +44,7 @@ void startPlay(Play& play) {
     GM.playing = true;
     play.gpState.gamestart = GameStart::playing;
     // A level that is put together from areas is started again by the menu, which puts it together afresh.
-    if (GM.MapType == MapKind::combined && play.tuning.hasPauseMenu)
+    if (play.request.mapType == MapKind::combined && play.tuning.hasPauseMenu)
         GM.quickStart = QuickStart{play.request.mode, play.request.level};
     play.dispGroups.ui->isVisible = play.tuning.hasPauseMenu;
     clearOpening(play);

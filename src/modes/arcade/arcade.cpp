@@ -61,7 +61,7 @@ void Arcade::prepareAnnouncement() {
     hud.textStart->fill = fanfareOf(GM.curIncident).color;
     hud.textStart->slideTime = 250ms;
     hud.textStart->toFront();
-    hud.imgStart->showFrame(tapGesture);
+    showTapGesture(play);
     hud.imgStart->toFront();
 }
 

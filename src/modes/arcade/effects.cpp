@@ -39,13 +39,12 @@ std::optional<Flourish> drawFlourish(Play& play, Special special) {
 
 void createArcadeParticles(Play& play) {
     using enum ParticleKind;
-    const std::string_view sheets = play.profile.particleSheets;
     for (int variant = 1; variant <= debrisKinds; ++variant)
-        genYRBliaParticle(play.particles, debris_board, {.variant = variant, .sheets = sheets});
+        genYRBliaParticle(play.particles, debris_board, {.variant = variant});
     for (int variant = 1; variant <= confettiKinds; ++variant)
-        genYRBliaParticle(play.particles, confetti, {.variant = variant, .sheets = sheets});
+        genYRBliaParticle(play.particles, confetti, {.variant = variant});
     for (const ParticleKind kind : {shine_yellow, shine_blue, air_pushout, clash})
-        genYRBliaParticle(play.particles, kind, {.sheets = sheets});
+        genYRBliaParticle(play.particles, kind);
 }
 
 void showPuff(Play& play, const Puff& puff, Vec2 at) {

@@ -111,7 +111,7 @@ void Payout::close() {
 void Payout::celebrate() const {
     play_.taud.play(totalEarn_ == Purse{} ? "click_buzz" : "cash");
     if (totalEarn_.coins >= partyCoins) {
-        startParty(play_.particles, play_.sceneView, play_.screen, play_.profile.particleSheets);
+        startParty(play_.particles, play_.sceneView, play_.screen);
         play_.taud.play("applause");
     }
 }

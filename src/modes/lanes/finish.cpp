@@ -41,7 +41,7 @@ void announceGoal(Play& play, int bonus) {
     play.gpState.curBonus = bonus;
     comboEnd(play);
     play.taud.play("ring");
-    play.hudTexts.textTimeUp->setText("Goal!!");
+    play.hudTexts.textTimeUp->setText(std::string(play.profile.hudWords.goal));
     play.hudTexts.textTimeUp->activate();
 }
 

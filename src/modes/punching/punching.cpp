@@ -42,7 +42,7 @@ void arrangeCrosses(Play& play) {
 
 void askForTap(Play& play) {
     play.hudTexts.textStart->setText(play.context.texts.get("GamePlay", "tapstart"));
-    play.hudTexts.imgStart->showFrame(tapGesture);
+    showTapGesture(play);
 }
 
 bool isOffField(Phase phase) {

@@ -3,10 +3,10 @@
 #include "framework/game_flow.hpp"
 #include "framework/ui/labels.hpp"
 #include "monkey/climbing/backdrop.hpp"
+#include "monkey/climbing/climb_particles.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
-#include "services/particles/particle_kinds.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 

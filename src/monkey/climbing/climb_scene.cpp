@@ -7,9 +7,9 @@
 #include "framework/ui/labels.hpp"
 #include "framework/ui/theme.hpp"
 #include "monkey/climbing/backdrop.hpp"
+#include "monkey/climbing/climb_particles.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/shared/play_ads.hpp"
-#include "services/particles/particle_kinds.hpp"
 #include "services/services.hpp"
 
 #include <fmt/format.h>

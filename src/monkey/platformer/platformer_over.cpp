@@ -5,7 +5,6 @@
 #include "monkey/platformer/platformer_pictures.hpp"
 #include "monkey/platformer/platformer_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
-#include "services/particles/particle_kinds.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 
@@ -93,7 +92,7 @@ void PlatformerOverScene::saveRecord() {
 
 void PlatformerOverScene::celebrate() {
     context_.GM.taud.play("applause");
-    confetti_ = startParty(particles_, group_, context_.platform.screen, sheepParticleSheets);
+    confetti_ = startParty(particles_, group_, context_.platform.screen);
 }
 
 void PlatformerOverScene::addTexts() {

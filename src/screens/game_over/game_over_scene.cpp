@@ -10,7 +10,6 @@
 #include "screens/backdrop.hpp"
 #include "screens/game_over/result_view.hpp"
 #include "screens/places.hpp"
-#include "services/particles/particle_kinds.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 
@@ -105,7 +104,7 @@ void GameOverScene::reportToNetwork(bool isNewBest) const {
 
 void GameOverScene::celebrate() {
     context_.GM.taud.play("applause");
-    confetti_ = startParty(particles_, view(), context_.platform.screen, sheepParticleSheets);
+    confetti_ = startParty(particles_, view(), context_.platform.screen);
 }
 
 void GameOverScene::addButtons() const {

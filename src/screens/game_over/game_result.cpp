@@ -27,12 +27,13 @@ bool beatsBest(const Globals& globals) {
 GameResult payOutGame(const Context& context) {
     Globals& globals = context.globals;
     FamilyProgress& progress = context.saveBox.progress();
-    const int stars = starsFor(globals.score, context.GM.tModeStars.at(globals.gamemode));
+    const PlayRequest& played = context.GM.playRequest;
+    const int stars = starsFor(globals.score, context.GM.tModeStars.at(played.mode));
     const GameResult result{.stars = stars,
                             .starBonus = bonusByStars.at(stars),
                             .pickedUp = {std::exchange(globals.coinGot, 0), std::exchange(globals.tokenGot, 0)}};
 
-    progress.tlvstars.raise(globals.gamemode, context.GM.indexLevel, stars);
+    progress.tlvstars.raise(played.mode, played.level, stars);
     progress.coins += result.pickedUp.coins + result.starBonus;
     progress.tokens += result.pickedUp.tokens;
     context.GM.cur_currency = context.saveBox.purse();

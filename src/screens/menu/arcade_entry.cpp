@@ -2,6 +2,7 @@
 
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
+#include "framework/maps/level_request.hpp"
 #include "screens/shop.hpp"
 
 #include <span>
@@ -29,17 +30,8 @@ void drawNextArcadeGame(const Context& context) {
 }
 
 void chooseArcadeGame(const Context& context) {
-    GameModel& GM = context.GM;
-    GM.isArcadeON = true;
-    context.globals.tileSet = {GM.ArcadeTheme, GM.ArcadeTheme, GM.ArcadeTheme};
-    context.globals.gamemode = Arcade;
-    GM.playRequest = {.mode = GM.ArcadeMode,
-                      .level = GM.indexArcadeMap,
-                      .theme = GM.ArcadeTheme,
-                      .levelInTheme = GM.indexArcadeMap,
-                      .map = GM.mapPath + GM.arcadeNext,
-                      .tileSet = context.globals.tileSet,
-                      .isRoom = true};
+    const GameModel& GM = context.GM;
+    handOver(context, arcadeRequest(context, GM.ArcadeMode, GM.indexArcadeMap, GM.ArcadeTheme));
 }
 
 bool enterArcade(const Context& context) {

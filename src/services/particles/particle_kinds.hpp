@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 namespace qdl {
 
 class ParticleSystem;
-struct ImagePaths;
 
 /// A type is named after its kind. Where a comment gives variants, the number follows: "wool3".
 enum class ParticleKind {
@@ -30,23 +30,37 @@ enum class ParticleKind {
     smoke,  ///< any or none
 };
 
-/// The folder and the start of the file names of the sheets that the sheep family's particles are cut from. The
-/// rabbit's scene uses them too.
+/// The folder and the start of the file names of the sheets that the sheep family's particles are cut from, in every
+/// app that makes them.
 inline constexpr std::string_view sheepParticleSheets = "_imgYRBlia/YRBliashGP";
 
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1;       ///< Whose grass it is.
-    std::string_view sheets; ///< The folder and the start of the file names, such as `sheepParticleSheets`.
+    int itemTheme = 1; ///< Whose grass it is.
 };
 
-/// Makes a particle type from the sheep family's cells, on the sheets that `choice` names. A melon of any other variant
-/// makes none.
-void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice);
+/// A particle type with its variants from 1, or none if it has no number.
+struct ParticleTypeRow {
+    ParticleKind kind;
+    int variants = 0;
+};
 
-/// Makes the climbing game's type "party", from its game-play sheet of characters.
-void genKfarParty(ParticleSystem& particles, const ImagePaths& paths);
-/// Makes its type "prtc" + `skin`, for a tile skin from 1 to 8, from its sheet of props.
-void genKfarParticle(ParticleSystem& particles, const ImagePaths& paths, int skin);
+/// What the sheep's and the rabbit's play scenes make for every game, in this order.
+inline constexpr auto playSceneParticles = std::to_array<ParticleTypeRow>({
+    {ParticleKind::wool, 8},
+    {ParticleKind::grass, 2},
+    {ParticleKind::melon, 2},
+    {ParticleKind::slash},
+    {ParticleKind::bellwave},
+    {ParticleKind::impact, 1},
+    {ParticleKind::explosion},
+    {ParticleKind::aim, 1},
+    {ParticleKind::fail, 1},
+    {ParticleKind::dash},
+    {ParticleKind::smoke},
+});
+
+/// Makes a particle type from the sheep family's cells. A melon of any other variant makes none.
+void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
 
 } // namespace qdl

@@ -25,9 +25,8 @@ Handle<Emitter> rainConfetti(ParticleSystem& particles, const Handle<Group>& par
     return made;
 }
 
-Handle<Emitter> startParty(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen,
-                           std::string_view sheets) {
-    genYRBliaParticle(particles, ParticleKind::party, {.sheets = sheets});
+Handle<Emitter> startParty(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen) {
+    genYRBliaParticle(particles, ParticleKind::party);
     return rainConfetti(particles, parent, screen);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/time/millis.hpp"
 
-#include <string_view>
 #include <vector>
 
 namespace qdl {
@@ -22,9 +21,8 @@ inline const std::vector<ShapeCorner> partyBar{{100, 45}, {100, 135}};
 Handle<Emitter> rainConfetti(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen,
                              const std::vector<ShapeCorner>& shape = partyBar);
 
-/// The same with the confetti of the sheep family's cells, cut from `sheets` (see `ParticleChoice`).
-Handle<Emitter> startParty(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen,
-                           std::string_view sheets);
+/// The same with the sheep's confetti.
+Handle<Emitter> startParty(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen);
 
 /// Swings a party's emitter to either side of straight down as time goes by, `now` being the time of the frame.
 void swayParty(Emitter& emitter, Millis now);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/sheet_cell.hpp"
+#include "gameplay/profile.hpp"
+
+#include <array>
+
+namespace qdl {
+
+// Where the sheep's and the rabbit's game-play sheets, each in its own folder, hold the pictures of the play scene.
+
+/// The gesture's cell is two points short of square, which makes the third row end above the particles that lie right
+/// below it.
+inline constexpr HudCells playHudCells{
+    .swipeGesture = {"_eff1", 128, 126, 11, SheetSet::gameplay},
+    .tapGesture = 10,
+    .failCross = {"_eff1", 84, 84, 34, SheetSet::gameplay},
+    .plateEnd = {"_hud", 24, 48, 1, SheetSet::gameplay},
+    .firstSign = {"_hud", 48, 48, 11, SheetSet::gameplay},
+};
+
+/// The free edition's player lies on the first sheet, the paid ones' on the second, each in a set of its own.
+inline constexpr auto playerLooks =
+    std::to_array<CharacterLook>({{.sheet = 1, .set = 1}, {.sheet = 2, .set = 1}, {.sheet = 2, .set = 2}});
+
+} // namespace qdl

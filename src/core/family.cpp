@@ -1,8 +1,10 @@
 #include "core/family.hpp"
 
+#include "core/build_switches.hpp"
+#include "core/gm/link_book.hpp"
 #include "core/gm/links.hpp"
-#include "core/gm/sharing.hpp"
 #include "core/rabbit_modes.hpp"
+#include "core/settings.hpp"
 #include "core/sheep_modes.hpp"
 
 #include <algorithm>
@@ -16,13 +18,12 @@ namespace {
 
 using enum AppCode;
 using enum SceneKind;
+using enum StoreListing;
 
 constexpr bool playable = true;
 constexpr bool unfinished = false;
 
-using enum StoreListing;
-
-// The house ads' pictures, in the order of the creatives and, within each group, of the wide ones.
+// The numbers of the house ads' pictures: of the creatives, and of the wide ones within the family's group.
 constexpr HouseAd masterAd{.creative = 4, .wide = 1, .seed = 1, .promotesOtherGroups = true};
 constexpr HouseAd huntAd{.creative = 5, .wide = 5, .seed = 4};
 
@@ -54,7 +55,8 @@ constexpr auto rabbitApps = std::to_array<FamilyApp>({
     {Yfum, "Yorbel Areana", unfinished, {}, placeholder},
 });
 constexpr std::array flyingApps{FamilyApp{KY, "Kadrip Drevno", playable, {.creative = 2, .wide = 2}, released}};
-constexpr std::array flyingEditions{SoldEdition{KY, 1, KYP, "Kadrip Drevno PLUS", true}};
+constexpr std::array flyingEditions{
+    SoldEdition{.app = KY, .edition = 1, .product = KYP, .name = "Kadrip Drevno PLUS", .listedOffAndroid = true}};
 constexpr std::array climbingApps{FamilyApp{Kfar, "Kadrip Pascet", playable, {.creative = 3, .wide = 3}, released}};
 constexpr std::array platformerApps{FamilyApp{Kmur2, "Kadrip Quest 2", playable}};
 constexpr std::array swipeApps{FamilyApp{Kbis, "Kadrip Vemmo", playable}};
@@ -83,6 +85,51 @@ std::vector<int> flyingAchievements(const SaveData& box) {
 
 std::vector<double> climbingStatistics(const SaveData& box) {
     return {box.hscr_cls, double(box.hscr_acd), double(box.hscr_zen), double(box.hscr_rly)};
+}
+
+// clang-format off
+constexpr auto climbingPosts = std::to_array<std::string_view>({
+    R"("Kadrip Pascet"! I climbed 30 tiles in SCORE seconds! Try beat me! )",
+    R"("Kadrip Pascet"! I climbed SCORE tiles in Arcade Mode! Try beat me! )",
+    R"("Kadrip Pascet"! I climbed SCORE tiles in Zen Mode! Try beat me! )",
+    R"("Kadrip Pascet"! I climbed SCORE tiles in Relay Mode! Try beat me! )",
+});
+constexpr auto flyingPosts = std::to_array<std::string_view>({
+    R"("Kadrip Drevno"! I got SCORE pts! can you do better? )",
+});
+constexpr auto platformerPosts = std::to_array<std::string_view>({
+    R"("Kadrip Quest 2"! I ran SCORE tiles before I fell! Can you go further? )",
+});
+constexpr auto swipePosts = std::to_array<std::string_view>({
+    R"("Kadrip Vemmo"! SCORE points before the foe reached me. Swing the sword and beat that! )",
+});
+// clang-format on
+
+// The links that a family's apps hold beyond the shared ones.
+
+/// Its own social page, and the other editions.
+void sheepLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book) {
+    links.lnk_fb = settings.links.sheepSocial;
+    if (book.market() == Market::desktop)
+        return;
+    if (book.isAndroid()) {
+        links.lnk_plus = {book.link(YRBlia, LinkForm::androidPage), book.link(YRBlia, LinkForm::androidPage)};
+        return;
+    }
+    const bool isFreeMaster = build.isMasterApp() && !build.isPaid();
+    links.lnk_plus = {book.link(YRBliaB, LinkForm::iosStoreApp),
+                      book.link(isFreeMaster ? YRBliaP : YRBlia, LinkForm::iosStoreApp)};
+}
+
+/// Its trailer, and the PLUS edition.
+void flyingLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& book) {
+    links.lnk_vid = book.link(KY, LinkForm::secondTrailer);
+    links.lnk_plus = {links.storeLink(KYP)};
+}
+
+/// The first trailer is its own.
+void lurrakLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& /*book*/) {
+    links.lnk_vid = links.lnk_trl;
 }
 
 /// The sheep's lists on the game network, which the rabbit shares: board i is that of local board number i, and the
@@ -157,7 +204,9 @@ constexpr auto families = std::to_array<Family>({
      .adsInPaidEditions = true,
      .offersLanguage = false, // its texts are English, as in the other monkey games
      .helpText = "Tap to fly over as many obstacles as you can!",
-     .shareTexts = flyingGameTexts,
+     .shareTexts = {.posts = flyingPosts,
+                    .description = "Tap to fly over as many obstacles as you can! Can you go further than me!?",
+                    .caption = "Take to the air and see how far you get!"},
      .ownLinks = flyingLinks},
     {.master = Kfar,
      .apps = climbingApps,
@@ -171,7 +220,10 @@ constexpr auto families = std::to_array<Family>({
      .network = {.owner = Kfar, .boards = 4, .firstBoardIsTime = true, .statistics = climbingStatistics},
      .showsHelp = false,
      .offersLanguage = false,
-     .shareTexts = climbingGameTexts},
+     .shareTexts = {.posts = climbingPosts,
+                    .description = "Climb as high as you can! Can you climb higher than me!?",
+                    .caption =
+                        "Addictive tile climbing game with adorable character and quality graphics, let's climb!"}},
     {.master = Kmur2,
      .apps = platformerApps,
      .textGroup = "Kmur2",
@@ -181,7 +233,9 @@ constexpr auto families = std::to_array<Family>({
      .actorFolder = "_imgKV2/",
      .scenes = prototypeScenes,
      .network = {.owner = Kmur2},
-     .shareTexts = platformerTexts,
+     .shareTexts = {.posts = platformerPosts,
+                    .description = "Run and jump from island to island! Can you get further than me!?",
+                    .caption = "Run, jump and land on every ledge of the floating islands!"},
      .hasAccounts = false},
     {.master = Kbis,
      .apps = swipeApps,
@@ -191,7 +245,9 @@ constexpr auto families = std::to_array<Family>({
      .scenes = swipeScenes,
      .playMayStrand = true, // after a cut, the arena stays without an enemy
      .network = {.owner = Kbis},
-     .shareTexts = swipeGameTexts,
+     .shareTexts = {.posts = swipePosts,
+                    .description = "Swing the sword and cut down the foe before it reaches you!",
+                    .caption = "A sword on a spring, and one foe that never gives up."},
      .hasAccounts = false},
     {.master = KV,
      .apps = lurrakApps,
@@ -221,6 +277,29 @@ static_assert(std::ranges::all_of(families,
                                       return !family.apps.empty() && family.apps.front().code == family.master;
                                   }),
               "a family's apps begin with its master app");
+
+/// How many apps have the house ad's creative `number`.
+constexpr std::ptrdiff_t creativesNumbered(int number) {
+    std::ptrdiff_t count = 0;
+    for (const Family& family : families)
+        count += std::ranges::count(family.apps, number, [](const FamilyApp& app) { return app.ad.creative; });
+    return count;
+}
+
+static_assert(
+    [] {
+        int last = 1;
+        while (creativesNumbered(last + 1) > 0)
+            ++last;
+        for (int number = 1; number <= last; ++number)
+            if (creativesNumbered(number) != 1)
+                return false;
+        std::ptrdiff_t all = 0;
+        for (const Family& family : families)
+            all += std::ranges::count_if(family.apps, [](const FamilyApp& app) { return app.ad.creative > 0; });
+        return all == last;
+    }(),
+    "the creatives are numbered from 1 without a gap, one an app, as the rows of the house ads that show them");
 
 } // namespace
 

@@ -17,7 +17,6 @@ struct BuildSwitches;
 struct Links;
 struct OwnKeys;
 struct Settings;
-struct Sharing;
 
 /// How the stand-in of the game network titles a family's boards.
 enum class BoardTitles : std::uint8_t { byMode, byText };
@@ -52,6 +51,13 @@ enum class StoreListing : std::uint8_t {
     trailer,     ///< by the first trailer, or the home page on Android
     released,    ///< by its store page, through its short links where they exist
     pageOnly,    ///< by its store page, where its ids build the link; empty where a short link would be
+};
+
+/// The fixed English texts of a family's own share posts. In each, the word SCORE stands for the score.
+struct ShareTexts {
+    std::span<const std::string_view> posts; ///< one for each of its boards; the app's store link follows each
+    std::string_view description;            ///< of its wall post, which bears the name of its master app
+    std::string_view caption;
 };
 
 /// One of a family's apps, as the stores list it.
@@ -108,17 +114,17 @@ struct Family {
     int ldb_lldbs = 0; ///< local boards of a family without a table of modes; one with modes has one a mode
     NetworkShape network;
 
-    int uipasoy = 0;                   ///< the pause button lies this much lower, in points
-    int rat_req = 2;                   ///< rate requests that the run starts with
-    int gpdfc = 0;                     ///< difficulty that the run starts with
-    bool gpphyON = false;              ///< the pause also holds the physics engine
-    bool adsInPaidEditions = false;    ///< the paid editions show ads too
-    bool rateBonus = false;            ///< rating the app pays a bonus
-    bool showsHelp = true;             ///< the side menu has a help button
-    bool offersLanguage = true;        ///< the settings panel has a language button
-    bool boardTakesBanner = false;     ///< leaving the local board takes the banner down
-    std::string_view helpText;         ///< set: the help panel shows this fixed text under the app's help picture
-    Sharing (*shareTexts)() = nullptr; ///< the fixed texts of its share posts, if it has its own
+    int uipasoy = 0;                ///< the pause button lies this much lower, in points
+    int rat_req = 2;                ///< rate requests that the run starts with
+    int gpdfc = 0;                  ///< difficulty that the run starts with
+    bool gpphyON = false;           ///< the pause also holds the physics engine
+    bool adsInPaidEditions = false; ///< the paid editions show ads too
+    bool rateBonus = false;         ///< rating the app pays a bonus
+    bool showsHelp = true;          ///< the side menu has a help button
+    bool offersLanguage = true;     ///< the settings panel has a language button
+    bool boardTakesBanner = false;  ///< leaving the local board takes the banner down
+    std::string_view helpText;      ///< set: the help panel shows this fixed text under the app's help picture
+    ShareTexts shareTexts;          ///< none: its share posts are those of its modes
     /// Sets the links that its apps hold beyond the shared ones, if they hold any.
     void (*ownLinks)(Links& links, const BuildSwitches& build, const Settings& settings,
                      const LinkBook& book) = nullptr;

@@ -50,15 +50,6 @@ std::map<AppCode, std::string> storeLinks(const LinkBook& book) {
     return links;
 }
 
-std::array<std::string, 2> sheepEditionLinks(const BuildSwitches& build, const LinkBook& book) {
-    if (book.market() == Market::desktop)
-        return {};
-    if (book.isAndroid())
-        return {book.link(YRBlia, androidPage), book.link(YRBlia, androidPage)};
-    const bool isFreeMaster = build.isMasterApp() && !build.isPaid();
-    return {book.link(YRBliaB, iosStoreApp), book.link(isFreeMaster ? YRBliaP : YRBlia, iosStoreApp)};
-}
-
 } // namespace
 
 std::string Links::storeLink(AppCode app) const {
@@ -83,20 +74,6 @@ Links makeLinks(const BuildSwitches& build, const Settings& settings, Language d
     if (const auto addOwnLinks = build.family().ownLinks)
         addOwnLinks(links, build, settings, book);
     return links;
-}
-
-void sheepLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book) {
-    links.lnk_fb = settings.links.sheepSocial;
-    links.lnk_plus = sheepEditionLinks(build, book);
-}
-
-void flyingLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& book) {
-    links.lnk_vid = book.link(KY, secondTrailer);
-    links.lnk_plus = {links.storeLink(KYP)};
-}
-
-void lurrakLinks(Links& links, const BuildSwitches& /*build*/, const Settings& /*settings*/, const LinkBook& /*book*/) {
-    links.lnk_vid = links.lnk_trl;
 }
 
 } // namespace qdl

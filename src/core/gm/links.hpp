@@ -9,7 +9,6 @@
 
 namespace qdl {
 
-class LinkBook;
 struct BuildSwitches;
 struct Settings;
 
@@ -40,13 +39,5 @@ struct Links {
 
 /// The form of a link depends on the platform and on the device's language at start.
 Links makeLinks(const BuildSwitches& build, const Settings& settings, Language deviceLanguage);
-
-// The links that a family's apps hold beyond the shared ones, which its row names.
-/// Its own social page, and the other editions.
-void sheepLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book);
-/// Its trailer, and the PLUS edition.
-void flyingLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book);
-/// The first trailer is its own.
-void lurrakLinks(Links& links, const BuildSwitches& build, const Settings& settings, const LinkBook& book);
 
 } // namespace qdl

@@ -29,12 +29,6 @@ struct Sharing {
     std::string fbrqmsg;                       ///< text of the social network's app request
 };
 
-/// The fixed English texts of the monkey games.
-Sharing climbingGameTexts();
-Sharing flyingGameTexts();
-Sharing platformerTexts();
-Sharing swipeGameTexts();
-
 /// The texts of `app`'s own share posts, if its family has them. `shrmsg` is left to `udtLocaleData`.
 Sharing makeSharing(AppCode app, const Family& family, const Settings& settings, const Links& links);
 

@@ -1,5 +1,6 @@
 #include "app/app_table.hpp"
 #include "core/family.hpp"
+#include "core/sheep_arcade.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
 #include "services/family_code.hpp"
@@ -40,7 +41,7 @@ std::vector<std::string> everyGame() {
         if (family.modes.empty() && games.empty())
             add(spelling(app.code));
     }
-    for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
+    for (const ModeCode game : arcadeGames)
         add(spelling(game));
     return names;
 }
@@ -51,9 +52,12 @@ TEST_P(Recordings, ReplayToTheSavedFilesThatTheyLeftWhenTheyWereMade) {
     const test::TemporaryFolder saves;
     const auto screens = replay(recordingFile(GetParam()), saves.path());
     ASSERT_TRUE(screens);
+    constexpr std::string_view recordAnew = ". After a change of the rules, levels or saves, record it anew: run "
+                                            "test-play with QUENDRAL_RECORD=1.";
     const json shown = readJson(recordingFile(GetParam(), fmt::format(".{}", screensFile)));
     EXPECT_TRUE(*screens == shown) << "the game has strayed from " << recordingFile(GetParam())
-                                   << " in what it showed, which differs by " << json::diff(shown, *screens).dump();
+                                   << " in what it showed, which differs by " << json::diff(shown, *screens).dump()
+                                   << recordAnew;
     for (const char* file : savedFiles) {
         const std::filesystem::path recorded = recordingFile(GetParam(), fmt::format(".{}", file));
         if (std::filesystem::file_size(recorded) == 0) { // a game that never writes this file, such as a template's
@@ -62,10 +66,9 @@ TEST_P(Recordings, ReplayToTheSavedFilesThatTheyLeftWhenTheyWereMade) {
         }
         const json expected = readJson(recorded);
         const json replayed = json::parse(saves.read(file));
-        EXPECT_TRUE(replayed == expected) << "the game has strayed from " << recordingFile(GetParam()) << " in " << file
-                                          << ", which differs by " << json::diff(expected, replayed).dump()
-                                          << ". After a change of the rules, levels or saves, record it anew: run "
-                                             "test-play with QUENDRAL_RECORD=1.";
+        EXPECT_TRUE(replayed == expected)
+            << "the game has strayed from " << recordingFile(GetParam()) << " in " << file << ", which differs by "
+            << json::diff(expected, replayed).dump() << recordAnew;
     }
 }
 

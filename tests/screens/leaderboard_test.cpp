@@ -22,6 +22,18 @@ TEST_F(Leaderboard, ShowsAFinishedGameUnderThePlayersName) {
     EXPECT_THAT(game->state().sounds, testing::Not(testing::Contains("bgm_menu")));
 }
 
+TEST_F(Leaderboard, OpensOnThePlayersRowFarDownTheBoard) {
+    start();
+    game->tap("name");
+    game->type("Mary");
+    tapAll({"play", "random"});
+    finishGame(12); // 19th of the seeded board, which falls by 5 from 100.
+    tapAll({"menu", "leaderboard"});
+    arriveAt(GM().scnldb);
+    EXPECT_TRUE(game->shows("Mary"));
+    EXPECT_FALSE(game->shows("Sir Fluff"));
+}
+
 TEST_F(Leaderboard, RanksAndNamesLineUpAndAWideWindowKeepsNamesNearTheirScores) {
     start({.app = "Ydov", .size = Vec2{1560, 720}});
     game->tap("leaderboard");

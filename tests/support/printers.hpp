@@ -42,7 +42,7 @@ inline void PrintTo(const TileThemes& themes, std::ostream* out) {
 }
 
 inline void PrintTo(const BoardRow& row, std::ostream* out) {
-    *out << fmt::format("{} {}", row.name, row.score);
+    *out << fmt::format("\"{}\" {}", row.name, row.score);
 }
 
 inline void PrintTo(const QuickStart& start, std::ostream* out) {

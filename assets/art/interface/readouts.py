@@ -5,10 +5,11 @@ from ..characters import mole, puncher, wolf
 from ..characters.pose import Pose, View
 from ..characters.sheep import PLAIN, head
 from ..effects.melon import melon
-from ..kit.palette import GOLD, INK, RED, THIN, WHITE, WOOL
+from ..kit.palette import GOLD, GREEN, INK, ORANGE, RED, THIN, WHITE, WOOL
 from ..kit.shapes import mass, oval, rounded
 from ..kit.sheet import Grid, Picture
 from ..kit.svg import at, circle, path, stroke
+from ..worlds import items
 from . import pictograms, props
 from .mascots import runner
 from .vignettes import CHEER
@@ -78,7 +79,12 @@ def place():
     return at(0, 1, pictograms.trophy(), scale=1.45)
 
 
-SIGN_DRAWINGS = (clock, sheep, grass, sprint, melons, punches, wolves, moles, place)
+def crops():
+    """Crops left: a cabbage, with a carrot leaning on it."""
+    return at(6, 5, items.cabbage(GREEN), scale=0.82) + at(-6, -1, items.root(ORANGE), turn=-14, scale=1.15)
+
+
+SIGN_DRAWINGS = (clock, sheep, grass, sprint, melons, punches, wolves, moles, place, crops)
 
 
 def sheet(signs):

@@ -53,7 +53,8 @@ void addBar(const Context& context, const Handle<Group>& parent, const SheetCell
     bar->yScale = barThinning;
 }
 
-void addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
+/// Returns the row's name, by which the list can be scrolled to it.
+Handle<Text> addRow(const Context& context, const Handle<Group>& content, int rank, const BoardRow& row) {
     const double margin = context.build.isLandscape() ? landscapeRowMargin : portraitRowMargin;
     const double width = listWidth(context.platform.screen);
     const double nameLeft = margin + rankWidth + rankGap;
@@ -64,11 +65,12 @@ void addRow(const Context& context, const Handle<Group>& content, int rank, cons
         content->makeAt<Shape>({width / 2, y}, rectOutline({width, rowPitch}), rowBand);
     genLine(content, fmt::format("{}.", rank), {margin + rankWidth / 2, y}, rankWidth,
             {.size = rowSize, .color = colors.name, .align = Align::right});
-    genLine(content, row.name, {(nameLeft + scoreLeft) / 2, y}, scoreLeft - nameLeft,
-            {.size = rowSize, .color = colors.name, .align = Align::left});
+    const auto name = genLine(content, row.name, {(nameLeft + scoreLeft) / 2, y}, scoreLeft - nameLeft,
+                              {.size = rowSize, .color = colors.name, .align = Align::left});
     genLine(content, "", {scoreLeft + scoreWidth / 2, y}, scoreWidth,
             {.size = rowSize, .color = colors.score, .align = Align::right})
         ->setNumber(row.score);
+    return name;
 }
 
 } // namespace
@@ -85,8 +87,14 @@ Handle<ScrollView> genScrollView(const Context& context, const Handle<Group>& pa
 void formLocalLeaderboard(const Context& context, const Handle<ScrollView>& list, AppCode prefix, int id) {
     const std::vector<BoardRow> rows = context.boards.rows(prefix, id);
     int rank = 0;
-    for (const BoardRow& row : rows)
-        addRow(context, list->content(), ++rank, row);
+    Handle<Text> best; // The player's own best row, which the list opens on.
+    for (const BoardRow& row : rows) {
+        const auto name = addRow(context, list->content(), ++rank, row);
+        if (!best && row.name == context.GM.usr_name)
+            best = name;
+    }
+    if (best)
+        list->reveal(*best);
     if (rows.empty())
         list->content()->makeAt<Text>(list->localBounds().size() / 2 - Vec2{0, emptyNoteRise},
                                       context.texts.get("System", "noscores"), TextStyle{.size = emptyNoteSize});

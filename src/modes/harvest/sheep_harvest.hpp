@@ -15,6 +15,7 @@ public:
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,
         .TabCDEat = 250,
+        .readouts = {.score = ReadoutSign::crops},
     };
 
     explicit SheepHarvest(Play& game);

@@ -9,6 +9,8 @@
 #include "modes/common/sweeping.hpp"
 #include "rules/fails.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr int rowsBelowField = 3;
 constexpr int bombSheepPoints = 3;
 constexpr double fleeingStepRatio = 0.45;
 constexpr Vec2 waveNumberFromBell{2, -32};
+constexpr double waveNumberBelowTop = 16; ///< Points from the screen's top to the wave number's middle, at least.
 constexpr Vec2 markOfWolfThatGotThrough{24, 0};
 
 /// From this column on, about where the screen ends, a sheep gets away from a wolf.
@@ -40,12 +43,14 @@ void aimCamera(TileMap& map) {
     map.camera().constrain({.columns = CellSpan{2, map.width() - 1}, .rows = CellSpan{2, map.height()}});
 }
 
-/// The score takes the clock's place, as in its own it would hide who comes in. The wave's number is above the bell.
-void arrangeHud(const Hud& hud, Vec2 bell) {
+/// The score takes the clock's place, as in its own it would hide who comes in. The wave's number is above the bell,
+/// but no higher than its plate can be seen whole, the bell standing in the top row.
+void arrangeHud(const Hud& hud, Vec2 bell, const Screen& screen) {
     hud.textTime->isVisible = false;
     hud.textScore->y = hud.textTime->y;
     hud.textInd1->isVisible = true;
-    hud.textInd1->setPosition(bell + waveNumberFromBell);
+    const Vec2 above = bell + waveNumberFromBell;
+    hud.textInd1->setPosition({above.x, std::max(above.y, screen.DT + waveNumberBelowTop)});
 }
 
 void keepInField(Actor& actor, int mapHeight) {
@@ -80,7 +85,7 @@ void updateAll(Play& play, Actors& actors, Update update) {
 void Saving::setUp() {
     aimCamera(play.tileEngine);
     monkeys_.emplace(play);
-    arrangeHud(play.hudTexts, play.onScreen(monkeys_->bell()));
+    arrangeHud(play.hudTexts, play.onScreen(monkeys_->bell()), play.screen);
 }
 
 void Saving::rule() {

@@ -41,7 +41,7 @@ constexpr Rect coinPlate = Rect::around({}, {120, 36});
 constexpr Vec2 coinIconPlace{-42, 0};
 constexpr Vec2 coinCountGap{30, 9};
 
-constexpr Vec2 arcadePricePlace{87, 8}; ///< beside the button, on its right
+constexpr Vec2 arcadePricePlace{46, 14}; ///< in the button's lower right corner
 constexpr Rect arcadePricePlate = Rect::around({}, {42, 22});
 constexpr Vec2 arcadePriceIconPlace{-10, 0};
 constexpr double arcadePriceIconScale = 0.42;

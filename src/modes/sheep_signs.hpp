@@ -2,7 +2,8 @@
 
 #include "gameplay/tuning.hpp"
 
-/// The signs of the sheep family's read-outs, in the order in which its read-out sheet draws them.
+/// The sheep family's own signs of its read-outs, in the order in which its read-out sheet draws them; the harvest's
+/// follows them.
 namespace qdl::signs {
 
 inline constexpr ReadoutSign clock{1};

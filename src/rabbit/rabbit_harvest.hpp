@@ -3,13 +3,6 @@
 #include "rabbit/rabbit_stars.hpp"
 #include "rules/harvest/harvest_game.hpp"
 
-namespace qdl::signs {
-
-/// Crops left to eat. The rabbit's read-out sheet is drawn as the sheep's is, with this sign after their nine.
-inline constexpr ReadoutSign crops{10};
-
-} // namespace qdl::signs
-
 namespace qdl {
 
 /// The rabbit's harvest: it walks the maze tile by tile in its facing, eats every crop and gathers stars, and the

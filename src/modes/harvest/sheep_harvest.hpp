@@ -15,7 +15,7 @@ public:
         .TabPopCoinRate = 10,
         .TabSpeedPlayer = 250ms,
         .TabCDEat = 250,
-        .readouts = {.score = ReadoutSign::crops},
+        .readouts = {.score = signs::crops},
     };
 
     explicit SheepHarvest(Play& game);

@@ -4,6 +4,7 @@
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/mode.hpp"
 #include "gameplay/state.hpp"
+#include "gameplay/tuning.hpp"
 #include "platform/tilemap/map_data.hpp"
 #include "rules/harvest/crops.hpp"
 #include "rules/harvest/harvest_map.hpp"
@@ -12,6 +13,14 @@
 
 #include <optional>
 #include <string>
+
+/// The sign of the harvest's read-out, crops left to eat: after the sheep's own nine, on both families' read-out
+/// sheets.
+namespace qdl::signs {
+
+inline constexpr ReadoutSign crops{10};
+
+} // namespace qdl::signs
 
 namespace qdl {
 

@@ -13,6 +13,8 @@
 #include "modes/shearing.hpp"
 #include "modes/snake.hpp"
 
+#include <algorithm>
+
 namespace qdl {
 namespace {
 
@@ -33,7 +35,7 @@ constexpr ModeTuning plannedRabbitHunt{
     .combo = ComboTuning{.cdCombo = 120, .comboThreshold = 2, .bonusThreshold = 2},
 };
 
-constexpr std::array modes{
+constexpr std::array familyModes{
     modeRow<Snake>(ModeCode::Ydov),
     modeRow<Grazing>(ModeCode::Ypol),
     modeRow<Hunting>(ModeCode::Yzam),
@@ -46,11 +48,6 @@ constexpr std::array modes{
     modeRow<Shearing>(ModeCode::Yjod),
     modeRow<Escape>(ModeCode::Yuct),
 
-    ModeRow{ModeCode::ASlt, arcadeTuning(), makeSlotMachine},
-    ModeRow{ModeCode::AGsp, arcadeTuning(), makeCapsuleMachine},
-    ModeRow{ModeCode::ABln, arcadeTuning({.wrapsX = true, .wrapsY = true}), makeBalloons},
-    ModeRow{ModeCode::APaw, arcadeTuning(), makePawBoard},
-
     withoutRules(ModeCode::Yhix, plannedRabbitMode),
     withoutRules(ModeCode::Ygeb, plannedRabbitHunt),
     withoutRules(ModeCode::Yfum, plannedRabbitMode),
@@ -59,11 +56,18 @@ constexpr std::array modes{
     withoutRules(ModeCode::Yrin, {.TabPopCoinRate = 10}),
     withoutRules(ModeCode::Ycep, {.TabPopCoinRate = 10}),
     withoutRules(ModeCode::Yxxx),
-    withoutRules(ModeCode::ACnn),
-    withoutRules(ModeCode::ARlt),
-    withoutRules(ModeCode::ADic),
-    withoutRules(ModeCode::AGsr),
 };
+
+/// The rows of `first` and then those of `second`.
+template <std::size_t firstSize, std::size_t secondSize>
+constexpr std::array<ModeRow, firstSize + secondSize> joined(const std::array<ModeRow, firstSize>& first,
+                                                             const std::array<ModeRow, secondSize>& second) {
+    std::array<ModeRow, firstSize + secondSize> rows{};
+    std::ranges::copy(second, std::ranges::copy(first, rows.begin()).out);
+    return rows;
+}
+
+constexpr auto modes = joined(familyModes, arcadeModeRows());
 
 } // namespace
 

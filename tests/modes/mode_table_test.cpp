@@ -1,3 +1,4 @@
+#include "core/sheep_arcade.hpp"
 #include "core/sheep_modes.hpp"
 #include "modes/mode_table.hpp"
 
@@ -19,7 +20,7 @@ TEST(ModeTable, EveryOfferedModeHasRulesAndEveryRuleARow) {
         EXPECT_TRUE(hasRules || !mode.isOffered);
     }
     for (const ModeRow& row : rules) {
-        const bool isArcade = spelling(row.code).starts_with('A');
+        const bool isArcade = isArcadeGame(row.code);
         const bool isListed = std::ranges::find(sheep::modeList, row.code, &MenuMode::code) != sheep::modeList.end();
         EXPECT_TRUE(isArcade || isListed || row.make == &makeMode<Mode>)
             << spelling(row.code) << " has rules but no row in the family's table";

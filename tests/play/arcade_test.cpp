@@ -1,3 +1,4 @@
+#include "core/sheep_arcade.hpp"
 #include "fakes/fake_platform.hpp"
 #include "framework/context.hpp"
 #include "framework/maps/map_paths.hpp"
@@ -20,7 +21,8 @@ namespace {
 using enum ModeCode;
 
 constexpr int price = 5;
-constexpr int roomsOfGame = 8;
+/// Past them, a test's own rooms.
+constexpr int mostRooms = std::ranges::max(sheep::tArcadeCodes, {}, &ArcadeRow::rooms).rooms;
 
 /// How many seeds a search tries before it fails: many times what the rarest draw needs, so that a change which
 /// makes the draw impossible fails here with its reason rather than searching on.
@@ -91,7 +93,7 @@ class ArcadeGames : public ArcadeVisit, public testing::WithParamInterface<ModeC
 TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
     const auto incidentNames = app.context().texts.listOfMode(GetParam(), "incd");
     Purse allWon;
-    for (int room = 1; room <= roomsOfGame; ++room) {
+    for (int room = 1; room <= arcadeRow(GetParam()).rooms; ++room) {
         SCOPED_TRACE(mapFileName(GetParam(), room));
         const int incident = (room - 1) % incidentCount + 1;
         const Purse before = purseOnDisk();
@@ -113,7 +115,7 @@ TEST_P(ArcadeGames, EveryRoomAndIncidentEndsAndPaysWhatTheAlertShows) {
     EXPECT_THAT(app.state().missing, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ArcadeGames, testing::Values(ASlt, AGsp, ABln, APaw),
+INSTANTIATE_TEST_SUITE_P(, ArcadeGames, testing::ValuesIn(arcadeGames),
                          [](const auto& test) { return std::string(spelling(test.param)); });
 
 /// A first launch of the snake app, on the first seed whose menu draws `game` for the next visit to the arcade.
@@ -145,7 +147,7 @@ TEST_P(ArcadeFromTheMenu, AVisitBoughtWithTheFirstTokensPaysWhatTheAlertShows) {
     keepRecording(*app, spelling(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ArcadeFromTheMenu, testing::Values(ASlt, AGsp, ABln, APaw),
+INSTANTIATE_TEST_SUITE_P(, ArcadeFromTheMenu, testing::ValuesIn(arcadeGames),
                          [](const auto& test) { return std::string(spelling(test.param)); });
 
 TEST_F(ArcadeVisit, ClosingTheAppDuringThePayOutLosesThePrizes) {
@@ -184,7 +186,7 @@ TEST_F(ArcadeVisit, AnUnfitRoomIsNamedOnTheConsoleAndTheTokensComeBack) {
         {APaw, boardRoom(2).with({{2, 2}, {{"brdtype", "random"}}}).tmx(), "(2, 2) lies off the screen"},
     };
     const Purse before = purseOnDisk();
-    int room = roomsOfGame;
+    int room = mostRooms;
     for (const auto& [game, file, complaint] : cases) {
         SCOPED_TRACE(complaint);
         rooms.write("_imgYRBlia/" + mapFileName(game, ++room), file);

@@ -1,3 +1,4 @@
+#include "core/sheep_arcade.hpp"
 #include "core/sheep_modes.hpp"
 #include "framework/context.hpp"
 #include "play/arcade_bot.hpp"
@@ -12,11 +13,9 @@ namespace qdl {
 namespace {
 
 constexpr std::array languages{"en", "ja", "zh-Hans", "zh-Hant"};
-constexpr std::array arcadeGames{ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw};
 constexpr int legs = 4;
 constexpr int editions = 3;
 constexpr int themes = 4;
-constexpr int arcadeRooms = 8;
 
 /// One leg of a walk through all the content. Each leg has a language and an edition, and takes every fourth level
 /// of each mode, in a theme that moves on from level to level.
@@ -118,8 +117,8 @@ TEST_P(ContentWalk, FindsNothingMissing) {
     visitScreens();
     for (const ModeCode mode : sheepModes)
         visitLevels(mode, static_cast<int>(tPlayableLevels(menuMode(context.build.family(), mode)).size()) / themes);
-    for (const ModeCode game : arcadeGames)
-        visitLevels(game, arcadeRooms);
+    for (const ArcadeRow& game : sheep::tArcadeCodes)
+        visitLevels(game.code, game.rooms);
     visitMapFiles();
     setAllTexts();
 

@@ -1,5 +1,6 @@
 #include "app/app_table.hpp"
 #include "core/family.hpp"
+#include "core/sheep_arcade.hpp"
 #include "fakes/fake_platform.hpp"
 #include "play/recordings.hpp"
 #include "services/family_code.hpp"
@@ -40,7 +41,7 @@ std::vector<std::string> everyGame() {
         if (family.modes.empty() && games.empty())
             add(spelling(app.code));
     }
-    for (const ModeCode game : {ModeCode::ASlt, ModeCode::AGsp, ModeCode::ABln, ModeCode::APaw})
+    for (const ModeCode game : arcadeGames)
         add(spelling(game));
     return names;
 }

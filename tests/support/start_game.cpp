@@ -1,5 +1,6 @@
 #include "support/start_game.hpp"
 
+#include "core/sheep_arcade.hpp"
 #include "framework/maps/level_request.hpp"
 #include "gameplay/scene/play_scene.hpp"
 #include "platform/base/error.hpp"
@@ -9,10 +10,6 @@
 
 namespace qdl {
 namespace {
-
-bool isArcadeGame(ModeCode mode) {
-    return mode > ModeCode::Arcade;
-}
 
 void askForRoom(const Context& context, const GameChoice& choice) {
     handOver(context, arcadeRequest(context, choice.mode, choice.level, choice.theme));

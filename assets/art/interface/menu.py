@@ -6,12 +6,12 @@ from ..kit.sheet import Grid, Picture
 from ..kit.svg import at
 from ..worlds import desert, meadow, snow, sweets
 from . import badges, cards, mascots, scenery, treasure, vignettes
-from .apps import ANNOUNCED, HARVEST, HARVEST_FRAME, LAND, MODES
+from .apps import ANNOUNCED, HARVEST, LAND, MODES
 from .lettering import word
 
 _SHEETS = "_imgYRBlia/YRBliashUI"
 _TITLES, _CARDS, _BADGES = Grid(256, 64), Grid(128, 128), Grid(64, 64)
-_FIRST_EDITION, _FIRST_ANNOUNCED, _NO_STARS = 5, 10, 17
+_FIRST_EDITION, _NO_STARS = 5, 17
 _THEMES = ((scenery.MEADOW, meadow.MEADOW, STAND), (scenery.DESERT, desert.DESERT, WALK[0]),
            (scenery.SNOW, snow.SNOWFIELD, LEAP), (scenery.SWEETS, sweets.SWEETS, EAT[0]))
 
@@ -42,12 +42,11 @@ def _general():
 
 
 def _mode_titles():
-    apps = (*enumerate(MODES, 1), *enumerate(ANNOUNCED, _FIRST_ANNOUNCED), (HARVEST_FRAME, HARVEST))
-    return _TITLES.cells({frame: _title(app) for frame, app in apps})
+    return _TITLES.cells({app.frame: _title(app) for app in (*MODES, *ANNOUNCED, HARVEST)})
 
 
 def _mode_cards():
-    return _CARDS.cells({**dict(enumerate(map(cards.mode_face, MODES), 1)), HARVEST_FRAME: cards.mode_face(HARVEST),
+    return _CARDS.cells({**{app.frame: cards.mode_face(app) for app in (*MODES, HARVEST)},
                          16: cards.locked_face()})
 
 

@@ -1,21 +1,14 @@
 #include "screens/menu/arcade_entry.hpp"
 
+#include "core/sheep_arcade.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/maps/level_request.hpp"
 #include "screens/shop.hpp"
 
-#include <span>
-
 namespace qdl {
 namespace {
 
-using enum ModeCode;
-
-constexpr std::array tArcadeCodes{ASlt, AGsp, ABln, APaw, ACnn, ARlt, ADic, AGsr, AMch, ACch};
-constexpr std::size_t acdModes = 4; ///< how many of those have rules
-
-constexpr int acdMaps = 8;                                          ///< ordinary rooms of each game
 constexpr std::array acdSpecialMaps{9, 10, 11, 12, 13, 14, 15, 16}; ///< rooms for special occasions
 constexpr double rAcdSpecialMap = 0;                                ///< the chance of one
 
@@ -24,8 +17,9 @@ constexpr double rAcdSpecialMap = 0;                                ///< the cha
 void drawNextArcadeGame(const Context& context) {
     GameModel& GM = context.GM;
     Random& random = context.platform.random;
-    GM.ArcadeMode = random.pick(std::span(tArcadeCodes).first(acdModes));
+    GM.ArcadeMode = random.pick(arcadeGames);
     GM.ArcadeTheme = random.upTo(GM.Theme_Available);
+    const int acdMaps = arcadeRow(GM.ArcadeMode).rooms;
     GM.indexArcadeMap = random.chance(rAcdSpecialMap) ? random.pick(acdSpecialMaps) : random.upTo(acdMaps);
 }
 

@@ -1,4 +1,5 @@
 #include "modes/harvest/sheep_harvest.hpp"
+#include "support/harvest_field.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,12 @@ TEST(SheepHarvestLevels, EveryLevelHasItsSheepCropsAndIntrudersAndTheSheepSetsOf
         }
         EXPECT_NE(play.player().cell(), start) << "level " << level;
     }
+}
+
+TEST(SheepHarvest, TheSheepEatsTheCropsThatItWalksOver) {
+    HarvestField field({"#######", "#Rccc.#", "#######"}, HarvestFamily::sheep);
+    field.swipe(drive::Swipe::right);
+    EXPECT_TRUE(field.runUntil([&] { return field.rabbit().sequence() == "etr"; }, 2s));
 }
 
 } // namespace

@@ -70,9 +70,9 @@ _LEVELS = (("Easy", GREEN), ("Normal", BLUE), ("Hard", ORANGE), ("Crazy", RED))
 
 
 def _plate(name, tone, pips):
-    dots = "".join(at(-48 + 8 * index, 0, mass(star(3.8, 1.7), GOLD if index < pips else STONE, depth=0.5,
-                                                line=stroke(INK, 0.8))) for index in range(4))
-    return key(128, 32, tone, at(20, 1, word(name, WOOL, height=13, width=62, halo=INK)), dots)
+    dots = "".join(at(-47 + 10.5 * index, 0.5, mass(star(5.8, 2.6), GOLD if index < pips else STONE, depth=0.8,
+                                                     line=stroke(INK, 1))) for index in range(4))
+    return key(128, 32, tone, at(25, 1, word(name, WOOL, height=13, width=54, halo=INK)), dots)
 
 
 def _badge():

@@ -67,6 +67,7 @@ const HarvestProfile sheepHarvestProfile{
     .specialCrops = {"_itm", 42, 42, 1, SheetSet::gameplay},
     .extraItems = {"_itmEX1", 42, 42, 1, SheetSet::gameplay},
     .sequences = {.walk = {"mv"}, .eat = {"et"}, .hit = {"ht"}, .sleep = {"sl"}, .jump = {"jp"}, .fall = {"fl"}},
+    .playsEatingSequence = true,
     .standing = {"st"},
     .victory = {"st"},
 };

@@ -30,6 +30,11 @@ constexpr double recycleBehind = 200; ///< of a pair's centre left of the monkey
 constexpr double groundSink = 4;      ///< of the ground line below the ground strip's top
 constexpr Vec2 tapPadSize{400, 600};
 constexpr Millis readyFade = 500ms;
+// The get-ready card stands under the waiting monkey and its title over it, so that the player sees the monkey dressed.
+constexpr double readyCardDrop = 100; ///< of the card below the centre
+constexpr double readyCardScale = 0.75;
+constexpr double readyTitleRise = 90; ///< of the title above the centre
+constexpr double readyTitleScale = 0.6;
 constexpr int shakeFrames = 30;
 constexpr int flashFrames = 5;
 constexpr int shakeReach = 2;
@@ -123,9 +128,10 @@ void FlightScene::makeMonkey() {
 void FlightScene::makeHud() {
     const Screen& screen = context_.platform.screen;
     scoreText_ = genLabel(view(), "0", {screen.DCX, screen.DT + 64}, {.font = context_.GM.fntgp, .size = scoreSize});
-    readyFrame_ = genImageQDL(context_, view(), fly::readyFrame, {.at = {screen.DCX, screen.DCY + 40}});
-    readyTitle_ = genTitle(context_, view(), title::getready, {screen.DCX, screen.DCY - 90});
-    readyTitle_->setScale(0.6);
+    readyFrame_ = genImageQDL(context_, view(), fly::readyFrame,
+                              {.at = {screen.DCX, screen.DCY + readyCardDrop}, .scale = readyCardScale});
+    readyTitle_ = genTitle(context_, view(), title::getready, {screen.DCX, screen.DCY - readyTitleRise});
+    readyTitle_->setScale(readyTitleScale);
 }
 
 void FlightScene::onTap(const Touch& touch) {

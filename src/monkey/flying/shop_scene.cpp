@@ -64,7 +64,7 @@ constexpr int openFrame = 2;
 
 constexpr double pictureRise = 172; ///< of the world picture above the centre: tall screens have the shop in the middle
 constexpr Vec2 buyOffset{50, 0};    ///< from the currency's icon
-constexpr double buyScale = 1.5;    ///< so that four figures fit its plate
+constexpr double buyScale = 1.3;    ///< so that four figures fit its plate, and the rows' tags keep apart
 constexpr Vec2 priceOnPlate{0, 3};
 constexpr double priceSize = 20;
 

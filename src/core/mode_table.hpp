@@ -23,6 +23,10 @@ struct LevelLayout {
     /// From 1.
     [[nodiscard]] constexpr int placeInTheme(int level) const { return (level - 1) % perTheme + 1; }
     [[nodiscard]] constexpr int shownPerTheme() const { return perTheme - hidden; }
+    /// Whether the menu offers `level` while the first `themes` themes can be chosen: a card of one of them holds it.
+    [[nodiscard]] constexpr bool offers(int level, int themes) const {
+        return level >= 1 && level <= slots && placeInTheme(level) <= shownPerTheme() && themeOf(level) <= themes;
+    }
 
     /// The levels that have cards, ascending.
     [[nodiscard]] std::vector<int> playableLevels() const {

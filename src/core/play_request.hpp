@@ -22,7 +22,7 @@ struct PlayRequest {
     std::string map;      ///< the path of the map that the scene loads
     TileThemes tileSet;
     MapKind mapType = MapKind::onepiece; ///< a combined level is put together afresh by the menu on a retry
-    bool isRoom = false; ///< an arcade room: no other map stands in for a missing one
+    bool isRoom = false;                 ///< an arcade room: no other map stands in for a missing one
 
     bool operator==(const PlayRequest&) const = default;
 };

@@ -12,6 +12,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qdl {
 namespace {
@@ -277,6 +278,15 @@ static_assert(std::ranges::all_of(families,
                                       return !family.apps.empty() && family.apps.front().code == family.master;
                                   }),
               "a family's apps begin with its master app");
+static_assert(std::ranges::all_of(families,
+                                  [](const Family& family) {
+                                      return family.network.boards == 0 ||
+                                             std::ranges::all_of(family.modeTable, [&](const MenuMode& mode) {
+                                                 return !mode.isOffered ||
+                                                        std::cmp_less_equal(mode.tModeIcon, family.network.boards);
+                                             });
+                                  }),
+              "each offered mode's local board has a list of its number on the game network");
 
 /// How many apps have the house ad's creative `number`.
 constexpr std::ptrdiff_t creativesNumbered(int number) {

@@ -5,6 +5,7 @@
 #include "core/gm/links.hpp"
 #include "core/rabbit_modes.hpp"
 #include "core/settings.hpp"
+#include "core/sheep_arcade.hpp"
 #include "core/sheep_modes.hpp"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ constexpr auto families = std::to_array<Family>({
      .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
      .combinesMaps = true,
-     .hasArcade = true,
+     .arcade = sheep::tArcadeCodes,
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
      .network = postingModeBoards(sheepLists),

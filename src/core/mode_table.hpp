@@ -88,4 +88,22 @@ constexpr bool hasDistinctIcons(std::span<const MenuMode> table) {
     return true;
 }
 
+/// How far a prize game of the arcade has come.
+enum class ArcadeStage : std::uint8_t {
+    listed,    ///< a code of the list and no more
+    announced, ///< the play scene knows it, without rules: it shows its room until it is left
+    offered,   ///< it has rules and rooms, and the menu draws it
+};
+
+/// One prize game of an arcade.
+struct ArcadeRow {
+    ModeCode code = ModeCode::ASlt;
+    ArcadeStage stage = ArcadeStage::listed;
+    int rooms = 0; ///< its ordinary rooms, "map" + code + 1 to `rooms`, of which the menu draws one
+};
+
+constexpr bool isOffered(const ArcadeRow& row) {
+    return row.stage == ArcadeStage::offered;
+}
+
 } // namespace qdl

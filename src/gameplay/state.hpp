@@ -63,19 +63,16 @@ struct Explosion {
 
 using Actors = std::vector<Handle<Actor>>;
 
-/// The lists that the rules walk. Whoever removes an actor takes it out of its list. Those that one family's kinds
-/// alone join are here too: a kind's row reaches its list from `Play`, which could hold a family's own only behind a
-/// cast.
+/// The lists that the engine and the shared rules walk. Whoever removes an actor takes it out of its list. A list
+/// that only one family's modes read is a member of the mode or rules object that reads it, and the actors that
+/// join it are made with it as the `list` of their `ObjectSpec`.
 struct Pool {
     Actors player; ///< The first is the player; any others are scripted.
     Actors sheep;  ///< Loose sheep.
     Actors flwr;   ///< The sheep that follow the player, in joining order.
     Actors wolf;
-    Actors addon;   ///< Riders and rockets, kept on their hosts.
-    Actors rest;    ///< Moles that are not in play.
     Actors fgfx;    ///< Clouds.
     Actors hostile; ///< Intruders, summoned ones too.
-    Actors stars;   ///< Star items that lie or move on the map.
     std::vector<Explosion> expld;
 };
 

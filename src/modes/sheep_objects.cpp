@@ -119,7 +119,6 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = small,
      .sequences = laidOut<SheetKind::mole_punch>,
      .characterType = Type::mole,
-     .list = inPool<&Pool::rest>,
      .layer = &Layers::walls,
      .shape = isFrameBased,
      .isTappable = always},
@@ -177,7 +176,6 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = {42, 84},
      .sequences = laidOut<SheetKind::addon_s2h>,
      .characterType = Type::bunnyrider,
-     .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize); },
      .shape = keepsPattern},
     {.kind = kinds::rocketpack,
@@ -186,7 +184,6 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = {84, 42},
      .sequences = laidOut<SheetKind::addon_s2w>,
      .characterType = Type::rocketpack,
-     .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - rocketLift; },
      .shape = keepsPattern},
     {.kind = kinds::cloud,
@@ -235,11 +232,6 @@ constexpr auto mapTags = std::to_array<SpawnTag>({
     {"bomb", [](Play& play, Cell cell) { genSheep(play, cell, {.set = sheep_set::bomb}, BombSize::bombS); }},
     {"sheepyellow", spawnSheep<sheep_set::yellow>},
     {"sheepbrown", spawnSheep<sheep_set::brown>},
-    {"mole_punch",
-     [](Play& play, Cell cell) {
-         if (!play.pool.rest.empty())
-             play.pool.rest.front()->moveTo(cell, {});
-     }},
 });
 
 } // namespace

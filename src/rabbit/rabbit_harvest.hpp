@@ -33,6 +33,8 @@ public:
     /// One step of `mover`: the tiles that it leaves and enters decide where it goes, and how fast.
     void objMoveV2(Actor& mover, std::optional<Direction> direction, Millis time);
 
+    const RabbitStars& stars() const { return stars_; }
+
 private:
     void aimCamera();
     void stepPlayer(Actor& rabbit);

@@ -117,7 +117,6 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = small,
      .sequences = star,
      .characterType = Type::item_star,
-     .list = inPool<&Pool::stars>,
      .shape = turns},
     {.kind = kinds::custom, .name = "custom", .sheet = starSheet, .frameSize = small},
 });

@@ -156,7 +156,7 @@ void RabbitStars::addIcons() {
 }
 
 void RabbitStars::makeItem(Cell cell, int set, StarMotion motion) {
-    auto actor = genMapObject(play_, kinds::item_star, cell, {.set = set});
+    auto actor = genMapObject(play_, kinds::item_star, cell, {.set = set, .list = &stars_});
     items_.push_back({actor, set, std::move(motion)});
 }
 
@@ -259,7 +259,7 @@ void RabbitStars::removeItem(Actor& actor) {
     actor.isVisible = false;
     actor.p.isRemoving = true;
     std::erase_if(items_, [&actor](const StarItem& item) { return item.actor && &*item.actor == &actor; });
-    std::erase_if(play_.pool.stars, [&actor](const auto& star) { return star && &*star == &actor; });
+    std::erase_if(stars_, [&actor](const auto& star) { return star && &*star == &actor; });
 }
 
 /// The HUD has three stars, and no level is worth more.

@@ -2,6 +2,7 @@
 
 #include "framework/ui/sheet_cell.hpp"
 #include "gameplay/effects/caster.hpp"
+#include "gameplay/state.hpp"
 #include "platform/display/handle.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/tilemap/map_data.hpp"
@@ -56,6 +57,9 @@ public:
     void onHeadEaten(int group, const SheetCell& eaten);
     void onDotEaten(int group, const SheetCell& eaten);
 
+    /// The actors of the items in play.
+    const Actors& stars() const { return stars_; }
+
 private:
     void addStar();
     void addShards(int shards, Vec2 at);
@@ -75,6 +79,7 @@ private:
     const HarvestProfile& harvest_;
     const HarvestLayers& layers_;
     std::vector<StarItem> items_; ///< Those in play, in the order in which they were made.
+    Actors stars_;                ///< Their actors, the list that their kind joins.
     std::vector<Handle<Sprite>> icons_;
 };
 

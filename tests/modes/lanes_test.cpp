@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qdl {
@@ -48,6 +49,14 @@ protected:
         flick(driver);
         play.gpState.ntap = false;
         driver.frames(2);
+    }
+
+    /// The first actor made of those named `name`.
+    Actor& firstNamed(std::string_view name) const {
+        const auto& sprites = map.sprites();
+        const auto found = std::ranges::find(sprites, name, &MapSprite::name);
+        EXPECT_NE(found, sprites.end()) << name;
+        return *found->as<Actor>();
     }
 
     bool announces(std::string_view text) const {
@@ -136,6 +145,7 @@ TEST_F(RacingMode, SpursAndBrakesChangeTheStepTime) {
         double after;
         const char* sequence;
     };
+    const Handle<Actor> rider = handleOf(firstNamed("bunnyrider"));
     loneRival();
     start();
     for (const Case& row : std::initializer_list<Case>{{300, Direction::r, 270, "mvr"},
@@ -150,7 +160,7 @@ TEST_F(RacingMode, SpursAndBrakesChangeTheStepTime) {
         player.p.mvspd = Millis(row.before);
         EXPECT_EQ(step(row.swipe), row.after);
         EXPECT_EQ(player.sequence(), row.sequence);
-        EXPECT_EQ(play.pool.addon.front()->position(), player.position()) << "the rider lags";
+        EXPECT_EQ(rider->position(), player.position()) << "the rider lags";
     }
 }
 
@@ -314,10 +324,11 @@ TEST_F(ChargingMode, WolvesKeepTheirPaceThroughWallsAndGoWhenLeftBehind) {
 }
 
 TEST_F(ChargingMode, AWolfEatsTheSheepAndItsRocket) {
+    const Handle<Actor> rocket = handleOf(firstNamed("rocketpack"));
     const Actor& wolf = putWolf({5, startLane}, 1);
     driver.until("game_over", 2s);
     EXPECT_EQ(wolf.sequence(), "etl");
-    EXPECT_FALSE(play.pool.addon.front()->isVisible);
+    EXPECT_FALSE(rocket->isVisible);
 }
 
 TEST_F(ChargingMode, TheGoalPaysForTheTimeLeft) {

@@ -1,4 +1,5 @@
 #include "modes/punching/moles.hpp"
+#include "modes/punching/punching.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -17,11 +18,12 @@ class Targets : public PunchingMode {
 protected:
     Targets() {
         spawner.setRooms({holes.begin(), holes.end()});
+        moles.setUp();
         driver.platform().enterFrame.add(owner, [this] { moles.update(); });
     }
 
     Actor& raise(Kind kind) {
-        Actor& target = *play.pool.rest.back();
+        Actor& target = *moles.rest().back();
         moles.moleSpawn({*spawner.getFreeRooms(), kind}, TimeBase, 1);
         return target;
     }
@@ -87,7 +89,7 @@ protected:
     Taps() { driver.tap(play.screen.centre()); }
 
     Actor& nextTarget() {
-        const Actors resting = play.pool.rest;
+        const Actors resting = dynamic_cast<const Punching&>(play.mode()).moles().rest();
         EXPECT_TRUE(driver.runUntil([&] { return resting.back()->layer == play.layers.raised; }));
         return *resting.back();
     }

@@ -1,5 +1,6 @@
 #include "gameplay/effects/crash.hpp"
 #include "platform/display/image.hpp"
+#include "rabbit/rabbit_harvest.hpp"
 #include "support/harvest_field.hpp"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,11 @@ namespace qdl {
 namespace {
 
 using drive::Swipe;
+
+/// The star items in play.
+const Actors& starsOf(const HarvestField& field) {
+    return dynamic_cast<const RabbitHarvest&>(field.play.mode()).stars().stars();
+}
 
 TEST(Harvest, TheRabbitEatsItsWayAlongAndTheLevelIsClearedWhenNoCropIsLeft) {
     HarvestField field({
@@ -209,7 +215,7 @@ TEST(HarvestMaps, WhatAMapCannotUseIsNamedAtLoad) {
         HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
         EXPECT_TRUE(field.driver.hasPrinted(line)) << mark;
         EXPECT_THAT(field.play.pool.hostile, testing::IsEmpty()) << mark;
-        EXPECT_THAT(field.play.pool.stars, testing::IsEmpty()) << mark;
+        EXPECT_THAT(starsOf(field), testing::IsEmpty()) << mark;
     }
 }
 
@@ -347,7 +353,7 @@ TEST(HarvestStars, ShardsAddUpAndEveryStarIsSavedAtTheClear) {
     ASSERT_TRUE(field.runUntil([&] { return field.play.isOver(); }, 5s));
     EXPECT_EQ(field.play.gpState.curStar, 2);
     EXPECT_EQ(field.play.gpState.curStarShard, 0);
-    EXPECT_THAT(field.play.pool.stars, testing::IsEmpty());
+    EXPECT_THAT(starsOf(field), testing::IsEmpty());
     const FamilyProgress& saved = field.play.context.saveBox.progress();
     EXPECT_EQ(saved.tlvstars.get(ModeCode::Tbak, 1), 2);
     EXPECT_EQ(saved.tlvunlk.get(ModeCode::Tbak, 2), 1);
@@ -362,8 +368,8 @@ TEST(HarvestStars, AStarsSpeedFromTheMapIsKeptWithinItsBounds) {
     };
     for (const auto& [mark, step] : {Case{'/', 4.4}, {'^', 39.6}, {'?', 0}, {'_', 0}}) {
         HarvestField field({"#####", std::string("#R") + mark + "c#", "#####"});
-        ASSERT_EQ(field.play.pool.stars.size(), 1U) << mark;
-        const Actor& star = *field.play.pool.stars.front();
+        ASSERT_EQ(starsOf(field).size(), 1U) << mark;
+        const Actor& star = *starsOf(field).front();
         const double before = star.x;
         field.driver.frames(1);
         EXPECT_NEAR(star.x - before, step, 1e-9) << mark;

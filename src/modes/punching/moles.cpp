@@ -41,7 +41,7 @@ Easing riseEasing(int tier) {
 
 void Moles::setUp() {
     for (int count = 0; count < actorCount; ++count)
-        genMapObject(play_, kinds::mole_punch, restingPlace)->setSequence("mole");
+        genMapObject(play_, kinds::mole_punch, restingPlace, {.list = &rest_})->setSequence("mole");
 }
 
 void Moles::update() {
@@ -55,8 +55,8 @@ void Moles::update() {
 }
 
 void Moles::moleSpawn(const Spawn& spawn, const Pace& pace, int tier) {
-    Actor& target = *mole_.emplace_back(play_.pool.rest.back());
-    play_.pool.rest.pop_back();
+    Actor& target = *mole_.emplace_back(rest_.back());
+    rest_.pop_back();
     Random& random = play_.random;
     const KindTraits& traits = traitsOf(spawn.pattern);
     dress(target, spawn.pattern, random);
@@ -147,6 +147,11 @@ void Moles::moleShift(Actor& target) {
     target.moveTo(room->cell, {.time = shiftTime, .onComplete = arrive});
 }
 
+void Moles::callToCell(Cell cell) {
+    if (!rest_.empty())
+        rest_.front()->moveTo(cell, {});
+}
+
 void Moles::moleRetire(const Handle<Actor>& target) {
     if (target->p.characterType == CharacterType::mole && !target->p.ko)
         countFail(play_, "E11", play_.inCameraLayer(*target) - Vec2{0, tileBaseSize});
@@ -156,7 +161,7 @@ void Moles::moleRetire(const Handle<Actor>& target) {
     target->placeOn(restingPlace);
     target->layer = play_.layers.walls;
     std::erase(mole_, target);
-    play_.pool.rest.push_back(target);
+    rest_.push_back(target);
 }
 
 } // namespace qdl::punch

@@ -19,12 +19,14 @@ class Moles {
 public:
     Moles(Play& play, Spawner& spawner) : play_(play), spawner_(spawner) {}
 
-    /// Makes the actors, at rest in `pool.rest`.
+    /// Makes the actors, at rest in `rest`.
     void setUp();
     /// One frame: those whose time is up sink, and those who are gone retire.
     void update();
 
     bool isAnyInPlay() const { return !mole_.empty(); }
+    /// Those at rest; the last to retire rises next.
+    const Actors& rest() const { return rest_; }
     Phase phaseOf(Actor& target) { return records_[target].stayground; }
     /// Tells one appearance of an actor from its next, which may follow within a frame.
     int appearanceOf(Actor& target) { return records_[target].appearance; }
@@ -33,6 +35,8 @@ public:
     void moleSpawn(const Spawn& spawn, const Pace& pace, int tier);
     /// A punch towards `side` lands.
     void moleHit(Actor& target, Direction side);
+    /// What a map's "mole_punch" tag does: the first at rest moves to `cell`.
+    void callToCell(Cell cell);
 
 private:
     struct Record {
@@ -55,6 +59,7 @@ private:
     Play& play_;
     Spawner& spawner_;
     Actors mole_; ///< Those in play.
+    Actors rest_; ///< Those that are not.
     ActorTable<Record> records_;
     int appearances_ = 0;
 };

@@ -94,6 +94,13 @@ void Punching::rule() {
     play.showScore();
 }
 
+bool Punching::spawnOwn(std::string_view tag, Cell cell) {
+    if (tag != "mole_punch")
+        return false;
+    moles_.callToCell(cell);
+    return true;
+}
+
 void Punching::onResume() {
     play.GM.quickStart = QuickStart{play.request.mode, play.request.level};
     garden_.refreshPauseButton();

@@ -4,6 +4,8 @@
 #include "modes/punching/waves.hpp"
 #include "modes/sheep_signs.hpp"
 
+#include <string_view>
+
 namespace qdl {
 
 /// The punching mode: moles, rabbits and bombs rise out of their holes, and the sheep punches what the player taps.
@@ -23,6 +25,9 @@ public:
     void rule() override;
     bool tap(Actor& target, const Touch& touch) override;
     void onResume() override;
+    bool spawnOwn(std::string_view tag, Cell cell) override;
+
+    const punch::Moles& moles() const { return moles_; }
 
 private:
     void dashAt(Actor& target);

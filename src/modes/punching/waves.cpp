@@ -76,7 +76,7 @@ void Waves::searchHoles() {
 
 /// The bullet is spent even when every hole is taken.
 void Waves::fire() {
-    if (!GenWave_ || !spawner_.hasGoods() || play_.pool.rest.empty())
+    if (!GenWave_ || !spawner_.hasGoods() || moles_.rest().empty())
         return;
     guns_.spendBullet();
     moleRelease();

@@ -53,9 +53,7 @@ Carrier::Carrier(Play& play, double windStrength)
                             .name = "bunny_balloon",
                             .sequence = {"lp1", frameRun(firstRabbitFrame, 2), 1500ms}});
     crate_ = genMapObject(play, kinds::custom, start,
-                          {.list = &play.pool.addon,
-                           .name = "bunny_balloon_crate",
-                           .sequence = {"lp1", frameRun(firstCrateFrame, crateFrames)}});
+                          {.name = "bunny_balloon_crate", .sequence = {"lp1", frameRun(firstCrateFrame, crateFrames)}});
     carryCrate();
 }
 

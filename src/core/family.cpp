@@ -5,6 +5,7 @@
 #include "core/gm/links.hpp"
 #include "core/rabbit_modes.hpp"
 #include "core/settings.hpp"
+#include "core/sheep_arcade.hpp"
 #include "core/sheep_modes.hpp"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qdl {
 namespace {
@@ -159,7 +161,7 @@ constexpr auto families = std::to_array<Family>({
      .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
      .combinesMaps = true,
-     .hasArcade = true,
+     .arcade = sheep::tArcadeCodes,
      .progressTable = "ybd",
      .progress = &SaveData::ybd,
      .network = postingModeBoards(sheepLists),
@@ -277,6 +279,15 @@ static_assert(std::ranges::all_of(families,
                                       return !family.apps.empty() && family.apps.front().code == family.master;
                                   }),
               "a family's apps begin with its master app");
+static_assert(std::ranges::all_of(families,
+                                  [](const Family& family) {
+                                      return family.network.boards == 0 ||
+                                             std::ranges::all_of(family.modeTable, [&](const MenuMode& mode) {
+                                                 return !mode.isOffered ||
+                                                        std::cmp_less_equal(mode.tModeIcon, family.network.boards);
+                                             });
+                                  }),
+              "each offered mode's local board has a list of its number on the game network");
 
 /// How many apps have the house ad's creative `number`.
 constexpr std::ptrdiff_t creativesNumbered(int number) {

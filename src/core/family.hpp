@@ -108,8 +108,8 @@ struct Family {
     bool playsTileMaps = false;            ///< the menu hands the play scene a level map
     bool playMayStrand = false;            ///< a prototype whose play may leave no way on: the player quits the app
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
-    bool hasArcade = false;
-    std::string_view mapChoiceLine; ///< what the choice of a level map writes to the console, if anything
+    std::span<const ArcadeRow> arcade;     ///< its prize games, if it has an arcade, in the order of its list
+    std::string_view mapChoiceLine;        ///< what the choice of a level map writes to the console, if anything
 
     std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
     FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into

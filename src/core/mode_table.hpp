@@ -23,6 +23,10 @@ struct LevelLayout {
     /// From 1.
     [[nodiscard]] constexpr int placeInTheme(int level) const { return (level - 1) % perTheme + 1; }
     [[nodiscard]] constexpr int shownPerTheme() const { return perTheme - hidden; }
+    /// Whether the menu offers `level` while the first `themes` themes can be chosen: a card of one of them holds it.
+    [[nodiscard]] constexpr bool offers(int level, int themes) const {
+        return level >= 1 && level <= slots && placeInTheme(level) <= shownPerTheme() && themeOf(level) <= themes;
+    }
 
     /// The levels that have cards, ascending.
     [[nodiscard]] std::vector<int> playableLevels() const {
@@ -82,6 +86,24 @@ constexpr bool hasDistinctIcons(std::span<const MenuMode> table) {
             if (first->tModeIcon == second->tModeIcon)
                 return false;
     return true;
+}
+
+/// How far a prize game of the arcade has come.
+enum class ArcadeStage : std::uint8_t {
+    listed,    ///< a code of the list and no more
+    announced, ///< the play scene knows it, without rules: it shows its room until it is left
+    offered,   ///< it has rules and rooms, and the menu draws it
+};
+
+/// One prize game of an arcade.
+struct ArcadeRow {
+    ModeCode code = ModeCode::ASlt;
+    ArcadeStage stage = ArcadeStage::listed;
+    int rooms = 0; ///< its ordinary rooms, "map" + code + 1 to `rooms`, of which the menu draws one
+};
+
+constexpr bool isOffered(const ArcadeRow& row) {
+    return row.stage == ArcadeStage::offered;
 }
 
 } // namespace qdl

@@ -22,8 +22,7 @@ struct PlayRequest {
     std::string map;      ///< the path of the map that the scene loads
     TileThemes tileSet;
     MapKind mapType = MapKind::onepiece; ///< a combined level is put together afresh by the menu on a retry
-    int baseMap = 1;     ///< the base map that a combined level loads; its mode lays the base of its slot over it
-    bool isRoom = false; ///< an arcade room: no other map stands in for a missing one
+    bool isRoom = false;                 ///< an arcade room: no other map stands in for a missing one
 
     bool operator==(const PlayRequest&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codes.hpp"
+#include "core/mode_table.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,20 +9,6 @@
 #include <ranges>
 
 namespace qdl {
-
-/// How far a prize game of the arcade has come.
-enum class ArcadeStage : std::uint8_t {
-    listed,    ///< a code of the list and no more
-    announced, ///< the play scene knows it, without rules: it shows its room until it is left
-    offered,   ///< it has rules and rooms, and the menu draws it
-};
-
-/// One prize game of the sheep's arcade.
-struct ArcadeRow {
-    ModeCode code = ModeCode::ASlt;
-    ArcadeStage stage = ArcadeStage::listed;
-    int rooms = 0; ///< its ordinary rooms, "map" + code + 1 to `rooms`, of which the menu draws one
-};
 
 namespace sheep {
 
@@ -45,10 +32,6 @@ inline constexpr auto tArcadeCodes = std::to_array<ArcadeRow>({
 });
 
 } // namespace sheep
-
-constexpr bool isOffered(const ArcadeRow& row) {
-    return row.stage == ArcadeStage::offered;
-}
 
 /// How many arcade games the menu draws from.
 inline constexpr auto acdModes = static_cast<std::size_t>(std::ranges::count_if(sheep::tArcadeCodes, isOffered));

@@ -9,7 +9,7 @@ namespace {
 
 GpState initialState(const PlayProfile& profile, const BuildSwitches& build, const TileMap& map) {
     GpState state;
-    const CharacterLook& player = ofEdition(profile.playerLooks, build.APP_PLUS);
+    const CharacterLook& player = profile.playerLooks.of(build.APP_PLUS);
     state.chr_main = player.set;
     state.chr_isht = player.sheet;
     state.mosx = marginsOf(map).x;

@@ -54,7 +54,7 @@ public:
     TileMap& tileEngine;
     GpState gpState;
     Pool pool;
-    Actors npcs; ///< The monkeys.
+    Actors npcs; ///< The monkeys on the map: the guests that look on, and those with a job.
     Vec2 p1Pos;  ///< The player's screen position as of the last rule.
     CrashState crash;
     DisplayGroups dispGroups;

@@ -8,6 +8,8 @@
 #include "services/particles/particle_kinds.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <span>
@@ -86,11 +88,22 @@ struct CharacterLook {
     int set = 1;
 };
 
-/// The row of `edition` in a table by edition, from the free one (0) on; a later edition takes the last row.
+/// A table by edition, from the free one (0) on; a later edition takes the last row. It is made from an array of at
+/// least one row, so that an empty table fails to build rather than to read.
 template <typename Row>
-const Row& ofEdition(std::span<const Row> rows, int edition) {
-    return rows[std::min<std::size_t>(std::max(edition, 0), rows.size() - 1)];
-}
+class ByEdition {
+public:
+    template <std::size_t count>
+    requires(count > 0) constexpr ByEdition(const std::array<Row, count>& rows) : rows_(rows) {}
+
+    /// The row of `edition`.
+    [[nodiscard]] constexpr const Row& of(int edition) const {
+        return rows_[std::min<std::size_t>(std::max(edition, 0), rows_.size() - 1)];
+    }
+
+private:
+    std::span<const Row> rows_;
+};
 
 /// How a family's effect caster times what the caller leaves to it.
 struct CasterTiming {
@@ -105,7 +118,7 @@ struct PlayProfile {
     std::span<const ObjectKindRow> objectKinds;     ///< What the factory makes: sheets, cell sizes, sequences, lists.
     std::span<const SpawnTag> spawnTags;            ///< What the tags of its maps make.
     std::string_view mainCharacterSheet;            ///< Of the player's character, without the edition's number.
-    std::span<const CharacterLook> playerLooks;     ///< By edition, from the free one (0) on.
+    ByEdition<CharacterLook> playerLooks;           ///< Where the player's character lies, in each edition.
     std::span<const ParticleTypeRow> particleTypes; ///< Made for every game.
     HudWords hudWords;
     HudCells hudCells;

@@ -254,9 +254,7 @@ std::span<const SpawnTag> sheepSpawnTags() {
 
 Handle<Actor> genSheep(Play& play, Cell cell, const ObjectSpec& spec, std::optional<BombSize> bomb) {
     auto sheep = genMapObject(play, kinds::sheep, cell, spec);
-    // The set that it was drawn from, a random one too.
-    const int set = sheep->p.pattern - (spec.sheet == editionSheepSheet ? setsOnSheepSheet : 0);
-    if (bomb && set == sheep_set::bomb)
+    if (bomb && spec.set == sheep_set::bomb)
         sheep->p.epldrng = Cell{1, 1} * static_cast<int>(*bomb);
     return sheep;
 }

@@ -1,6 +1,6 @@
 #include "rabbit/rabbit_harvest.hpp"
 
-#include "core/rabbit_modes.hpp"
+#include "core/family.hpp"
 #include "framework/dialogs/clear_menu.hpp"
 #include "gameplay/actors/actions.hpp"
 #include "gameplay/actors/animation.hpp"
@@ -26,14 +26,10 @@ constexpr double closeUpScale = 2; ///< Screen points for a level point, whateve
 constexpr Millis closeUpTime = 100ms;
 constexpr Millis drawBackTime = 1000ms;
 
-/// Whether the menu offers `level` of `mode`: a card of one of the themes that can be chosen holds it.
-bool isOffered(const GameModel& GM, ModeCode mode, int level) {
-    const auto* row = std::ranges::find(rabbit::modeList, mode, &MenuMode::code);
-    if (row == rabbit::modeList.end())
-        return false;
-    const LevelLayout& layout = row->tLevelLayout;
-    return level >= 1 && level <= layout.slots && layout.placeInTheme(level) <= layout.shownPerTheme() &&
-           layout.themeOf(level) <= GM.Theme_Available;
+/// Whether the menu offers `level` of `mode`, so that a clear may open it.
+bool menuOffersLevel(const Play& play, ModeCode mode, int level) {
+    const MenuMode* row = play.context.build.family().findMode(mode);
+    return row && row->tLevelLayout.offers(level, play.GM.Theme_Available);
 }
 
 } // namespace
@@ -132,7 +128,7 @@ void RabbitHarvest::clearLevel() {
     const int level = play.request.level;
     progress.tlvstars.raise(mode, level, std::min(play.gpState.curStar, FamilyProgress::mostStars));
     progress.tlvunlk.set(mode, level, 1);
-    if (isOffered(play.GM, mode, level + 1))
+    if (menuOffersLevel(play, mode, level + 1))
         progress.tlvunlk.set(mode, level + 1, 1);
     play.context.saveBox.save();
     play.timeline.after(*this, overlayTime,

@@ -2,6 +2,7 @@
 
 #include "rabbit/rabbit_stars.hpp"
 #include "rules/harvest/harvest_game.hpp"
+#include "rules/play_sheets.hpp"
 
 namespace qdl {
 

@@ -2,6 +2,7 @@
 
 #include "framework/ui/sheet_cell.hpp"
 #include "gameplay/profile.hpp"
+#include "gameplay/tuning.hpp"
 
 #include <array>
 
@@ -24,3 +25,11 @@ inline constexpr auto playerLooks =
     std::to_array<CharacterLook>({{.sheet = 1, .set = 1}, {.sheet = 2, .set = 1}, {.sheet = 2, .set = 2}});
 
 } // namespace qdl
+
+/// The sign of the harvest's read-out, crops left to eat, which both families' read-out sheets draw after the sheep's
+/// own nine.
+namespace qdl::signs {
+
+inline constexpr ReadoutSign crops{10};
+
+} // namespace qdl::signs

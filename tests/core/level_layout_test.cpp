@@ -48,6 +48,19 @@ TEST(LevelLayout, ALevelNumberNamesItsThemeAndItsPlaceInIt) {
     }
 }
 
+TEST(LevelLayout, TheMenuOffersALevelWithACardInAThemeThatCanBeChosen) {
+    struct Case {
+        int level;
+        int themes;
+        bool isOffered;
+    };
+    const LevelLayout layout{.slots = 256, .perTheme = 64, .hidden = 56};
+    for (const auto& [level, themes, isOffered] :
+         {Case{1, 1, true}, Case{8, 1, true}, Case{9, 4, false}, Case{65, 1, false}, Case{65, 2, true},
+          Case{200, 4, true}, Case{0, 4, false}, Case{257, 5, false}})
+        EXPECT_EQ(layout.offers(level, themes), isOffered) << level << " with " << themes << " themes";
+}
+
 TEST(FamilyBoards, AFamilyWithModesHasTheBoardsOfItsOfferedOnesByIconAndAnotherCountsThem) {
     constexpr std::array modes{MenuMode{.code = ModeCode::Ydov, .tModeIcon = 3},
                                MenuMode{.code = ModeCode::Ysol, .tModeIcon = 15},

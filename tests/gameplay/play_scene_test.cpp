@@ -1,8 +1,12 @@
 #include "fakes/fake_platform.hpp"
+#include "gameplay/profile.hpp"
 #include "gameplay/scene/swipe_reader.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <type_traits>
 
 namespace qdl {
 namespace {
@@ -27,6 +31,14 @@ TEST(Swipe, NeedsMoreThan32PointsAndTakesTheLongerAxis) {
         EXPECT_EQ(state.dswp, direction);
         EXPECT_EQ(state.gamestart, GameStart::requested);
     }
+}
+
+TEST(ByEdition, ALaterEditionTakesTheLastRowAndAnEmptyTableDoesNotBuild) {
+    static_assert(!std::is_constructible_v<ByEdition<int>, const std::array<int, 0>&>);
+    static constexpr std::array rows{10, 20};
+    const ByEdition<int> table = rows;
+    for (const auto& [edition, row] : {std::pair{-1, 10}, {0, 10}, {1, 20}, {5, 20}})
+        EXPECT_EQ(table.of(edition), row) << edition;
 }
 
 TEST(PlayScene, DebugKeysSteerWithoutStartingPlay) {

@@ -156,6 +156,11 @@ std::string mapOf(const Sketch& sketch, const std::multimap<char, Mark>& marks, 
     return map + "</objectgroup></map>";
 }
 
+/// An app of the family, whose menu offers the levels that a clear opens.
+std::string appOf(HarvestFamily family) {
+    return family == HarvestFamily::sheep ? "Ydov" : "TVNxor";
+}
+
 /// An app that finds the level among its assets.
 LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketch, HarvestFamily family,
                         const MapProperties& properties) {
@@ -164,7 +169,7 @@ LaunchOptions withLevel(const test::TemporaryFolder& folder, const Sketch& sketc
     std::filesystem::create_directory(folder.path() / "_imgYRBlia");
     folder.write(isSheep ? "_imgYRBlia/mapYsol1.tmx" : "_imgTVNxor/mapTbak1.tmx",
                  mapOf(sketch, isSheep ? sheepLegend() : legend(), properties));
-    return {.app = "Ydov", .assetFolder = folder.path()};
+    return {.app = appOf(family), .assetFolder = folder.path()};
 }
 
 } // namespace
@@ -173,7 +178,7 @@ HarvestField::HarvestField(const Sketch& sketch, HarvestFamily family, const Map
     : sketch_(sketch), family_(family), level_(level), driver(withLevel(assets_, sketch, family, properties)) {}
 
 HarvestField::HarvestField(int level, HarvestFamily family)
-    : family_(family), level_(level), map_(level), driver(LaunchOptions{.app = "Ydov"}) {}
+    : family_(family), level_(level), map_(level), driver(LaunchOptions{.app = appOf(family)}) {}
 
 Play& HarvestField::start() {
     const Context& context = driver.context();

@@ -7,6 +7,7 @@
 namespace qdl {
 namespace {
 
+/// A combined level loads base map 1; its mode lays the base map of its slot over it when the level starts.
 constexpr int firstBaseMap = 1;
 
 std::string mapPath(const Family& family, ModeCode mode, int number) {
@@ -33,7 +34,7 @@ void handOverLevel(const Context& context, const PlayRequest& request) {
     GameModel& GM = context.GM;
     GM.indexLevel = request.level;
     GM.indexMap = request.levelInTheme;
-    GM.indexBaseMap = request.baseMap;
+    GM.indexBaseMap = firstBaseMap;
     GM.indexTheme = request.theme;
     GM.MapType = request.mapType;
     setMap(context, context.build.APP_MASTER, request.mode, request.mapType);
@@ -54,8 +55,7 @@ PlayRequest levelRequest(const Family& family, const MenuMode& mode, int level, 
             .levelInTheme = inTheme,
             .map = mapPath(family, mode.code, levelMapNumber(family, mode.tModeMapType, inTheme, firstBaseMap)),
             .tileSet = tileSet,
-            .mapType = mode.tModeMapType,
-            .baseMap = firstBaseMap};
+            .mapType = mode.tModeMapType};
 }
 
 std::optional<PlayRequest> nextLevelRequest(const Context& context, const PlayRequest& played) {

@@ -27,7 +27,7 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
     GameModel& GM = context.GM;
     GM.mapPath = family.imageFolder;
     GM.mapNext = mapFileName(mode, levelMapNumber(family, mapType, GM.indexMap, GM.indexBaseMap));
-    if (family.hasArcade) {
+    if (!family.arcade.empty()) {
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
     }

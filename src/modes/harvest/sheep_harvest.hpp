@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/harvest/harvest_game.hpp"
+#include "rules/play_sheets.hpp"
 
 namespace qdl {
 

@@ -7,6 +7,7 @@
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/climbing/climb_screens.hpp"
 #include "monkey/shared/result_buttons.hpp"
+#include "services/ads/promotion_button.hpp"
 #include "services/particles/party.hpp"
 #include "services/services.hpp"
 
@@ -36,7 +37,6 @@ constexpr double recordRise = 4;  ///< above the centre
 constexpr double resultDrop = 48; ///< below the centre
 constexpr double bestDrop = 108;  ///< below the centre
 constexpr double iconScale = 0.85;
-constexpr double iconInset = 128 * iconScale / 2 + 4; ///< of its centre from the left edge
 
 /// The shortest form: 7.40 as "7.4".
 std::string shortest(double number) {
@@ -78,7 +78,7 @@ void ClimbOverScene::create() {
         context_.boards.updateLocalLeaderboard(context_.build.APP_MODE, context_.globals.lldbid, run_.username, *result,
                                                rules.isRace ? ScoreOrder::small : ScoreOrder::large);
     addResultButtons(context_, services_, view(), [this] { return shareText(); });
-    services_.ads.showIconAds(view(), {screen.DL + iconInset, screen.DCY - poseRise}, iconScale);
+    services_.ads.showIconAds(view(), {screen.DL + iconAdInset(iconScale), screen.DCY - poseRise}, iconScale);
     if (isRecord_)
         celebrate();
     context_.platform.enterFrame.add(*this, [this] {

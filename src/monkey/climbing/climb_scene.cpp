@@ -10,6 +10,7 @@
 #include "monkey/climbing/climb_particles.hpp"
 #include "monkey/climbing/climb_pictures.hpp"
 #include "monkey/shared/play_ads.hpp"
+#include "services/ads/promotion_button.hpp"
 #include "services/services.hpp"
 
 #include <fmt/format.h>
@@ -139,8 +140,7 @@ void ClimbScene::showModeIntro() {
                       goToMenu(context_);
                   }});
     constexpr double iconScale = 0.7;
-    constexpr double iconInset = 128 * iconScale / 2 + 4; // of its centre from the right edge: all of it on the screen
-    services_.ads.showIconAds(layer, {screen.DR - iconInset, row}, iconScale);
+    services_.ads.showIconAds(layer, {screen.DR - iconAdInset(iconScale), row}, iconScale);
 }
 
 void ClimbScene::onTileTouched(int column, Vec2 at) {

@@ -20,7 +20,6 @@ public:
 
     void pause() { isPaused_ = true; }
     void resume() { isPaused_ = false; }
-    bool isPaused() const { return isPaused_; }
 
     /// Unless paused, steps every world that runs once, then tells each body of its contacts.
     void advance();

@@ -31,10 +31,6 @@ void World::stop() {
     core_->isRunning = false;
 }
 
-bool World::isRunning() const {
-    return core_->isRunning;
-}
-
 void World::setGravity(Vec2 gravity) {
     core_->world.SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
 }

@@ -24,7 +24,6 @@ public:
 
     void start();
     void stop();
-    bool isRunning() const;
 
     void setGravity(Vec2 gravity);
     Vec2 gravity() const;

@@ -14,14 +14,6 @@
 #include <optional>
 #include <string>
 
-/// The sign of the harvest's read-out, crops left to eat: after the sheep's own nine, on both families' read-out
-/// sheets.
-namespace qdl::signs {
-
-inline constexpr ReadoutSign crops{10};
-
-} // namespace qdl::signs
-
 namespace qdl {
 
 /// What a tile means to a mover that meets it.

@@ -1,10 +1,13 @@
 #include "screens/menu/arcade_entry.hpp"
 
-#include "core/sheep_arcade.hpp"
+#include "core/family.hpp"
 #include "framework/context.hpp"
 #include "framework/game_flow.hpp"
 #include "framework/maps/level_request.hpp"
 #include "screens/shop.hpp"
+
+#include <algorithm>
+#include <span>
 
 namespace qdl {
 namespace {
@@ -15,12 +18,16 @@ constexpr double rAcdSpecialMap = 0;                                ///< the cha
 } // namespace
 
 void drawNextArcadeGame(const Context& context) {
+    const std::span<const ArcadeRow> list = context.build.family().arcade;
+    const auto offered = list.first(static_cast<std::size_t>(std::ranges::count_if(list, isOffered)));
+    if (offered.empty())
+        return;
     GameModel& GM = context.GM;
     Random& random = context.platform.random;
-    GM.ArcadeMode = random.pick(arcadeGames);
+    const ArcadeRow& game = random.pick(offered);
+    GM.ArcadeMode = game.code;
     GM.ArcadeTheme = random.upTo(GM.Theme_Available);
-    const int acdMaps = arcadeRow(GM.ArcadeMode).rooms;
-    GM.indexArcadeMap = random.chance(rAcdSpecialMap) ? random.pick(acdSpecialMaps) : random.upTo(acdMaps);
+    GM.indexArcadeMap = random.chance(rAcdSpecialMap) ? random.pick(acdSpecialMaps) : random.upTo(game.rooms);
 }
 
 void chooseArcadeGame(const Context& context) {

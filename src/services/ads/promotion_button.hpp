@@ -15,6 +15,12 @@ inline constexpr SheetCell icon{"_aIcon_1", 128, 128, 1, SheetSet::common};
 
 } // namespace creative
 
+/// How far an icon ad shown at `scale` keeps its centre from a screen edge, so that all of it stands 4 points clear.
+constexpr double iconAdInset(double scale) {
+    constexpr double clearance = 4;
+    return creative::icon.width * scale / 2 + clearance;
+}
+
 /// Opens the store page of `row`'s app, and logs `tapEvent` unless that is empty.
 void openPromotion(const Context& context, const PromotionRow& row, std::string_view tapEvent);
 

@@ -6,8 +6,6 @@
 namespace qdl {
 namespace {
 
-using Type = CharacterType;
-
 constexpr Vec2 small{tileBaseSize, tileBaseSize};
 constexpr Vec2 large{64, 64};
 constexpr double largeLift = (large.y - tileBaseSize) / 2;
@@ -101,7 +99,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr1",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::player>,
      .shape = walksAtPlayerSpeed},
     {.kind = kinds::player_punch,
@@ -109,7 +107,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr3",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel_punch>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::player>,
      .layer = &Layers::raised,
      .shape = isFrameBased},
@@ -118,7 +116,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr3",
      .frameSize = small,
      .sequences = laidOut<SheetKind::mole_punch>,
-     .characterType = Type::mole,
+     .characterType = characters::mole,
      .list = inPool<&Pool::rest>,
      .layer = &Layers::walls,
      .shape = isFrameBased,
@@ -128,7 +126,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_wlf1",
      .frameSize = large,
      .sequences = laidOut<SheetKind::wolf3d>,
-     .characterType = Type::wolf,
+     .characterType = characters::wolf,
      .list = inPool<&Pool::player>,
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 displaySize) { return -(displaySize.y - tileBaseSize) / 2; },
      .shape = walksAtPlayerSpeed},
@@ -137,7 +135,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr1",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::sheep>,
      .setOnSheet = [](int set,
                       Random& random) { return set == sheep_set::random ? random.upTo(setsOnSheepSheet) : set; },
@@ -166,7 +164,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm1",
      .frameSize = large,
      .sequences = laidOut<SheetKind::wolf>,
-     .characterType = Type::wolf,
+     .characterType = characters::wolf,
      .list = inPool<&Pool::wolf>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - largeLift; },
      .shape = keepsPattern,
@@ -176,7 +174,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chradd1",
      .frameSize = {42, 84},
      .sequences = laidOut<SheetKind::addon_s2h>,
-     .characterType = Type::bunnyrider,
+     .characterType = characters::bunnyrider,
      .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize); },
      .shape = keepsPattern},
@@ -185,7 +183,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chradd2",
      .frameSize = {84, 42},
      .sequences = laidOut<SheetKind::addon_s2w>,
-     .characterType = Type::rocketpack,
+     .characterType = characters::rocketpack,
      .list = inPool<&Pool::addon>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - rocketLift; },
      .shape = keepsPattern},
@@ -209,7 +207,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm2",
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .list = inPool<&Pool::hostile>,
      .shape = shapeIntruder},
     {.kind = kinds::summon,
@@ -217,7 +215,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm2",
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .shape = shapeIntruder},
     {.kind = kinds::custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
 });

@@ -26,8 +26,8 @@ constexpr bool playable = true;
 constexpr bool unfinished = false;
 
 // The numbers of the house ads' pictures: of the creatives, and of the wide ones within the family's group.
-constexpr HouseAd masterAd{.creative = 4, .wide = 1, .seed = 1, .promotesOtherGroups = true};
-constexpr HouseAd huntAd{.creative = 5, .wide = 5, .seed = 4};
+constexpr HouseAd masterAd{.creative = 4, .wide = 1, .seed = KV, .promotesOtherGroups = true};
+constexpr HouseAd huntAd{.creative = 5, .wide = 5, .seed = YRBlia};
 
 constexpr auto sheepApps = std::to_array<FamilyApp>({
     {YRBlia, "Yorbel Land", playable, masterAd, released},
@@ -38,7 +38,7 @@ constexpr auto sheepApps = std::to_array<FamilyApp>({
     {Ytiv, "Yorbel Run", playable, {.wide = 6}, released},
     {Ywob, "Yorbel Race", playable, {.wide = 7}, released},
     {Ynuf, "Yorbel Charge", playable, {.wide = 8}, released},
-    {Ylaq, "Yorbel Punch", playable, {.creative = 8, .wide = 9}, released},
+    {Ylaq, "Yorbel Punch", playable, {.creative = 8, .wide = 9, .wideAnimatedOnly = true}, released},
     {Yjod, "Yorbel Shear", unfinished, {}, pageOnly},
     {Yuct, "Yorbel Defend", unfinished, {}, pageOnly},
     {Yvaz, "Yorbel Marathon"},
@@ -178,7 +178,7 @@ constexpr auto families = std::to_array<Family>({
      .modes = rabbitModes,
      .listedModes = announcedRabbitModes,
      .playsTileMaps = true,
-     .mapLine = "check TVN",
+     .mapChoiceLine = "check TVN",
      .progressTable = "tvk",
      .progress = &SaveData::tvk,
      .network = sheepLists,

@@ -38,9 +38,12 @@ struct NetworkShape {
 
 /// How the maker's house ads show one of its apps, and what they show in its own build.
 struct HouseAd {
-    int creative = 0; ///< its picture among the creatives, "_aV2_" + creative; 0: it has none
-    int wide = 0;     ///< its wide picture, numbered within its family's group; 0: it has none
-    int seed = 5;     ///< the row of the creatives that the first full-screen house ad of its build shows
+    int creative = 0;              ///< its picture among the creatives, "_aV2_" + creative; 0: it has none
+    int wide = 0;                  ///< its wide picture, numbered within its family's group; 0: it has none
+    bool wideAnimatedOnly = false; ///< its wide picture shows among the animated banners alone, not in the lists
+    /// The app whose creative the first full-screen house ad of its build shows; the first creative where its build
+    /// promotes no creative of that app.
+    AppCode seed = AppCode::Yzam;
     bool promotesOtherGroups = false; ///< it holds all the games of its group, so its build promotes the others alone
 };
 
@@ -75,7 +78,7 @@ struct SoldEdition {
     int edition = 0;
     AppCode product;
     std::string_view name;
-    bool listedOffAndroid = false; ///< among the store links, as a released app, but on Android
+    bool listedOffAndroid = false; ///< among the store links as a released app, except on Android
 };
 
 /// Everything that the shared layers need to know of a master app and its family. A new family is a new row of
@@ -87,7 +90,8 @@ struct Family {
     std::string_view version = "1.0.0";
     Orientation orientation = Orientation::portrait;
     UiTheme uitheme = UiTheme::KDR;
-    int adGroup = 1;              ///< of its apps' wide pictures in the house ads: 1 the monkey games, 2 the sheep
+    /// Of its apps' wide pictures in the house ads: 1 unless set; only apps with pictures read it.
+    int adGroup = 1;
     std::string_view textGroup;   ///< of its own texts, beside the shared groups
     std::string_view imageFolder; ///< of its maps and sheets, "_img" + code + "/"
     std::string_view soundFolder; ///< the rabbit shares the sheep's
@@ -105,7 +109,7 @@ struct Family {
     bool playMayStrand = false;            ///< a prototype whose play may leave no way on: the player quits the app
     bool combinesMaps = false;             ///< some modes build their maps from a base map and areas
     std::span<const ArcadeRow> arcade;     ///< its prize games, if it has an arcade, in the order of its list
-    std::string_view mapLine;              ///< what the choice of a level map writes to the console, if anything
+    std::string_view mapChoiceLine;        ///< what the choice of a level map writes to the console, if anything
 
     std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
     FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into

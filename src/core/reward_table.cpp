@@ -5,14 +5,6 @@
 namespace qdl {
 namespace {
 
-constexpr Reward coins(int amount) {
-    return {Currency::coin, amount};
-}
-
-constexpr Reward tokens(int amount) {
-    return {Currency::token, amount};
-}
-
 constexpr std::array cardTokens{2, 2, 2, 2, 2, 3, 3, 3, 3, 5};
 constexpr std::array cardCoins{25, 25, 35, 35, 35, 35, 50, 50, 75};
 constexpr std::array bonusCoins{8, 8, 8,  8,  8,  8,  8,  8,  9,  9,  9,  9,  9,  9,

@@ -11,6 +11,15 @@ namespace qdl {
 
 class Random;
 
+constexpr Reward coins(int amount) {
+    return {Currency::coin, amount};
+}
+
+/// The flying game calls them gems.
+constexpr Reward tokens(int amount) {
+    return {Currency::token, amount};
+}
+
 /// A reward of chance. Each entry of a list is as likely as any other.
 struct RewardOdds {
     double tokenChance = 0;

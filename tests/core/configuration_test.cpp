@@ -1,4 +1,5 @@
 #include "core/build_switches.hpp"
+#include "core/family.hpp"
 #include "core/gm.hpp"
 #include "core/settings.hpp"
 #include "core/texts.hpp"
@@ -89,6 +90,22 @@ TEST_F(Configuration, AnAppLeavesItselfOutOfTheWidePromotions) {
     EXPECT_THAT(appsOf(master.lnk_adV2), ElementsAre(KV, KY, Kfar));
     EXPECT_THAT(appsOf(master.lnk_tadB), ElementsAre(KV, KY, Kfar));
     EXPECT_EQ(master.ads_pmtapp, 1);
+}
+
+/// A build that promotes the other group alone, seeded with an app of that group that has a wide picture but no
+/// creative: the first full-screen house ad shows the first row, not one past the creatives.
+TEST_F(Configuration, TheFirstHouseAdShowsTheFirstRowWhereTheSeededAppHasNoCreative) {
+    static constexpr std::array monkeys{FamilyApp{KV, "", true, {.creative = 1, .wide = 1}},
+                                        FamilyApp{KY, "", true, {.wide = 2}}, FamilyApp{Kfar, "", true, {.wide = 3}},
+                                        FamilyApp{Kbis, "", true, {.wide = 4}}};
+    static constexpr std::array sheep{
+        FamilyApp{YRBlia, "", true, {.creative = 2, .wide = 1, .seed = Kbis, .promotesOtherGroups = true}}};
+    const std::array families{Family{.master = KV, .apps = monkeys},
+                              Family{.master = YRBlia, .apps = sheep, .adGroup = 2}};
+    const auto promotion = makePromotion(families, YRBlia, {});
+    ASSERT_THAT(appsOf(promotion.lnk_tadL), ElementsAre(KV, KY, Kfar, Kbis));
+    ASSERT_THAT(appsOf(promotion.lnk_adV2), ElementsAre(KV));
+    EXPECT_EQ(promotion.ads_pmtapp, 1);
 }
 
 TEST_F(Configuration, ALanguageChangeRenewsTheTextsButNotTheNameOrTheLinks) {

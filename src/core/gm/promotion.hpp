@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace qdl {
 
+struct Family;
 struct Links;
 
 /// One app as a house ad shows it.
@@ -45,5 +47,7 @@ struct AdPacing {
 };
 
 Promotion makePromotion(AppCode app, const Links& links);
+/// The same, from the house ads of `families` in place of the family table.
+Promotion makePromotion(std::span<const Family> families, AppCode app, const Links& links);
 
 } // namespace qdl

@@ -31,8 +31,8 @@ void setMap(const Context& context, AppCode master, ModeCode mode, MapKind mapTy
         GM.LevelMapType = mapType;
         GM.arcadeNext = mapFileName(GM.ArcadeMode, GM.indexArcadeMap);
     }
-    if (!family.mapLine.empty())
-        console.line(family.mapLine);
+    if (!family.mapChoiceLine.empty())
+        console.line(family.mapChoiceLine);
 }
 
 std::string mapBeside(const PlayRequest& request, ModeCode mode, int number) {

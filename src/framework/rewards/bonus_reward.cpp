@@ -1,6 +1,6 @@
 #include "framework/context.hpp"
 #include "framework/rewards/claims.hpp"
-#include "framework/rewards/reward_tables.hpp"
+#include "framework/rewards/reward_colors.hpp"
 #include "framework/rewards/rewards.hpp"
 #include "framework/ui/button.hpp"
 #include "framework/ui/labels.hpp"

@@ -2,6 +2,7 @@
 
 #include "core/build_switches.hpp"
 #include "core/family.hpp"
+#include "core/reward_table.hpp"
 
 #include <array>
 #include <string>
@@ -40,23 +41,15 @@ constexpr std::array bonusCoins{10, 10, 10, 10, 10, 10, 10, 10, 15, 15, 15, 15, 
                                 15, 15, 20, 20, 20, 20, 20, 25, 25, 30, 35, 40, 35, 50};
 constexpr std::array bonusGems{1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
 
-constexpr Reward coins(int amount) {
-    return {Currency::coin, amount};
-}
-
-constexpr Reward gems(int amount) {
-    return {Currency::token, amount};
-}
-
 /// Larger coins than the usual, and gems for tokens; its cards give gems as the usual cards give tokens.
 const RewardTable& flyingRewards() {
     // A week a line.
     // clang-format off
     static const RewardTable table{
-        .chart = {coins(100), coins(125), gems(2),  coins(150), coins(200), coins(300),  gems(5),
-                  coins(125), coins(175), gems(5),  coins(250), coins(400), coins(600),  gems(10),
-                  coins(150), coins(225), gems(8),  coins(350), coins(600), coins(900),  gems(16),
-                  coins(175), coins(275), gems(12), coins(450), coins(800), coins(1500), gems(22)},
+        .chart = {coins(100), coins(125), tokens(2),  coins(150), coins(200), coins(300),  tokens(5),
+                  coins(125), coins(175), tokens(5),  coins(250), coins(400), coins(600),  tokens(10),
+                  coins(150), coins(225), tokens(8),  coins(350), coins(600), coins(900),  tokens(16),
+                  coins(175), coins(275), tokens(12), coins(450), coins(800), coins(1500), tokens(22)},
         .card = {2.0 / 9, cardCoins, usualRewards.card.tokens},
         .bonus = {0.1, bonusCoins, bonusGems},
         .tokenColor = {0.75, 0.9, 1},

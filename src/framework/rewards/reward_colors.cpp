@@ -1,4 +1,4 @@
-#include "framework/rewards/reward_tables.hpp"
+#include "framework/rewards/reward_colors.hpp"
 
 #include "framework/ui/theme.hpp"
 

@@ -163,7 +163,7 @@ constexpr auto families = std::to_array<Family>({
      .combinesMaps = true,
      .arcade = sheep::tArcadeCodes,
      .progressTable = "ybd",
-     .progress = &SaveData::ybd,
+     .progressLevels = 1024,
      .network = postingModeBoards(sheepLists),
      .rateBonus = true,
      .ownLinks = sheepLinks},
@@ -180,7 +180,7 @@ constexpr auto families = std::to_array<Family>({
      .playsTileMaps = true,
      .mapChoiceLine = "check TVN",
      .progressTable = "tvk",
-     .progress = &SaveData::tvk,
+     .progressLevels = 512,
      .network = sheepLists,
      .offersLanguage = false, // It has no language scene, and speaks the device's language.
      .boardTakesBanner = true},
@@ -271,9 +271,9 @@ constexpr bool hasSoundModes(const Family& family) {
 static_assert(std::ranges::all_of(families, hasSoundModes));
 static_assert(std::ranges::all_of(families,
                                   [](const Family& family) {
-                                      return family.progressTable.empty() == (family.progress == nullptr);
+                                      return family.progressTable.empty() == (family.progressLevels == 0);
                                   }),
-              "a family with a progress table names the member that it is read into");
+              "a family with a progress table gives its number of levels");
 static_assert(std::ranges::all_of(families,
                                   [](const Family& family) {
                                       return !family.apps.empty() && family.apps.front().code == family.master;

@@ -111,9 +111,9 @@ struct Family {
     std::span<const ArcadeRow> arcade;     ///< its prize games, if it has an arcade, in the order of its list
     std::string_view mapChoiceLine;        ///< what the choice of a level map writes to the console, if anything
 
-    std::string_view progressTable;               ///< save box sub-table of its progress; none for a monkey game
-    FamilyProgress SaveData::*progress = nullptr; ///< the member that `progressTable` is read into
-    const OwnKeys* ownKeys = nullptr;             ///< of those that it keeps at the top of the save box, if any
+    std::string_view progressTable;   ///< save box sub-table of its progress; none for a monkey game
+    std::size_t progressLevels = 0;   ///< the length of each list of levels in `progressTable`
+    const OwnKeys* ownKeys = nullptr; ///< of those that it keeps at the top of the save box, if any
 
     int ldb_lldbs = 0; ///< local boards of a family without a table of modes; one with modes has one a mode
     NetworkShape network;

@@ -23,16 +23,18 @@ struct LevelLayout {
     /// From 1.
     [[nodiscard]] constexpr int placeInTheme(int level) const { return (level - 1) % perTheme + 1; }
     [[nodiscard]] constexpr int shownPerTheme() const { return perTheme - hidden; }
+    /// Whether `level`, one of the slots, has a card: the hidden ones end each theme.
+    [[nodiscard]] constexpr bool hasCard(int level) const { return placeInTheme(level) <= shownPerTheme(); }
     /// Whether the menu offers `level` while the first `themes` themes can be chosen: a card of one of them holds it.
     [[nodiscard]] constexpr bool offers(int level, int themes) const {
-        return level >= 1 && level <= slots && placeInTheme(level) <= shownPerTheme() && themeOf(level) <= themes;
+        return level >= 1 && level <= slots && hasCard(level) && themeOf(level) <= themes;
     }
 
     /// The levels that have cards, ascending.
     [[nodiscard]] std::vector<int> playableLevels() const {
         std::vector<int> levels;
         for (int level = 1; level <= slots; ++level)
-            if (placeInTheme(level) <= shownPerTheme())
+            if (hasCard(level))
                 levels.push_back(level);
         return levels;
     }

@@ -73,9 +73,18 @@ bool SaveBox::save() {
 }
 
 FamilyProgress& SaveBox::progress() {
+    requireProgress();
+    return progressIn(family_.progressTable, family_.progressLevels);
+}
+
+const FamilyProgress& SaveBox::progress() const {
+    requireProgress();
+    return progressTables.find(family_.progressTable)->second; // made by the defaults
+}
+
+void SaveBox::requireProgress() const {
     if (!family_.hasProgress())
         throw std::logic_error("the family " + std::string(spelling(family_.master)) + " keeps no progress table");
-    return this->*family_.progress;
 }
 
 Purse& SaveBox::purse() {

@@ -29,6 +29,7 @@ public:
 
     /// That of the running family. Throws std::logic_error for a family that keeps none: ask `Family::hasProgress`.
     FamilyProgress& progress();
+    const FamilyProgress& progress() const;
     /// The saved purse of the running app, whatever its family.
     Purse& purse();
 
@@ -38,6 +39,7 @@ public:
 private:
     void setDefaults(const BuildSwitches& build, const Defaults& defaults);
     void writeFirstRunKeys(const Date& today);
+    void requireProgress() const;
 
     const Family& family_;
     JsonFile file_;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdl {
@@ -54,7 +55,7 @@ struct SharedKeys {
     Date d_lastlogin;   ///< last claim of a daily reward
 };
 
-/// The progress of the sheep or the rabbit family.
+/// The progress of a family that keeps one in a sub-table of the box, as the sheep and the rabbit do.
 struct FamilyProgress : Purse {
     static constexpr std::size_t powerUps = 32;
     static constexpr int mostStars = 3;
@@ -70,13 +71,18 @@ struct FamilyProgress : Purse {
 };
 
 /// Of the keys of families and games, only those of the running app are read and stored. A family that keeps keys
-/// of its own at the top of the box adds their struct here, and names their listing in its row.
+/// of its own at the top of the box adds their struct here, and names their listing in its row; one that keeps its
+/// progress in a sub-table only names that table and its number of levels in its row.
 struct SaveData : FirstRunKeys, SharedKeys, ClimbingKeys, FlyingKeys {
-    static constexpr std::size_t sheepLevels = 1024;
-    static constexpr std::size_t rabbitLevels = 512;
+    /// The progress kept in the sub-table `table`, made with lists of `levels` levels if it is not held yet.
+    FamilyProgress& progressIn(std::string_view table, std::size_t levels) {
+        if (const auto found = progressTables.find(table); found != progressTables.end())
+            return found->second;
+        return progressTables.try_emplace(std::string(table), levels).first->second;
+    }
 
-    FamilyProgress ybd{sheepLevels};  ///< the sheep family
-    FamilyProgress tvk{rabbitLevels}; ///< the rabbit family
+    /// The progress of the families that keep one, by the name of its sub-table; only the running family's is held.
+    std::map<std::string, FamilyProgress, std::less<>> progressTables;
 };
 
 } // namespace qdl

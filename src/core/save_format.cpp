@@ -54,7 +54,7 @@ void allKeys(const auto& box, const Family& family, SaveData& data) {
     firstRunKeys(box, data);
     sharedKeys(box, data);
     if (family.hasProgress())
-        familyKeys(box.table(family.progressTable), data.*family.progress);
+        familyKeys(box.table(family.progressTable), data.progressIn(family.progressTable, family.progressLevels));
     if (family.ownKeys)
         family.ownKeys->list(box, data);
 }

@@ -126,11 +126,11 @@ TEST_F(StartUp, SuspendAndExitSaveAndOnlyARunningGameIsPaused) {
                                    {.playing = true, .pausing = true},
                                    {.playing = true, .isNoPauseModeON = true}}) {
         static_cast<GameFlags&>(context.GM) = flags;
-        ++context.saveBox.ybd.coins;
+        ++context.saveBox.progress().coins;
         platform.send(SystemEvent::applicationSuspend);
         platform.send(SystemEvent::applicationResume);
         EXPECT_EQ(context.GM.doShowPause, flags.playing && !flags.pausing && !flags.isNoPauseModeON);
-        EXPECT_EQ(stored("status.json")["ybd"]["coins"], context.saveBox.ybd.coins);
+        EXPECT_EQ(stored("status.json")["ybd"]["coins"], context.saveBox.progress().coins);
     }
     host.date.hour = 23;
     platform.send(SystemEvent::applicationExit);

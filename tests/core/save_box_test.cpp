@@ -54,7 +54,7 @@ TEST_F(SaveBoxTest, ASecondStartKeepsProgressAndUnknownKeys) {
         "ybd": {"coins": 0, "later": 1, "tmdulk": {"Ypol": 1, "Ynew": 1}, "tlvstars": {"Ynew": [3]}}})"));
     box["ybd"]["tlvscore"]["Ydov"][64] = 31;
     EXPECT_EQ(json::diff(afterStart(box), box), json::array());
-    EXPECT_EQ(open().ybd.tlvscore.get(ModeCode::Ydov, 65), 31);
+    EXPECT_EQ(open().progress().tlvscore.get(ModeCode::Ydov, 65), 31);
 }
 
 TEST_F(SaveBoxTest, AValueOfTheWrongTypeGetsItsDefaultAndCostsNoOther) {
@@ -158,14 +158,14 @@ TEST_F(SaveBoxTest, EachAppStartsWithItsOwnPurseListsAndUnlocks) {
 
 TEST_F(SaveBoxTest, AMissingListIsMadeOnFirstUse) {
     auto box = open();
-    box.ybd.tlvpups.set(ModeCode::Ysol, 1, 2);
-    box.ybd.tlvscore.raise(ModeCode::Ysol, 1024, 8);
-    box.ybd.tlvscore.raise(ModeCode::Ysol, 1024, 5);
+    box.progress().tlvpups.set(ModeCode::Ysol, 1, 2);
+    box.progress().tlvscore.raise(ModeCode::Ysol, 1024, 8);
+    box.progress().tlvscore.raise(ModeCode::Ysol, 1024, 5);
     box.save();
     const auto again = open();
-    EXPECT_EQ(again.ybd.tlvpups.get(ModeCode::Ysol, 1), 2);
-    EXPECT_EQ(again.ybd.tlvpups.get(ModeCode::Ysol, 32), 1);
-    EXPECT_EQ(again.ybd.tlvscore.get(ModeCode::Ysol, 1024), 8);
+    EXPECT_EQ(again.progress().tlvpups.get(ModeCode::Ysol, 1), 2);
+    EXPECT_EQ(again.progress().tlvpups.get(ModeCode::Ysol, 32), 1);
+    EXPECT_EQ(again.progress().tlvscore.get(ModeCode::Ysol, 1024), 8);
 }
 
 } // namespace

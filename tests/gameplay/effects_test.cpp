@@ -45,7 +45,7 @@ TEST(Combo, EndsWhenIdleAndItsBonusStillLandsAfterTheGame) {
     game.play.endGame();
     game.driver.wait(1600ms);
     EXPECT_EQ(game.play.globals.score, 3);
-    EXPECT_EQ(game.play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 0);
+    EXPECT_EQ(game.play.context.saveBox.progress().tlvscore.get(ModeCode::Ydov, 1), 0);
 }
 
 TEST(Reward, PaysByTheModesChance) {

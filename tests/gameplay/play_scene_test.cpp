@@ -123,7 +123,7 @@ TEST(PlayScene, ARestartForfeitsTheGameAndStartsAWholeNewOne) {
 
     EXPECT_EQ(driver.timesLogged("game_over"), 0);
     EXPECT_EQ(driver.context().globals.coinGot, 0);
-    EXPECT_EQ(driver.context().saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 0);
+    EXPECT_EQ(driver.context().saveBox.progress().tlvscore.get(ModeCode::Ydov, 1), 0);
     driver.swipe(Swipe::up);
     EXPECT_TRUE(reaches(driver, driver.context().GM.scngov, 15s));
 }
@@ -139,7 +139,7 @@ TEST(PlayScene, TheHandOverCountsWholeSecondsOfPlayAndKeepsABestThatIsNotBeaten)
         Play& play = startGame(driver);
         driver.tap(play.screen.centre());
         driver.frames(2);
-        play.context.saveBox.ybd.tlvscore.set(ModeCode::Ydov, 1, best);
+        play.context.saveBox.progress().tlvscore.set(ModeCode::Ydov, 1, best);
         play.gpState.Timer = frames;
         play.gpState.curScore = score;
         play.endGame();
@@ -147,7 +147,7 @@ TEST(PlayScene, TheHandOverCountsWholeSecondsOfPlayAndKeepsABestThatIsNotBeaten)
 
         EXPECT_EQ(play.globals.gptimer, seconds) << frames;
         EXPECT_EQ(play.globals.score, score) << frames;
-        EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), storedBest) << frames;
+        EXPECT_EQ(play.context.saveBox.progress().tlvscore.get(ModeCode::Ydov, 1), storedBest) << frames;
     }
 }
 

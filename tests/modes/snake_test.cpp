@@ -89,11 +89,11 @@ TEST_F(SnakeMode, TurningBackIntoTheChainEndsTheRun) {
     driver.swipe(Swipe::left);
     driver.until("game_over", 1500ms);
     EXPECT_TRUE(play.pool.flwr.empty());
-    EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 3);
+    EXPECT_EQ(play.context.saveBox.progress().tlvscore.get(ModeCode::Ydov, 1), 3);
 }
 
 TEST_F(SnakeMode, AWallEndsTheRunAfterTheCrashAndALowScoreLeavesTheBestAlone) {
-    play.context.saveBox.ybd.tlvscore.set(ModeCode::Ydov, 1, 50);
+    play.context.saveBox.progress().tlvscore.set(ModeCode::Ydov, 1, 50);
     gatherThreeSheep();
     ASSERT_TRUE(driver.runUntil([&] { return head.p.isHitten; }));
     EXPECT_EQ(head.sequence(), "htr");
@@ -103,7 +103,7 @@ TEST_F(SnakeMode, AWallEndsTheRunAfterTheCrashAndALowScoreLeavesTheBestAlone) {
     driver.frames(1);
     EXPECT_EQ(driver.timesLogged("game_over"), 1);
     EXPECT_EQ(play.globals.score, 3);
-    EXPECT_EQ(play.context.saveBox.ybd.tlvscore.get(ModeCode::Ydov, 1), 50);
+    EXPECT_EQ(play.context.saveBox.progress().tlvscore.get(ModeCode::Ydov, 1), 50);
 }
 
 // The camera is held inside the paddock, so what it always shows is the middle: there lies the logo. The first

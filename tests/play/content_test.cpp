@@ -24,7 +24,7 @@ protected:
     void visitScreens() {
         press({"language." + language});
         press({"daily", "ok", "message.3", "stn", "crd", "crd", "leaderboard", "board", "back"});
-        context.saveBox.ybd.tmdulk.insert(ModeCode::Ypol);
+        context.saveBox.progress().tmdulk.insert(ModeCode::Ypol);
         press({"play", "mode.Ypol", "theme.1"});
     }
 

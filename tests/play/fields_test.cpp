@@ -36,7 +36,7 @@ TEST_P(FieldApps, ABotEarnsAStar) {
     else
         hunt(driver, oneStar);
     ASSERT_TRUE(reachesResult(driver, 10min));
-    EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(GetParam().mode, 1), oneStar);
+    EXPECT_GE(driver.context().saveBox.progress().tlvscore.get(GetParam().mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
     keepRecording(driver, GetParam().code);
 }

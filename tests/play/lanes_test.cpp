@@ -24,7 +24,7 @@ TEST_P(LaneApps, ABotEarnsAStar) {
     const int oneStar = driver.context().GM.tModeStars.at(mode).front();
     LaneBot(driver).run(mode == ModeCode::Ytiv ? oneStar : 2000);
     ASSERT_TRUE(reachesResult(driver, 1min));
-    EXPECT_GE(driver.context().saveBox.ybd.tlvscore.get(mode, 1), oneStar);
+    EXPECT_GE(driver.context().saveBox.progress().tlvscore.get(mode, 1), oneStar);
     EXPECT_THAT(driver.state().missing, testing::IsEmpty());
     keepRecording(driver, GetParam());
 }

@@ -30,7 +30,7 @@ TEST_F(PunchingApp, ABotEarnsAStarAndARetryStartsAfresh) {
     const int oneStar = driver.context().GM.tModeStars.at(ModeCode::Ylaq).front();
     punchMoles(driver, oneStar + 5);
     driver.until("enter_menuGameOver");
-    EXPECT_GE(driver.context().saveBox.ybd.tlvstars.get(ModeCode::Ylaq, 1), 1);
+    EXPECT_GE(driver.context().saveBox.progress().tlvstars.get(ModeCode::Ylaq, 1), 1);
 
     driver.tap("retry");
     start();

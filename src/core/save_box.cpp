@@ -79,7 +79,10 @@ FamilyProgress& SaveBox::progress() {
 
 const FamilyProgress& SaveBox::progress() const {
     requireProgress();
-    return progressTables.find(family_.progressTable)->second; // made by the defaults
+    const auto found = progressTables.find(family_.progressTable);
+    if (found == progressTables.end())
+        throw std::logic_error("the progress table " + std::string(family_.progressTable) + " has not been made");
+    return found->second;
 }
 
 void SaveBox::requireProgress() const {

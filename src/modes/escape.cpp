@@ -12,12 +12,14 @@ namespace qdl {
 namespace {
 
 std::optional<Blow> blowAt(const Actor& target) {
-    switch (target.p.characterType) {
-    case CharacterType::wolf: return Blow::hit;
-    case CharacterType::sheep: return Blow::fault;
-    case CharacterType::bomb: return Blow::blast;
-    default: return std::nullopt;
-    }
+    const CharacterType character = target.p.characterType;
+    if (character == characters::wolf)
+        return Blow::hit;
+    if (character == characters::sheep)
+        return Blow::fault;
+    if (character == characters::bomb)
+        return Blow::blast;
+    return std::nullopt;
 }
 
 void escapeHit(Play& play, Actor& target, Direction side) {

@@ -8,7 +8,7 @@ namespace qdl {
 
 /// The touch goes on to those who stand behind the target.
 bool Shearing::tap(Actor& target, const Touch& touch) {
-    if (isSweeping(play, touch) && target.p.characterType == CharacterType::sheep && !target.p.isHitten)
+    if (isSweeping(play, touch) && target.p.characterType == characters::sheep && !target.p.isHitten)
         shear(target);
     return false;
 }

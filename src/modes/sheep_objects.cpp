@@ -6,8 +6,6 @@
 namespace qdl {
 namespace {
 
-using Type = CharacterType;
-
 constexpr Vec2 small{tileBaseSize, tileBaseSize};
 constexpr Vec2 large{64, 64};
 constexpr double largeLift = (large.y - tileBaseSize) / 2;
@@ -101,7 +99,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr1",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::player>,
      .shape = walksAtPlayerSpeed},
     {.kind = kinds::player_punch,
@@ -109,7 +107,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr3",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel_punch>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::player>,
      .layer = &Layers::raised,
      .shape = isFrameBased},
@@ -118,7 +116,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr3",
      .frameSize = small,
      .sequences = laidOut<SheetKind::mole_punch>,
-     .characterType = Type::mole,
+     .characterType = characters::mole,
      .layer = &Layers::walls,
      .shape = isFrameBased,
      .isTappable = always},
@@ -127,7 +125,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_wlf1",
      .frameSize = large,
      .sequences = laidOut<SheetKind::wolf3d>,
-     .characterType = Type::wolf,
+     .characterType = characters::wolf,
      .list = inPool<&Pool::player>,
      .drawDrop = [](Vec2 /*frameSize*/, Vec2 displaySize) { return -(displaySize.y - tileBaseSize) / 2; },
      .shape = walksAtPlayerSpeed},
@@ -136,7 +134,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chr1",
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel>,
-     .characterType = Type::sheep,
+     .characterType = characters::sheep,
      .list = inPool<&Pool::sheep>,
      .setOnSheet = [](int set,
                       Random& random) { return set == sheep_set::random ? random.upTo(setsOnSheepSheet) : set; },
@@ -165,7 +163,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm1",
      .frameSize = large,
      .sequences = laidOut<SheetKind::wolf>,
-     .characterType = Type::wolf,
+     .characterType = characters::wolf,
      .list = inPool<&Pool::wolf>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - largeLift; },
      .shape = keepsPattern,
@@ -175,7 +173,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chradd1",
      .frameSize = {42, 84},
      .sequences = laidOut<SheetKind::addon_s2h>,
-     .characterType = Type::bunnyrider,
+     .characterType = characters::bunnyrider,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize); },
      .shape = keepsPattern},
     {.kind = kinds::rocketpack,
@@ -183,7 +181,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_chradd2",
      .frameSize = {84, 42},
      .sequences = laidOut<SheetKind::addon_s2w>,
-     .characterType = Type::rocketpack,
+     .characterType = characters::rocketpack,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - rocketLift; },
      .shape = keepsPattern},
     {.kind = kinds::cloud,
@@ -206,7 +204,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm2",
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .list = inPool<&Pool::hostile>,
      .shape = shapeIntruder},
     {.kind = kinds::summon,
@@ -214,7 +212,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_enm2",
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .shape = shapeIntruder},
     {.kind = kinds::custom, .name = "custom", .sheet = "_chradd1", .frameSize = large},
 });

@@ -22,6 +22,15 @@ inline constexpr ObjectKind gadget{"gadget"}; ///< The set is the frame shown. T
 
 } // namespace qdl::kinds
 
+/// The sheep family's own characters, beside those that the engine and the shared rules tell apart.
+namespace qdl::characters {
+
+inline constexpr CharacterType mole{"mole"};
+inline constexpr CharacterType bomb{"bomb"};   ///< A bomb that rises out of a hole.
+inline constexpr CharacterType bunny{"bunny"}; ///< A rabbit that rises out of a hole.
+
+} // namespace qdl::characters
+
 namespace qdl {
 
 /// The frame sets of the sheet "_chr1".

@@ -86,7 +86,7 @@ void Snake::placeHead() {
     const Cell cell = field(play).pick(play.random);
     const auto head = genMapObject(play, kinds::player, cell, mainCharacter(play, headSize));
     head->setSequence(play.sequences.walk(Direction::d));
-    head->p.characterType = CharacterType::playerSheep;
+    head->p.characterType = characters::playerSheep;
 }
 
 /// Whatever is on the cell: a sheep that lands on a wall is lost.

@@ -6,8 +6,6 @@
 namespace qdl::rabbit {
 namespace {
 
-using Type = CharacterType;
-
 constexpr Vec2 small{tileBaseSize, tileBaseSize};
 constexpr int endless = 0;
 constexpr int once = 1;
@@ -93,7 +91,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = "_Tbak_chr1",
      .frameSize = small,
      .sequences = rabbit,
-     .characterType = Type::tilvane,
+     .characterType = characters::tilvane,
      .list = inPool<&Pool::player>,
      .shape = walksAtPlayerSpeed},
     {.kind = kinds::hostile,
@@ -101,7 +99,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = intruderSheet,
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .list = inPool<&Pool::hostile>,
      .shape = shapeMapIntruder},
     {.kind = kinds::summon,
@@ -109,14 +107,14 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .sheet = intruderSheet,
      .frameSize = small,
      .sequences = intruder,
-     .characterType = Type::intruder,
+     .characterType = characters::intruder,
      .shape = shapeIntruder},
     {.kind = kinds::item_star,
      .name = "item_star",
      .sheet = starSheet,
      .frameSize = small,
      .sequences = star,
-     .characterType = Type::item_star,
+     .characterType = characters::item_star,
      .shape = turns},
     {.kind = kinds::custom, .name = "custom", .sheet = starSheet, .frameSize = small},
 });

@@ -12,6 +12,14 @@ inline constexpr ObjectKind item_star{"item_star"};
 
 } // namespace qdl::kinds
 
+/// The rabbit family's own characters, beside those that the engine and the shared rules tell apart.
+namespace qdl::characters {
+
+inline constexpr CharacterType tilvane{"tilvane"};     ///< The rabbit that harvests.
+inline constexpr CharacterType item_star{"item_star"}; ///< A star, a shard or a piece of one.
+
+} // namespace qdl::characters
+
 namespace qdl::rabbit {
 
 /// What the rabbit family's factory makes of each kind of object: sheets, cell sizes, sequences and lists.

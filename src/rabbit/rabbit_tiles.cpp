@@ -1,5 +1,6 @@
 #include "gameplay/play.hpp"
 #include "rabbit/rabbit_harvest.hpp"
+#include "rabbit/rabbit_objects.hpp"
 
 namespace qdl {
 namespace {
@@ -26,7 +27,7 @@ std::optional<TileResult> RabbitHarvest::checkObstacleV2(Actor& mover, Cell cell
     if (type == CheckType::center)
         return checkCenter(mover, {cell, layer}, id, *tile, eatsCrops);
     if (const auto solid = tile->text("solid"))
-        return *solid == (mover.p.characterType == CharacterType::tilvane ? "friendly" : "hostile")
+        return *solid == (mover.p.characterType == characters::tilvane ? "friendly" : "hostile")
                    ? std::nullopt
                    : std::optional(stop());
     if (const auto pipe = tile->text("pipe"))
@@ -50,7 +51,7 @@ std::optional<TileResult> RabbitHarvest::checkCenter(Actor& mover, TilePlace pla
         answer = pipeRule(mover, pipe);
         status.dirPipe = std::string(*pipe);
     }
-    if (mover.p.characterType != CharacterType::tilvane)
+    if (mover.p.characterType != characters::tilvane)
         return answer;
     if (tile.has("crop"))
         return eatsCrops ? eatCrop(mover, place, id, tile) : answer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/actors/character_type.hpp"
 #include "gameplay/actors/object_kind.hpp"
 
 /// The kinds of object that more than one family makes: those that the shared rules make, and the one-off sprite.
@@ -13,3 +14,10 @@ inline constexpr ObjectKind summon{"summon"};     ///< An intruder that a power-
 inline constexpr ObjectKind custom{"custom"};     ///< A one-off sprite that plays the sequence of its spec.
 
 } // namespace qdl::kinds
+
+/// The character that the shared harvest makes, for more than one family.
+namespace qdl::characters {
+
+inline constexpr CharacterType intruder{"intruder"}; ///< What comes for the crops.
+
+} // namespace qdl::characters

@@ -65,7 +65,7 @@ TEST(Actor, WithoutAFacingShowsAsDownOrForAnAddOnAsRight) {
     Sandbox game;
     Actor& player = game.make(kinds::player, {5, 5});
     Actor& rider = game.make(kinds::bunnyrider, {5, 5});
-    player.p.characterType = CharacterType::playerSheep;
+    player.p.characterType = characters::playerSheep;
     objHit(game.play, player);
     objSlide(game.play, rider, {});
 

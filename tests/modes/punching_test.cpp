@@ -1,5 +1,6 @@
 #include "modes/punching/moles.hpp"
 #include "modes/punching/punching.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -124,13 +125,13 @@ TEST_F(Taps, ATapDuringADashLandsThatPunchAndStartsTheNext) {
 
 TEST_F(Taps, ARabbitIsOneFailAndABombEndsTheGame) {
     Actor& rabbit = nextTarget();
-    rabbit.p.characterType = CharacterType::bunny;
+    rabbit.p.characterType = characters::bunny;
     punch(rabbit);
     driver.wait(800ms);
     EXPECT_EQ(play.gpState.curFail, 1);
 
     Actor& bomb = nextTarget();
-    bomb.p.characterType = CharacterType::bomb;
+    bomb.p.characterType = characters::bomb;
     punch(bomb);
     driver.until("game_over", 600ms);
     EXPECT_EQ(play.globals.score, 0);

@@ -101,7 +101,7 @@ TEST_F(EscapeMode, ASheepIsAFaultAndABombEndsAllTapping) {
     EXPECT_EQ(play.gpState.curFail, 1);
 
     Actor& bomb = put(kinds::sheep, {9, 9});
-    bomb.p.characterType = CharacterType::bomb;
+    bomb.p.characterType = characters::bomb;
     tap(bomb);
     tap(put(kinds::wlf, {11, 7}));
     EXPECT_TRUE(player.p.isHitten);

@@ -16,11 +16,11 @@ constexpr double skidSmokeAngle = -75; ///< Degrees.
 constexpr int asleep = -1;             ///< As `moveStep`.
 
 Direction reelingWay(const Actor& actor, Random& random) {
-    switch (actor.p.characterType) {
-    case CharacterType::playerSheep: return actor.shownFacing();
-    case CharacterType::wolf: return random.pick(std::array{Direction::l, Direction::r});
-    default: return random.pick(tabFacing);
-    }
+    if (actor.p.characterType == characters::playerSheep)
+        return actor.shownFacing();
+    if (actor.p.characterType == characters::wolf)
+        return random.pick(std::array{Direction::l, Direction::r});
+    return random.pick(tabFacing);
 }
 
 void knockBack(Actor& actor, const Hit& hit, Random& random) {
@@ -100,7 +100,7 @@ Millis knockTime(Play& play, int least, int most, Millis unit) {
 }
 
 void objFadeOut(Play& play, Actor& actor) {
-    const bool isWolf = actor.p.characterType == CharacterType::wolf;
+    const bool isWolf = actor.p.characterType == characters::wolf;
     const auto remove = [&play, &actor] {
         if (!play.isOver())
             actor.remove();

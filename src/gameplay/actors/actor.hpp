@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/actors/character_type.hpp"
 #include "gameplay/direction.hpp"
 #include "platform/tilemap/map_sprite.hpp"
 
@@ -9,24 +10,9 @@ namespace qdl {
 
 class Random;
 
-enum class CharacterType {
-    none,
-    sheep,
-    playerSheep,
-    wolf,
-    mole,
-    bomb,
-    bunny,
-    bunnyrider,
-    rocketpack,
-    tilvane,   ///< The rabbit that harvests.
-    intruder,  ///< What comes for its crops.
-    item_star, ///< A star, a shard or a piece of one.
-};
-
 /// What the engine knows of every actor. Fields that only one mode needs go into an `ActorTable` of that mode.
 struct ActorRecord {
-    CharacterType characterType = CharacterType::none;
+    CharacterType characterType = characters::none;
     int pattern = 1;       ///< The colour or variant within its kind.
     double scaleOX = 1;    ///< The x scale at rest; facing left shows its negative.
     double scaleOY = 1;    ///< The y scale at rest.

@@ -38,7 +38,7 @@ struct ObjectKindRow {
     /// Its sequences for one set of the sheet. Absent: the one of its spec.
     std::vector<Sequence> (*sequences)(int set, const ObjectSpec& spec, const SequenceNames& names,
                                        const ModeTuning& tuning) = nullptr;
-    CharacterType characterType = CharacterType::none;
+    CharacterType characterType = characters::none;
     Actors* (*list)(Play& play) = nullptr; ///< The list that it joins, unless its spec names one.
     int Layers::*layer = &Layers::sprites;
     /// The set of the sheet for the set that the caller gave. Absent: the same.

@@ -78,7 +78,7 @@ void SheepHarvest::setUp() {
     setUpHarvest();
     play.GM.uipasoy = belowTopBanner;
     Actor& sheep = play.player();
-    sheep.p.characterType = CharacterType::playerSheep;
+    sheep.p.characterType = characters::playerSheep;
     TileMap& map = play.tileEngine;
     stampLogo(play, logoCornerNear(play, sheep.cell(), viewReach(play, blockSize), fieldLogoCorner, isWall));
     map.camera().setBlockSize(blockSize);

@@ -32,7 +32,7 @@ constexpr struct {
 void Running::setUp() {
     play.hudTexts.textTime->isVisible = false;
     play.GM.uipasoy = belowTopBanner;
-    placeRunner(play, 1).p.characterType = CharacterType::playerSheep;
+    placeRunner(play, 1).p.characterType = characters::playerSheep;
     const std::vector<int> areas = runningAreas(play);
     for (int round = 0; round < areaRounds; ++round)
         std::ranges::copy(areas, std::back_inserter(track_.TabAreaIndex));

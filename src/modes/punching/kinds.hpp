@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/actors/actor.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace qdl::punch {
 enum class Kind { plain = 1, shy, quick, ninja, sleepy, miner, viking, bomb, bunny };
 
 struct KindTraits {
-    CharacterType characterType = CharacterType::mole;
+    CharacterType characterType = characters::mole;
     Millis SpeedMod = 0ms; ///< Added to the time of its rise and its sinking.
     int StayMod = 0;       ///< Added to the frames that it stays up.
     int HitStayMod = 0;    ///< Added to the frames that it has stood when it is hit, so less than 0 keeps it up.
@@ -28,8 +28,8 @@ inline constexpr std::array<KindTraits, 9> MoleProp{{
     {.SpeedMod = 150ms},
     {.SpeedMod = 60ms, .StayMod = 45, .HitStayMod = -15, .HPBase = 2, .HPRange = 3},
     {.SpeedMod = 120ms, .StayMod = 90, .HitStayMod = -35, .HPBase = 5, .HPRange = 7},
-    {.characterType = CharacterType::bomb, .SpeedMod = 30ms, .StayMod = -60},
-    {.characterType = CharacterType::bunny, .StayMod = -90},
+    {.characterType = characters::bomb, .SpeedMod = 30ms, .StayMod = -60},
+    {.characterType = characters::bunny, .StayMod = -90},
 }};
 
 constexpr const KindTraits& traitsOf(Kind kind) {

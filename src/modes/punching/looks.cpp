@@ -1,5 +1,6 @@
 #include "modes/punching/looks.hpp"
 
+#include "modes/sheep_objects.hpp"
 #include "platform/base/random.hpp"
 
 namespace qdl::punch {
@@ -43,7 +44,7 @@ void wince(Actor& target, Random& random) {
     const int calm = target.p.orgFrame;
     const int lastCalm = calm + calm % facesOfMood;
     target.mirror(random.chance(0.5));
-    target.setFrame(target.p.characterType == CharacterType::bunny ? calm + 1 : lastCalm + random.upTo(facesOfMood));
+    target.setFrame(target.p.characterType == characters::bunny ? calm + 1 : lastCalm + random.upTo(facesOfMood));
 }
 
 } // namespace qdl::punch

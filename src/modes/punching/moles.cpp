@@ -153,7 +153,7 @@ void Moles::callToCell(Cell cell) {
 }
 
 void Moles::moleRetire(const Handle<Actor>& target) {
-    if (target->p.characterType == CharacterType::mole && !target->p.ko)
+    if (target->p.characterType == characters::mole && !target->p.ko)
         countFail(play_, "E11", play_.inCameraLayer(*target) - Vec2{0, tileBaseSize});
     spawner_.vacate(std::exchange(records_[*target], {}).room);
     target->p.ko = false;

@@ -50,11 +50,11 @@ bool isOffField(Phase phase) {
 }
 
 Blow blowAt(const Actor& target) {
-    switch (target.p.characterType) {
-    case CharacterType::bunny: return Blow::fault;
-    case CharacterType::bomb: return Blow::blast;
-    default: return Blow::hit;
-    }
+    if (target.p.characterType == characters::bunny)
+        return Blow::fault;
+    if (target.p.characterType == characters::bomb)
+        return Blow::blast;
+    return Blow::hit;
 }
 
 void castAfterImages(Play& play, const Actor& target) {
@@ -74,7 +74,7 @@ Punching::Punching(Play& game) : Mode(game), spawner_(game.random, game.platform
 
 void Punching::setUp() {
     const auto sheep = genMapObject(play, kinds::player_punch, playerStart, {.set = 1 + play.context.build.APP_PLUS});
-    sheep->p.characterType = CharacterType::playerSheep;
+    sheep->p.characterType = characters::playerSheep;
     moles_.setUp();
     garden_.setUp();
     arrangeReadouts(play);

@@ -105,7 +105,7 @@ void Saving::rule() {
 bool Saving::tap(Actor& target, const Touch& touch) {
     if (!isSweeping(play, touch))
         return false;
-    if (target.p.characterType == CharacterType::wolf)
+    if (target.p.characterType == characters::wolf)
         tapWolf(target);
     else
         tapSheep(target);

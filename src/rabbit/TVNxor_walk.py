@@ -2,7 +2,7 @@
 
 import random
 
-from screen_walk import GAME_LIMIT_MS, NAMES, RECORDINGS, Screens
+from screen_walk import GAME_LIMIT_MS, NAMES, RECORDINGS, Screens, pause_screens, side_menu_screens
 
 
 def menu_screens(drive, app):
@@ -16,18 +16,8 @@ def menu_screens(drive, app):
     drive.shot("daily reward")
     drive.do("tap ok", "wait 1200")
     drive.shot("reminder question")
-    drive.do("tap message.3", "wait 1000", "tap stn", "wait 500")
-    drive.shot("settings")
-    drive.do("tap ccl", "tap crd", "wait 500")
-    drive.shot("credits")
-    drive.do("tap ccl", "tap video", "wait 800")
-    drive.shot("video offer")
-    drive.do("tap message.1", "wait 2500")
-    drive.shot("video")
-    drive.do("wait 4000")
-    drive.shot("video watched")
-    drive.do("tap message.1", "wait 1000")
-    drive.shot("cards")
+    drive.do("tap message.3", "wait 1000")
+    side_menu_screens(drive)
     drive.do("tap card.1", "wait 3500", "tap leaderboard", "wait 1200")
     drive.shot("leaderboard")
     drive.do("tap back", "wait 1200")
@@ -59,15 +49,8 @@ def play_screens(drive, app):
     drive.do("tap share", "wait 700")
     drive.shot("share")
     drive.do("tap share.close", "wait 500", "tap next", "wait 2500", "tap ok", "wait 500", "tap 160 240", "frames 2",
-             "swipe r", "wait 400", "tap pas", "wait 600")
-    drive.shot("pause")
-    drive.do("tap stn", "wait 300")
-    drive.shot("pause, settings")
-    drive.do("tap hlp", "wait 300")
-    drive.shot("pause, help")
-    drive.do("tap rsm", "wait 1500")
-    drive.shot("countdown")
-    drive.do("wait 3000")
+             "swipe r", "wait 400")
+    pause_screens(drive)
     whim = random.Random(1)
     for _ in range(GAME_LIMIT_MS // 700):
         if drive.can_tap("next"):

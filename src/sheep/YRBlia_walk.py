@@ -2,7 +2,7 @@
 
 import random
 
-from screen_walk import GAME_LIMIT_MS, Screens
+from screen_walk import GAME_LIMIT_MS, Screens, pause_screens, side_menu_screens
 
 
 ARCADE_LIMIT_MS = 120_000
@@ -21,18 +21,7 @@ def menu_screens(drive, app):
     drive.shot("reminder question")
     drive.do("tap message.3", "wait 1000")
     drive.shot("menu, reward taken")
-    drive.do("tap stn", "wait 500")
-    drive.shot("settings")
-    drive.do("tap ccl", "tap crd", "wait 500")
-    drive.shot("credits")
-    drive.do("tap ccl", "tap video", "wait 800")
-    drive.shot("video offer")
-    drive.do("tap message.1", "wait 2500")
-    drive.shot("video")
-    drive.do("wait 4000")
-    drive.shot("video watched")
-    drive.do("tap message.1", "wait 1000")
-    drive.shot("cards")
+    side_menu_screens(drive)
     drive.do("tap card.1", "wait 1000")
     drive.shot("card picked")
     drive.do("wait 2500", "tap leaderboard", "wait 1000")
@@ -61,15 +50,7 @@ def play_screens(drive, app):
     drive.shot("start")
     drive.do("swipe r", "wait 700")  # Early, before a snake that goes its own way meets a wall.
     drive.shot("play")
-    drive.do("tap pas", "wait 600")
-    drive.shot("pause")
-    drive.do("tap stn", "wait 300")
-    drive.shot("pause, settings")
-    drive.do("tap hlp", "wait 300")
-    drive.shot("pause, help")
-    drive.do("tap rsm", "wait 1500")
-    drive.shot("countdown")
-    drive.do("wait 3000")
+    pause_screens(drive)
     whim = random.Random(1)
     for _ in range(GAME_LIMIT_MS // 5000):
         if drive.send("until enter_menuGameOver 5000")["ok"]:

@@ -1,6 +1,6 @@
 """How a player walks the flying game's screens: the menu, the shop and a flight."""
 
-from screen_walk import NAMES, Screens, wave_away
+from screen_walk import NAMES, Screens, settings_and_credits, wave_away
 
 
 FLIGHT_LIMIT_FRAMES = 60 * 90
@@ -20,10 +20,8 @@ def menu_screens(drive, app):
     drive.shot("daily reward")
     drive.do("tap ok", "wait 1200")
     drive.shot("reminder question")
-    drive.do("tap message.3", "wait 1000", "tap stn", "wait 500")
-    drive.shot("settings")
-    drive.do("tap ccl", "tap crd", "wait 500")
-    drive.shot("credits")
+    drive.do("tap message.3", "wait 1000")
+    settings_and_credits(drive)
     drive.do("tap ccl", "tap video", "wait 800")
     drive.shot("video offer")
     drive.do("tap message.1", "wait 6500")

@@ -56,14 +56,14 @@ struct SequenceNames {
     SequenceFamily fall;
 };
 
-/// Where the HUD's texts come from: the start prompt from the text table, the others as they stand. Both families
-/// show the play scene's own words; a family that has others gives them.
+/// Where the HUD's texts come from: the start prompt from the text table, the others as they stand.
 struct HudWords {
-    std::string_view startGroup = "GamePlay";
-    std::string_view startKey = "swipestart";
-    std::string_view timeUp = "Time Up!";
-    std::string_view hint = "Hint Here!";
-    std::string_view goal = "Goal!!"; ///< In place of `timeUp`, where a race is won.
+    std::string_view startGroup;
+    std::string_view startKey;
+    std::string_view timeUp;
+    std::string_view hint;
+    std::string_view combo; ///< Before the combo's count.
+    std::string_view goal;  ///< In place of `timeUp`, where a race is won; none in a family without races.
 };
 
 /// What a map's `respawn` tag makes on its cell.
@@ -120,10 +120,9 @@ struct PlayProfile {
     std::string_view mainCharacterSheet;            ///< Of the player's character, without the edition's number.
     ByEdition<CharacterLook> playerLooks;           ///< Where the player's character lies, in each edition.
     std::span<const ParticleTypeRow> particleTypes; ///< Made for every game.
+    std::string_view particleSheets;                ///< The folder and the start of the names of their sheets.
     HudWords hudWords;
     HudCells hudCells;
-    /// Adds what the family's HUD shows beside the shared texts, such as the rabbit's stars. May be absent.
-    void (*addHudItems)(Play&, Hud&) = nullptr;
     Layers layers;
     SequenceNames sequences;
     CasterTiming caster;

@@ -51,10 +51,11 @@ constexpr std::array familyModes{
     withoutRules(ModeCode::Yhix, plannedRabbitMode),
     withoutRules(ModeCode::Ygeb, plannedRabbitHunt),
     withoutRules(ModeCode::Yfum, plannedRabbitMode),
-    withoutRules(ModeCode::Yrek, {.TabPopCoinRate = 8}),
     withoutRules(ModeCode::Yvaz, {.TabPopCoinRate = 9}),
     withoutRules(ModeCode::Yrin, {.TabPopCoinRate = 10}),
     withoutRules(ModeCode::Ycep, {.TabPopCoinRate = 10}),
+    // Neither is a mode of a family's table: `Yrek` has only its coin rate, and `Yxxx` is the spare code.
+    withoutRules(ModeCode::Yrek, {.TabPopCoinRate = 8}),
     withoutRules(ModeCode::Yxxx),
 };
 

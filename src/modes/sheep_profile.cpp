@@ -16,6 +16,13 @@ namespace {
 /// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
 constexpr Millis handOverTime = 2500ms;
 
+/// The play scene's words, and the race's when it is won.
+constexpr HudWords sheepWords = [] {
+    HudWords words = playSceneWords;
+    words.goal = "Goal!!";
+    return words;
+}();
+
 void recordResult(Play& play) {
     const int score = play.mode().handedOverScore();
     play.context.saveBox.progress().tlvscore.raise(play.request.mode, play.request.level, score);
@@ -46,6 +53,8 @@ const PlayProfile sheepProfile{
     .mainCharacterSheet = "_chr",
     .playerLooks = playerLooks,
     .particleTypes = playSceneParticles,
+    .particleSheets = sheepParticleSheets,
+    .hudWords = sheepWords,
     .hudCells = playHudCells,
     .layers = {.decoration = 2,
                .walls = 3,

@@ -86,6 +86,8 @@ const PlayProfile rabbitProfile{
     .mainCharacterSheet = "_Tbak_chr",
     .playerLooks = playerLooks,
     .particleTypes = playSceneParticles,
+    .particleSheets = sheepParticleSheets,
+    .hudWords = playSceneWords,
     .hudCells = playHudCells,
     .layers = {.decoration = 3,
                .walls = 2,

@@ -20,6 +20,10 @@ inline constexpr HudCells playHudCells{
     .firstSign = {"_hud", 48, 48, 11, SheetSet::gameplay},
 };
 
+/// The play scene's own words, which both families show.
+inline constexpr HudWords playSceneWords{
+    .startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!", .combo = "Combo "};
+
 /// The free edition's player lies on the first sheet, the paid ones' on the second, each in a set of its own.
 inline constexpr auto playerLooks =
     std::to_array<CharacterLook>({{.sheet = 1, .set = 1}, {.sheet = 2, .set = 1}, {.sheet = 2, .set = 2}});

@@ -24,7 +24,7 @@ constexpr int framesPerBreed = 36;
 } // namespace
 
 void genHero(const Context& context, const Handle<Group>& parent, int stars, Vec2 at) {
-    const bool isWolf = context.globals.gamemode == ModeCode::Yzam;
+    const bool isWolf = context.globals.gamemode == ModeCode::Yzam; // in Hunt the player is the wolf
     const Hero& hero = isWolf ? wolf : sheep;
     SheetCell cell = hero.sheet;
     cell.frame = context.platform.cosmetic.pick(hero.moods.at(stars));

@@ -82,17 +82,17 @@ TEST(ClearMenu, NextRaisesBothLevelNumbersUpToTheEndOfTheTheme) {
 }
 
 TEST(ClearMenu, ALostLevelOffersARetryAndTheMenuButNoWayOn) {
-    StandInApp app;
-    app.GM().nThemeLevels = 5;
-    app.GM().indexMap = 1;
+    StandInApp app({.app = "TVNxor"}); // whose clear overlay offers "next" in the middle of a run
+    const Context& context = app.context();
+    handOver(context, levelRequest(context, *context.build.family().findMode(ModeCode::Tbak), 5, 5, {1, 1, 1}));
     app.enter(app.GM().scngp);
-    genClearMenu(app.context(), sceneView(app.context()), 1, LevelEnd::lost);
+    genClearMenu(context, sceneView(context), 1, LevelEnd::lost);
     app.frames(1);
     EXPECT_FALSE(app.canTap("next"));
     EXPECT_TRUE(app.canTap("menu"));
     app.tap("retry");
     app.wait(1100ms);
-    EXPECT_EQ(app.context().GM.indexMap, 1) << "the same level again";
+    EXPECT_EQ(std::tuple(context.GM.indexMap, context.GM.indexLevel), std::tuple(5, 5)) << "the same level again";
 }
 
 TEST(ScreenCapture, TheDebugKeyAddsAPictureEachTime) {

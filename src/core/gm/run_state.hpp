@@ -92,7 +92,8 @@ struct QuickStart {
     bool operator==(const QuickStart&) const = default;
 };
 
-/// Numbers count from 1.
+/// The level that the menu chose, as it hands it on: the play scene plays `playRequest`, and the fields beside it
+/// are the same level under the names that the rules of the menus and the overlays use. Numbers count from 1.
 struct LevelChoice {
     std::optional<QuickStart> quickStart;
 
@@ -100,14 +101,14 @@ struct LevelChoice {
     int indexMap = 1;        ///< level within its theme
     int indexBaseMap = 1;    ///< base map of a combined level
     int indexTheme = 1;      ///< the rabbit menu's theme, as it hands it on; play reads its request's
-    int nThemeLevels = 0;    ///< levels of a theme of the rabbit's mode
+    int nThemeLevels = 0;    ///< the rabbit menu's run of "next"; the clear overlay reads its mode's row
     int Theme_Available = 4; ///< themes that can be chosen
 
-    MapKind MapType = MapKind::onepiece;      ///< as the menu chose it
+    MapKind MapType = MapKind::onepiece;      ///< as the menu chose it; play reads its request's
     MapKind LevelMapType = MapKind::onepiece; ///< as `setMap` was told; play reads its request's map
     std::string mapPath;                      ///< folder of the maps
     std::string mapNext;                      ///< file of the level to load; play loads its request's map
-    std::string arcadeNext;                   ///< file of the arcade room
+    std::string arcadeNext;                   ///< file of the arcade room; play loads its request's
     PlayRequest playRequest;                  ///< what the play scene plays next, and again on a retry
 
     std::map<ModeCode, std::array<int, 3>> tModeStars; ///< scores that earn one, two and three stars

@@ -69,7 +69,7 @@ void comboUpdate(Play& play) {
     ComboState& combo = play.gpState;
     play.hudTexts.textPopUp->followPlayer();
     play.hudTexts.textCombo->followPlayer();
-    play.hudTexts.textCombo->setText("Combo " + std::to_string(combo.tempCombo));
+    play.hudTexts.textCombo->setText(std::string(play.profile.hudWords.combo) + std::to_string(combo.tempCombo));
     const int idleLimit = comboRules(play).cdCombo;
     if (combo.curCombo > 0 && idleLimit > 0 && combo.cntCombo++ >= idleLimit)
         comboDone(play);

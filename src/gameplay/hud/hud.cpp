@@ -101,8 +101,6 @@ Hud createHud(Play& play) {
     addFloatingTexts(play, hud);
     addAnnouncements(play, hud);
     addFailCrosses(play, hud);
-    if (play.profile.addHudItems)
-        play.profile.addHudItems(play, hud);
     return hud;
 }
 

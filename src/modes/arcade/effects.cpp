@@ -39,12 +39,13 @@ std::optional<Flourish> drawFlourish(Play& play, Special special) {
 
 void createArcadeParticles(Play& play) {
     using enum ParticleKind;
+    const std::string_view sheets = play.profile.particleSheets;
     for (int variant = 1; variant <= debrisKinds; ++variant)
-        genYRBliaParticle(play.particles, debris_board, {.variant = variant});
+        genYRBliaParticle(play.particles, debris_board, {.variant = variant, .sheets = sheets});
     for (int variant = 1; variant <= confettiKinds; ++variant)
-        genYRBliaParticle(play.particles, confetti, {.variant = variant});
+        genYRBliaParticle(play.particles, confetti, {.variant = variant, .sheets = sheets});
     for (const ParticleKind kind : {shine_yellow, shine_blue, air_pushout, clash})
-        genYRBliaParticle(play.particles, kind);
+        genYRBliaParticle(play.particles, kind, {.sheets = sheets});
 }
 
 void showPuff(Play& play, const Puff& puff, Vec2 at) {

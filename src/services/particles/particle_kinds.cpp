@@ -84,7 +84,7 @@ void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const Parti
     const auto [name, cells, preset] = recipeOf(kind, choice);
     if (!preset)
         return;
-    const Sheet sheet{fmt::format("{}{}.png", sheepParticleSheets, cells.sheet), cells.size, cells.size};
+    const Sheet sheet{fmt::format("{}{}.png", choice.sheets, cells.sheet), cells.size, cells.size};
     particles.createType(name,
                          {sheet, frameRun((cells.row - 1) * sheet.columns() + cells.column, cells.count), *preset});
 }

@@ -30,13 +30,14 @@ enum class ParticleKind {
     smoke,  ///< any or none
 };
 
-/// The folder and the start of the file names of the sheets that the sheep family's particles are cut from, in every
-/// app that makes them.
+/// The folder and the start of the file names of the sheets that the particles are cut from: the sheep family's, which
+/// every app's confetti and both families' play scenes use.
 inline constexpr std::string_view sheepParticleSheets = "_imgYRBlia/YRBliashGP";
 
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1; ///< Whose grass it is.
+    int itemTheme = 1;                             ///< Whose grass it is.
+    std::string_view sheets = sheepParticleSheets; ///< Where the type's sheet lies, as `sheepParticleSheets` says.
 };
 
 /// A particle type with its variants from 1, or none if it has no number.

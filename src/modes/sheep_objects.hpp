@@ -22,8 +22,15 @@ inline constexpr ObjectKind gadget{"gadget"}; ///< The set is the frame shown. T
 
 } // namespace qdl::kinds
 
-/// The sheep family's own characters, beside those that the engine and the shared rules tell apart.
+/// The sheep family's own characters, beside those that the shared rules tell apart.
 namespace qdl::characters {
+
+inline constexpr CharacterType sheep{.name = "sheep", .grazes = true};
+inline constexpr CharacterType playerSheep{.name = "playerSheep", .reels = Reeling::facing};
+inline constexpr CharacterType wolf{.name = "wolf", .reels = Reeling::sideways, .fadesSlowly = true};
+/// Add-ons, which face right until set.
+inline constexpr CharacterType bunnyrider{.name = "bunnyrider", .unsetFacing = Direction::r};
+inline constexpr CharacterType rocketpack{.name = "rocketpack", .unsetFacing = Direction::r};
 
 inline constexpr CharacterType mole{"mole"};
 inline constexpr CharacterType bomb{"bomb"};   ///< A bomb that rises out of a hole.

@@ -16,10 +16,11 @@ constexpr double skidSmokeAngle = -75; ///< Degrees.
 constexpr int asleep = -1;             ///< As `moveStep`.
 
 Direction reelingWay(const Actor& actor, Random& random) {
-    if (actor.p.characterType == characters::playerSheep)
-        return actor.shownFacing();
-    if (actor.p.characterType == characters::wolf)
-        return random.pick(std::array{Direction::l, Direction::r});
+    switch (actor.p.characterType.reels) {
+    case Reeling::facing: return actor.shownFacing();
+    case Reeling::sideways: return random.pick(std::array{Direction::l, Direction::r});
+    case Reeling::anyWay: break;
+    }
     return random.pick(tabFacing);
 }
 
@@ -100,13 +101,13 @@ Millis knockTime(Play& play, int least, int most, Millis unit) {
 }
 
 void objFadeOut(Play& play, Actor& actor) {
-    const bool isWolf = actor.p.characterType == characters::wolf;
+    const bool isSlow = actor.p.characterType.fadesSlowly;
     const auto remove = [&play, &actor] {
         if (!play.isOver())
             actor.remove();
     };
-    play.timeline.to(handleOf(actor), {.time = isWolf ? 1500ms : 300ms,
-                                       .delay = isWolf ? 500ms : 150ms,
+    play.timeline.to(handleOf(actor), {.time = isSlow ? 1500ms : 300ms,
+                                       .delay = isSlow ? 500ms : 150ms,
                                        .alpha = fadedAlpha,
                                        .xScale = actor.xScale * fadedScale,
                                        .yScale = actor.yScale * fadedScale,

@@ -25,8 +25,7 @@ void recover(ActorRecord& record, Random& random) {
 } // namespace
 
 Direction Actor::shownFacing() const {
-    const bool isAddOn = p.characterType == characters::bunnyrider || p.characterType == characters::rocketpack;
-    return p.dirFacing.value_or(isAddOn ? Direction::r : Direction::d);
+    return p.dirFacing.value_or(p.characterType.unsetFacing);
 }
 
 void objUpdate(ActorRecord& record, Random& random) {

@@ -44,7 +44,7 @@ Obstacle checkObstacle(Play& play, Actor& mover, Cell cell, const LayerList& lay
 }
 
 bool grazes(const Play& play, const Actor& actor) {
-    return play.tuning.GT_GrazeON && actor.p.characterType == characters::sheep;
+    return play.tuning.GT_GrazeON && actor.p.characterType.grazes;
 }
 
 bool isOnMark(const TileMap& map, const Actor& actor, const TrackMark& mark) {

@@ -5,6 +5,7 @@
 #include "gameplay/hud/hud.hpp"
 #include "gameplay/map/dressing.hpp"
 #include "gameplay/play.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <algorithm>
 #include <array>

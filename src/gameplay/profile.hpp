@@ -3,6 +3,7 @@
 #include "core/codes.hpp"
 #include "framework/ui/sheet_cell.hpp"
 #include "gameplay/direction.hpp"
+#include "gameplay/state.hpp"
 #include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
 #include "services/particles/particle_kinds.hpp"
@@ -117,6 +118,7 @@ struct PlayProfile {
     std::span<const ModeRow> modes;
     std::span<const ObjectKindRow> objectKinds;     ///< What the factory makes: sheets, cell sizes, sequences, lists.
     std::span<const SpawnTag> spawnTags;            ///< What the tags of its maps make.
+    std::span<const ActorList> stillInPause;        ///< Its lists whose animations stand still during a pause.
     std::string_view mainCharacterSheet;            ///< Of the player's character, without the edition's number.
     ByEdition<CharacterLook> playerLooks;           ///< Where the player's character lies, in each edition.
     std::span<const ParticleTypeRow> particleTypes; ///< Made for every game.

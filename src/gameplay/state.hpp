@@ -3,7 +3,10 @@
 #include "gameplay/direction.hpp"
 #include "platform/display/group.hpp"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace qdl {
@@ -63,17 +66,34 @@ struct Explosion {
 
 using Actors = std::vector<Handle<Actor>>;
 
-/// The lists that the engine and the shared rules walk. Whoever removes an actor takes it out of its list. A list
-/// that only one family's modes read is a member of the mode or rules object that reads it, and the actors that
-/// join it are made with it as the `list` of their `ObjectSpec`.
+/// A list of actors that several modes of one family share, declared in the family's folder in the namespace `lists`
+/// beside its kinds. Two are the same list when their names are.
+struct ActorList {
+    std::string_view name;
+
+    constexpr bool operator==(const ActorList&) const = default;
+};
+
+/// The lists that the engine and the shared rules walk, and those that a family's modes share. Whoever removes an
+/// actor takes it out of its list. A list that one mode alone reads is a member of that mode or of its rules object,
+/// and the actors that join it are made with it as the `list` of their `ObjectSpec`.
 struct Pool {
-    Actors player; ///< The first is the player; any others are scripted.
-    Actors sheep;  ///< Loose sheep.
-    Actors flwr;   ///< The sheep that follow the player, in joining order.
-    Actors wolf;
+    Actors player;  ///< The first is the player; any others are scripted.
+    Actors flwr;    ///< Those that follow the player, in joining order.
     Actors fgfx;    ///< Clouds.
     Actors hostile; ///< Intruders, summoned ones too.
     std::vector<Explosion> expld;
+
+    /// The family's list `list`, empty until an actor joins it; it stays in its place for the whole game.
+    Actors& operator[](ActorList list) { return shared_[list.name]; }
+    const Actors& operator[](ActorList list) const {
+        static const Actors none;
+        const auto found = shared_.find(list.name);
+        return found == shared_.end() ? none : found->second;
+    }
+
+private:
+    std::map<std::string_view, Actors, std::less<>> shared_;
 };
 
 /// The layers of the scene above the map, from the back to the front.

@@ -24,11 +24,6 @@ std::vector<Sequence> laidOut(int set, const ObjectSpec& /*spec*/, const Sequenc
     return genSpriteSet(layout, set, names, tuning);
 }
 
-template <Actors Pool::*list>
-Actors* inPool(Play& play) {
-    return &(play.pool.*list);
-}
-
 Actors* amongMonkeys(Play& play) {
     return &play.npcs;
 }
@@ -135,7 +130,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = small,
      .sequences = laidOut<SheetKind::yorbel>,
      .characterType = characters::sheep,
-     .list = inPool<&Pool::sheep>,
+     .list = inPool<lists::sheep>,
      .setOnSheet = [](int set,
                       Random& random) { return set == sheep_set::random ? random.upTo(setsOnSheepSheet) : set; },
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) + 1; },
@@ -164,7 +159,7 @@ constexpr auto rows = std::to_array<ObjectKindRow>({
      .frameSize = large,
      .sequences = laidOut<SheetKind::wolf>,
      .characterType = characters::wolf,
-     .list = inPool<&Pool::wolf>,
+     .list = inPool<lists::wolf>,
      .drawDrop = [](Vec2 frameSize, Vec2 displaySize) { return -growth(frameSize, displaySize) - largeLift; },
      .shape = keepsPattern,
      .isTappable = [](const ModeTuning& tuning) { return tuning.tapsWolves; }},
@@ -225,7 +220,8 @@ void spawnSheep(Play& play, Cell cell) {
 }
 
 constexpr auto mapTags = std::to_array<SpawnTag>({
-    {"wolf", [](Play& play, Cell cell) { genMapObject(play, kinds::fullwolf, cell, {.list = &play.pool.wolf}); }},
+    {"wolf",
+     [](Play& play, Cell cell) { genMapObject(play, kinds::fullwolf, cell, {.list = &play.pool[lists::wolf]}); }},
     {"sheep", spawnSheep<sheep_set::white>},
     {"bomb", [](Play& play, Cell cell) { genSheep(play, cell, {.set = sheep_set::bomb}, BombSize::bombS); }},
     {"sheepyellow", spawnSheep<sheep_set::yellow>},

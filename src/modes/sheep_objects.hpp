@@ -22,6 +22,14 @@ inline constexpr ObjectKind gadget{"gadget"}; ///< The set is the frame shown. T
 
 } // namespace qdl::kinds
 
+/// The lists that several of the sheep's modes share.
+namespace qdl::lists {
+
+inline constexpr ActorList sheep{"sheep"}; ///< Loose sheep.
+inline constexpr ActorList wolf{"wolf"};
+
+} // namespace qdl::lists
+
 /// The sheep family's own characters, beside those that the shared rules tell apart.
 namespace qdl::characters {
 

@@ -16,6 +16,9 @@ namespace {
 /// From the end of a game to the next screen: time to see the crash, and for a bonus to land.
 constexpr Millis handOverTime = 2500ms;
 
+/// The loose sheep and the wolves stand still during a pause, as the player does.
+constexpr std::array stillInPause{lists::sheep, lists::wolf};
+
 /// The play scene's words, and the race's when it is won.
 constexpr HudWords sheepWords = [] {
     HudWords words = playSceneWords;
@@ -50,6 +53,7 @@ const PlayProfile sheepProfile{
     .modes = sheepModeTable(),
     .objectKinds = sheepObjectKinds(),
     .spawnTags = sheepSpawnTags(),
+    .stillInPause = stillInPause,
     .mainCharacterSheet = "_chr",
     .playerLooks = playerLooks,
     .particleTypes = playSceneParticles,

@@ -37,8 +37,9 @@ CellRect field(const Play& play) {
 }
 
 Handle<Actor> looseSheepOn(const Play& play, Cell cell) {
-    const auto found = std::ranges::find(play.pool.sheep, cell, [](const auto& sheep) { return sheep->cell(); });
-    return found == play.pool.sheep.end() ? Handle<Actor>() : *found;
+    const auto found =
+        std::ranges::find(play.pool[lists::sheep], cell, [](const auto& sheep) { return sheep->cell(); });
+    return found == play.pool[lists::sheep].end() ? Handle<Actor>() : *found;
 }
 
 void aimCamera(Play& play) {
@@ -125,7 +126,7 @@ void Snake::catchSheep(const Actor& head) {
 void Snake::join(const Handle<Actor>& sheep) {
     sheep->p.isFollowing = true;
     sheep->p.isHitten = false;
-    std::erase(play.pool.sheep, sheep);
+    std::erase(play.pool[lists::sheep], sheep);
     play.pool.flwr.push_back(sheep);
 }
 

@@ -50,11 +50,6 @@ std::vector<Sequence> star(int set, const ObjectSpec& /*spec*/, const SequenceNa
     return {{"dflt", frameRun((set - 1) * framesInBlock + 1, framesInBlock), starTurn, endless}};
 }
 
-template <Actors Pool::*list>
-Actors* inPool(Play& play) {
-    return &(play.pool.*list);
-}
-
 void walksAtPlayerSpeed(Play& play, Actor& actor, int /*set*/, const ObjectSpec& /*spec*/) {
     actor.p.mvspd = play.tuning.TabSpeedPlayer;
     actor.p.isFollowing = false;

@@ -2,6 +2,7 @@
 #include "gameplay/map/level_lists.hpp"
 #include "gameplay/map/tile_edits.hpp"
 #include "gameplay/sandbox.hpp"
+#include "modes/sheep_objects.hpp"
 
 #include <gmock/gmock.h>
 
@@ -105,9 +106,9 @@ TEST(TileEdits, SpawnOnlyTheTagAskedFor) {
     game.lay({4, 3}, game.layers.spawnMarkers, "respawn", "bomb");
     editTiles(game.play, TileEdit::respawnAssign, {.what = "wolf", .chkLayer = game.layers.spawnMarkers});
 
-    ASSERT_EQ(game.play.pool.wolf.size(), 1U);
-    EXPECT_EQ(game.play.pool.wolf.front()->cell(), (Cell{3, 3}));
-    EXPECT_TRUE(game.play.pool.sheep.empty() && game.play.pool.player.empty());
+    ASSERT_EQ(game.play.pool[lists::wolf].size(), 1U);
+    EXPECT_EQ(game.play.pool[lists::wolf].front()->cell(), (Cell{3, 3}));
+    EXPECT_TRUE(game.play.pool[lists::sheep].empty() && game.play.pool.player.empty());
 }
 
 } // namespace

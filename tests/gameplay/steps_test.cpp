@@ -81,7 +81,7 @@ TEST(Collision, ExplosionsHitWhoeverIsInReachOnceAndAllRunOut) {
     const Actor& far = game.make(kinds::sheep, start + Cell{3, 0});
     objExplode(game.play, {.cell = start, .range = {2, 2}, .dmg = 2, .counter = 1});
     objExplode(game.play, {.cell = start, .range = {2, 2}, .dmg = 2, .counter = 1});
-    applyExplosions(game.play, game.play.pool.sheep);
+    applyExplosions(game.play, game.play.pool[lists::sheep]);
 
     EXPECT_EQ(near.p.hp, 3);
     EXPECT_FALSE(far.p.isHitten);

@@ -54,7 +54,7 @@ TEST(HuntingLevel, WithoutMarksHasAWolfButNoGuestsAndNoNewSheep) {
     driver.wait(6s);
     EXPECT_TRUE(play.player().p.isMoved);
     EXPECT_THAT(play.npcs, testing::IsEmpty());
-    EXPECT_LE(play.pool.sheep.size(), 8);
+    EXPECT_LE(play.pool[lists::sheep].size(), 8);
 }
 
 TEST(HuntingLevel, FillsUpToTheLimitsOfTheScore) {
@@ -63,7 +63,7 @@ TEST(HuntingLevel, FillsUpToTheLimitsOfTheScore) {
     const Cell den = play.player().cell();
     fill(play, CellRect{den, den}.inset({-1, -1}), play.layers.walls, tileWith(play.tileEngine, "solid"));
     const auto count = [&](int pattern) {
-        return std::ranges::count(play.pool.sheep, pattern, [](const auto& sheep) { return sheep->p.pattern; });
+        return std::ranges::count(play.pool[lists::sheep], pattern, [](const auto& sheep) { return sheep->p.pattern; });
     };
     driver.tap(play.screen.centre());
     driver.wait(11s);
@@ -81,15 +81,15 @@ class HuntingMode : public testing::Test {
 protected:
     HuntingMode() {
         mow(play, wholeMap(play.tileEngine));
-        dismiss(play.pool.sheep);
+        dismiss(play.pool[lists::sheep]);
         wolf.placeOn({5, 10});
         play.platform.enterFrame.add(play, [this] { dismissNewcomers(); });
         driver.tap(play.screen.centre());
     }
 
     void dismissNewcomers() {
-        if (!play.pool.sheep.empty() && play.pool.sheep.back()->alpha < 1)
-            dismiss(play.pool.sheep, play.pool.sheep.size() - 1);
+        if (!play.pool[lists::sheep].empty() && play.pool[lists::sheep].back()->alpha < 1)
+            dismiss(play.pool[lists::sheep], play.pool[lists::sheep].size() - 1);
     }
 
     /// One so slow that it stays on its cell until it panics.
@@ -121,7 +121,7 @@ TEST_F(HuntingMode, ASheepScoresOneAndAnEliteSevenAndQuickCatchesABonus) {
     EXPECT_EQ(play.gpState.curScore, 8);
     driver.wait(7s);
     EXPECT_EQ(play.gpState.curScore, 8 + 2);
-    EXPECT_THAT(play.pool.sheep, testing::IsEmpty());
+    EXPECT_THAT(play.pool[lists::sheep], testing::IsEmpty());
 }
 
 TEST_F(HuntingMode, ASheepTurnsFromTheWolfEvenAcrossTheSeamButABombSheepDoesNot) {

@@ -1,6 +1,7 @@
 #include "gameplay/actors/factory.hpp"
 #include "modes/lanes/course.hpp"
 #include "modes/lanes/rival_pace.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/open_field.hpp"
 #include "support/playing.hpp"
 #include "support/start_game.hpp"
@@ -23,7 +24,7 @@ protected:
     void clearTrack() {
         const int first = play.gpState.Timer < 5 * framesPerSecond ? startColumns + 1 : 1;
         mow(play, {{first, lanes.first}, {map.width(), lanes.last}});
-        dismiss(play.pool.wolf);
+        dismiss(play.pool[lists::wolf]);
     }
 
     void putWall(Cell cell) { map.setTile(cell, play.layers.walls, tileWith(map, "solid")); }
@@ -115,9 +116,9 @@ protected:
 
     /// Holds all rivals but the first on a far part of the track.
     Actor& loneRival() {
-        for (const auto& rival : play.pool.sheep)
+        for (const auto& rival : play.pool[lists::sheep])
             hold(*rival, {64, lanes.last});
-        return *play.pool.sheep.front();
+        return *play.pool[lists::sheep].front();
     }
 
     static void hold(Actor& racer, Cell cell) {
@@ -229,7 +230,7 @@ TEST_F(RacingMode, RammingCostsSpeed) {
 
 TEST_F(RacingMode, TheScoreIsTheTimeLeftAndTheBonusOfThePlace) {
     loneRival();
-    play.pool.sheep.front()->placeOn({100, lanes.last});
+    play.pool[lists::sheep].front()->placeOn({100, lanes.last});
     start();
     player.placeOn({63, startLane});
     for (int count = 0; count < 3; ++count)
@@ -281,8 +282,8 @@ protected:
 
     Actor& putWolf(Cell cell, int kind) {
         spawnByTag(play, "wolf", cell);
-        play.pool.wolf.back()->p.pattern = kind;
-        return *play.pool.wolf.back();
+        play.pool[lists::wolf].back()->p.pattern = kind;
+        return *play.pool[lists::wolf].back();
     }
 };
 

@@ -37,7 +37,7 @@ TEST_F(SavingTest, SheepThatGetHomeScoreAndAWolfThatGetsThroughIsAFail) {
     driver.wait(500ms);
     EXPECT_EQ(play.gpState.curScore, 1 + 3);
     EXPECT_EQ(play.gpState.curFail, 1);
-    EXPECT_TRUE(play.pool.sheep.empty() && play.pool.wolf.empty());
+    EXPECT_TRUE(play.pool[lists::sheep].empty() && play.pool[lists::wolf].empty());
 }
 
 TEST_F(SavingTest, ASheepGetsAwayAtTheFarEndButIsEatenNearerHome) {
@@ -74,7 +74,7 @@ TEST_F(SavingTest, ATappedBombSheepKillsWolvesButOnlyKnocksSheep) {
     wolfOn({12, 10});
     tapOn(bomb);
     driver.wait(100ms);
-    EXPECT_TRUE(play.pool.wolf.empty());
+    EXPECT_TRUE(play.pool[lists::wolf].empty());
     EXPECT_TRUE(bystander.p.isHitten && !bystander.p.ko);
     EXPECT_EQ(play.gpState.curScore, 1);
     EXPECT_EQ(play.gpState.curFail, 0);
@@ -86,8 +86,8 @@ TEST(SavingScreenTest, TheWidestScreenShowsTheMonkeysWholeAndNoUnitAppearing) {
     for (const auto& monkey : play.npcs)
         EXPECT_LE(monkey->contentBounds().bottom, play.screen.DB);
     WaveSpawner(play, 1).genYketWave({WolfType::normal}, 8, Formation::itsqr);
-    ASSERT_FALSE(play.pool.wolf.empty());
-    for (const auto& wolf : play.pool.wolf)
+    ASSERT_FALSE(play.pool[lists::wolf].empty());
+    for (const auto& wolf : play.pool[lists::wolf])
         EXPECT_GE(play.onScreen(*wolf).x, play.screen.DR);
 }
 

@@ -1,4 +1,5 @@
 #include "gameplay/map/tile_ids.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ protected:
     void gatherThreeSheep() {
         head.placeOn({3, 5});
         for (int index = 0; index < 3; ++index)
-            play.pool.sheep[index]->placeOn({4 + index, 5});
+            play.pool[lists::sheep][index]->placeOn({4 + index, 5});
         driver.swipe(Swipe::right);
         walkTo({9, 5});
     }
@@ -22,7 +23,7 @@ protected:
     /// Keeps the new sheep out of the way.
     void walkTo(Cell cell) {
         ASSERT_TRUE(driver.runUntil([&] {
-            for (const auto& sheep : play.pool.sheep)
+            for (const auto& sheep : play.pool[lists::sheep])
                 if (sheep->locY != 5 || sheep->locX > 6 || play.pool.flwr.size() == 3)
                     sheep->placeOn({2, 2});
             return head.cell() == cell;
@@ -53,7 +54,7 @@ TEST_F(SnakeMode, ATapStartsPlayButOnlyASwipeMovesTheHead) {
 TEST_F(SnakeMode, CaughtSheepScoreAreReplacedAndFollowRoundCorners) {
     gatherThreeSheep();
     EXPECT_EQ(play.hudTexts.textScore->text(), "3");
-    EXPECT_EQ(play.pool.sheep.size(), 3U);
+    EXPECT_EQ(play.pool[lists::sheep].size(), 3U);
 
     driver.swipe(Swipe::down);
     walkTo({9, 7});

@@ -1,6 +1,7 @@
 #include "play/field_bots.hpp"
 
 #include "gameplay/steps/tile_checks.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ Plan grazingPlan(const Play& play) {
 
 Plan huntingPlan(const Play& play) {
     Plan plan;
-    for (const auto& sheep : play.pool.sheep)
+    for (const auto& sheep : play.pool[lists::sheep])
         if (sheep->p.epldrng)
             for (const Cell near : CellRect{sheep->cell(), sheep->cell()}.inset({-1, -1}).cells())
                 plan.dangers.insert(play.tileEngine.grid().wrapped(near));

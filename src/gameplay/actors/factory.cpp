@@ -35,6 +35,10 @@ Handle<Actor> makeSprite(Play& play, const ObjectKindRow& row, Cell cell, int se
 
 } // namespace
 
+Pool& poolOf(Play& play) {
+    return play.pool;
+}
+
 Handle<Actor> genMapObject(Play& play, ObjectKind kind, Cell cell, const ObjectSpec& spec) {
     const ObjectKindRow& row = rowOf(play, kind);
     const int set = row.setOnSheet ? row.setOnSheet(spec.set, play.random) : spec.set;

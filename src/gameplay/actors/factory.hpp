@@ -61,6 +61,21 @@ constexpr bool namesEachKindOnce(std::span<const ObjectKindRow> rows) {
     return true;
 }
 
+/// The pool of the game that `play` plays.
+Pool& poolOf(Play& play);
+
+/// For a row's `list`: the pool's `list`.
+template <Actors Pool::*list>
+Actors* inPool(Play& play) {
+    return &(poolOf(play).*list);
+}
+
+/// For a row's `list`: the family's list `list`.
+template <const ActorList& list>
+Actors* inPool(Play& play) {
+    return &poolOf(play)[list];
+}
+
 /// Makes an actor on `cell`, puts it in its list and tells the mode.
 Handle<Actor> genMapObject(Play& play, ObjectKind kind, Cell cell, const ObjectSpec& spec = {});
 

@@ -13,9 +13,12 @@ void animate(const Actors& actors) {
             actor->play();
 }
 
-/// Those whose animations stand still during a pause.
-std::array<const Actors*, 4> walkers(const Pool& pool) {
-    return {&pool.player, &pool.flwr, &pool.sheep, &pool.wolf};
+/// Those whose animations stand still during a pause: the player, its followers and the family's lists that say so.
+std::vector<const Actors*> walkers(Play& play) {
+    std::vector<const Actors*> lists{&play.pool.player, &play.pool.flwr};
+    for (const ActorList list : play.profile.stillInPause)
+        lists.push_back(&play.pool[list]);
+    return lists;
 }
 
 /// Scrolls `group` with the camera.
@@ -70,7 +73,7 @@ void freeze(Play& play) {
     play.dispGroups.fx->isVisible = false;
     play.tileEngine.setFrozen(true);
     play.gpState.FPS = 0;
-    for (const Actors* actors : walkers(play.pool))
+    for (const Actors* actors : walkers(play))
         for (const auto& actor : *actors)
             actor->pause();
 }
@@ -91,7 +94,7 @@ void thaw(Play& play) {
     play.tileEngine.setFrozen(false);
     if (play.gpState.gamestart == GameStart::playing) {
         play.GM.playing = !play.isOver();
-        for (const Actors* actors : walkers(play.pool))
+        for (const Actors* actors : walkers(play))
             animate(*actors);
     }
     if (play.isWaiting())

@@ -87,9 +87,9 @@ void Herd::update(std::optional<Cell> threat) {
     for (const PreyKind kind : preyKinds)
         respawn(kind, level);
     int shift = play_.gpState.curFrame;
-    for (const auto& sheep : Actors(play_.pool.sheep))
+    for (const auto& sheep : Actors(play_.pool[lists::sheep]))
         if (++shift % framesBetweenTurns == 0 && !takeTurn(*sheep, level, threat)) {
-            std::erase(play_.pool.sheep, sheep);
+            std::erase(play_.pool[lists::sheep], sheep);
             objFadeOut(play_, *sheep);
         }
 }
@@ -105,7 +105,7 @@ void Herd::respawn(PreyKind kind, const HuntLevel& level) {
     if (source.cntTabRespawn++ < rowOf(kind).cdTabRespawn)
         return;
     source.cntTabRespawn = 0;
-    if (source.cells.empty() || !hasRoomFor(kind, play_.pool.sheep, level))
+    if (source.cells.empty() || !hasRoomFor(kind, play_.pool[lists::sheep], level))
         return;
     Actor& sheep = make(kind, play_.random.pick(source.cells));
     sheep.p.mvspd += rowOf(kind).SheepSpeedAdd * level.number;

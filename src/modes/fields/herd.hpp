@@ -8,7 +8,7 @@
 
 namespace qdl {
 
-/// The hunted sheep of `pool.sheep`: new ones come by the clock, and those eaten are scored and taken away.
+/// The hunted sheep of `pool[lists::sheep]`: new ones come by the clock, and those eaten are scored and taken away.
 class Herd {
 public:
     explicit Herd(Play& play) : play_(play) {}

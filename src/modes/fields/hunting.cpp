@@ -60,10 +60,10 @@ void Hunting::rule() {
     if (play.gpState.curFrame % framesBetweenWolfTurns == 0)
         moveWolf(wolf);
     fgfxDrift(play);
-    for (const auto& sheep : play.pool.sheep)
+    for (const auto& sheep : play.pool[lists::sheep])
         objMeet(play, wolf, *sheep);
     applyExplosions(play, play.pool.player);
-    applyExplosions(play, play.pool.sheep, 0);
+    applyExplosions(play, play.pool[lists::sheep], 0);
     if (wolf.p.isHitten) {
         crashShake(play);
         comboEnd(play);

@@ -51,7 +51,7 @@ void spawnTrackWolf(Play& play, Cell cell) {
 
 void prowl(Play& play) {
     const CellRange kept = surroundings(play);
-    for (const auto& wolf : play.pool.wolf) {
+    for (const auto& wolf : play.pool[lists::wolf]) {
         wolf->p.isRemoving = checkIsOutRange(wolf->cell(), kept);
         if (wolf->p.isRemoving)
             objFadeOut(play, *wolf);
@@ -60,7 +60,7 @@ void prowl(Play& play) {
         if (!walks(*wolf) && wolf->p.cntEating == 0)
             wolf->pause(); // The end of a pause sets every wolf going.
     }
-    std::erase_if(play.pool.wolf, [](const auto& wolf) { return wolf->p.isRemoving; });
+    std::erase_if(play.pool[lists::wolf], [](const auto& wolf) { return wolf->p.isRemoving; });
 }
 
 } // namespace qdl

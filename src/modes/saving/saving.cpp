@@ -7,6 +7,7 @@
 #include "gameplay/steps/explosions.hpp"
 #include "gameplay/steps/steps.hpp"
 #include "modes/common/sweeping.hpp"
+#include "modes/sheep_objects.hpp"
 #include "rules/fails.hpp"
 
 #include <algorithm>
@@ -94,10 +95,10 @@ void Saving::rule() {
     if (waves_.update())
         monkeys_->announceWave();
 
-    applyExplosions(play, play.pool.sheep, 0);
-    applyExplosions(play, play.pool.wolf);
-    updateAll(play, play.pool.sheep, [this](Actor& sheep) { return updateSheep(sheep); });
-    updateAll(play, play.pool.wolf, [this](Actor& wolf) { return updateWolf(wolf); });
+    applyExplosions(play, play.pool[lists::sheep], 0);
+    applyExplosions(play, play.pool[lists::wolf]);
+    updateAll(play, play.pool[lists::sheep], [this](Actor& sheep) { return updateSheep(sheep); });
+    updateAll(play, play.pool[lists::wolf], [this](Actor& wolf) { return updateWolf(wolf); });
     play.showScore();
 }
 
@@ -158,7 +159,7 @@ void Saving::walk(Actor& actor) {
 
 void Saving::meetSheep(Actor& wolf) {
     const int SaveLineR = fleeingLine(play.screen);
-    for (const auto& sheep : play.pool.sheep) {
+    for (const auto& sheep : play.pool[lists::sheep]) {
         if (sheep->cell() != wolf.cell())
             continue;
         if (sheep->p.isFleeing || sheep->p.isHitten || sheep->locX < SaveLineR) {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qdl {
 
@@ -19,6 +20,8 @@ const FamilyCode& findFamilyCode(const AppIdentity& app) {
     if (found == families.end())
         throw Error(fmt::format("the app {} cannot be played yet: its family has no scenes", spelling(app.code)));
     checkRules(familyOf(app.master), found->playProfile ? found->playProfile->modes : std::span<const ModeRow>{});
+    if (found->playProfile)
+        checkProfile(*found->playProfile);
     return *found;
 }
 
@@ -41,6 +44,16 @@ void checkRules(const Family& family, std::span<const ModeRow> rules) {
     if (const auto lacking = std::ranges::find_if_not(family.modes, hasRules); lacking != family.modes.end())
         throw Error(fmt::format("the family {} offers the mode {}, which has no rules", spelling(family.master),
                                 spelling(*lacking)));
+}
+
+void checkProfile(const PlayProfile& profile) {
+    if (profile.particleSheets.empty())
+        throw Error("the play profile names no sheets for its particles");
+    const HudWords& words = profile.hudWords;
+    for (const std::string_view word :
+         {words.startGroup, words.startKey, words.timeUp, words.hint, words.combo, words.bonus})
+        if (word.empty())
+            throw Error("the play profile leaves out one of the play scene's words");
 }
 
 } // namespace qdl

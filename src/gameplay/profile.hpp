@@ -2,8 +2,8 @@
 
 #include "core/codes.hpp"
 #include "framework/ui/sheet_cell.hpp"
+#include "gameplay/actors/actor_list.hpp"
 #include "gameplay/direction.hpp"
-#include "gameplay/state.hpp"
 #include "platform/tilemap/grid.hpp"
 #include "platform/time/millis.hpp"
 #include "services/particles/particle_kinds.hpp"
@@ -21,7 +21,6 @@ namespace qdl {
 
 class Play;
 struct Context;
-struct Hud;
 struct IconLook;
 struct ImagePaths;
 struct ModeRow;
@@ -64,6 +63,7 @@ struct HudWords {
     std::string_view timeUp;
     std::string_view hint;
     std::string_view combo; ///< Before the combo's count.
+    std::string_view bonus; ///< Before the bonus that a combo has won.
     std::string_view goal;  ///< In place of `timeUp`, where a race is won; none in a family without races.
 };
 

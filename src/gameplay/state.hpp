@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/actors/actor_list.hpp"
 #include "gameplay/direction.hpp"
 #include "platform/display/group.hpp"
 
@@ -65,14 +66,6 @@ struct Explosion {
 };
 
 using Actors = std::vector<Handle<Actor>>;
-
-/// A list of actors that several modes of one family share, declared in the family's folder in the namespace `lists`
-/// beside its kinds. Two are the same list when their names are.
-struct ActorList {
-    std::string_view name;
-
-    constexpr bool operator==(const ActorList&) const = default;
-};
 
 /// The lists that the engine and the shared rules walk, and those that a family's modes share. Whoever removes an
 /// actor takes it out of its list. A list that one mode alone reads is a member of that mode or of its rules object,

@@ -68,7 +68,7 @@ struct ModeTuning {
     int TabGoalSection = 0;           ///< The map section of the goal.
     std::optional<ComboTuning> combo; ///< Without it no combos are counted.
 
-    bool GT_GrazeON = false;        ///< Sheep eat the grass that they step on.
+    bool GT_GrazeON = false;        ///< Those whose character grazes eat the grass that they step on.
     Millis grazeTime = 250ms;       ///< From the bite until the grass is gone.
     bool GT_CenterTileStop = false; ///< A wall under the mover refuses its step too.
 

@@ -221,7 +221,7 @@ void spawnSheep(Play& play, Cell cell) {
 
 constexpr auto mapTags = std::to_array<SpawnTag>({
     {"wolf",
-     [](Play& play, Cell cell) { genMapObject(play, kinds::fullwolf, cell, {.list = &play.pool[lists::wolf]}); }},
+     [](Play& play, Cell cell) { genMapObject(play, kinds::fullwolf, cell, {.list = inPool<lists::wolf>(play)}); }},
     {"sheep", spawnSheep<sheep_set::white>},
     {"bomb", [](Play& play, Cell cell) { genSheep(play, cell, {.set = sheep_set::bomb}, BombSize::bombS); }},
     {"sheepyellow", spawnSheep<sheep_set::yellow>},

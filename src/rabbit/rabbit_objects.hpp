@@ -12,7 +12,7 @@ inline constexpr ObjectKind item_star{"item_star"};
 
 } // namespace qdl::kinds
 
-/// The rabbit family's own characters, beside those that the engine and the shared rules tell apart.
+/// The rabbit family's own characters, beside those that the shared rules tell apart.
 namespace qdl::characters {
 
 inline constexpr CharacterType tilvane{"tilvane"};     ///< The rabbit that harvests.

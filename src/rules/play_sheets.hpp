@@ -21,8 +21,12 @@ inline constexpr HudCells playHudCells{
 };
 
 /// The play scene's own words, which both families show.
-inline constexpr HudWords playSceneWords{
-    .startGroup = "GamePlay", .startKey = "swipestart", .timeUp = "Time Up!", .hint = "Hint Here!", .combo = "Combo "};
+inline constexpr HudWords playSceneWords{.startGroup = "GamePlay",
+                                         .startKey = "swipestart",
+                                         .timeUp = "Time Up!",
+                                         .hint = "Hint Here!",
+                                         .combo = "Combo ",
+                                         .bonus = "Bonus: "};
 
 /// The free edition's player lies on the first sheet, the paid ones' on the second, each in a set of its own.
 inline constexpr auto playerLooks =

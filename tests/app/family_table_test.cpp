@@ -1,6 +1,7 @@
 #include "app/app_table.hpp"
 #include "app/families.hpp"
 #include "core/family.hpp"
+#include "gameplay/profile.hpp"
 #include "platform/base/error.hpp"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,17 @@ TEST(FamilyTable, AFamilyMayDeclareAModeWithoutRulesButNotOfferOne) {
         else
             EXPECT_NO_THROW(checkRules(family, rules));
     }
+}
+
+/// The sheep's profile gives them all, as every family's that starts must.
+TEST(FamilyTable, AProfileMustGiveItsParticleSheetsAndEveryWordOfThePlayScene) {
+    const PlayProfile& given = *findFamilyCode(identifyApp("YRBlia", 0)).playProfile;
+    PlayProfile noSheets = given;
+    noSheets.particleSheets = {};
+    EXPECT_THAT([&] { checkProfile(noSheets); }, ThrowsMessage<Error>(HasSubstr("sheets")));
+    PlayProfile noBonus = given;
+    noBonus.hudWords.bonus = {};
+    EXPECT_THAT([&] { checkProfile(noBonus); }, ThrowsMessage<Error>(HasSubstr("words")));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "fakes/fake_platform.hpp"
 #include "gameplay/profile.hpp"
 #include "gameplay/scene/swipe_reader.hpp"
+#include "modes/sheep_objects.hpp"
 #include "support/start_game.hpp"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
+#include <utility>
 
 namespace qdl {
 namespace {
@@ -99,15 +102,20 @@ TEST(PlayScene, APauseHoldsTheWorldAndItsClockUntilPlayGoesOn) {
     driver.tap("pas");
     const Vec2 position = play.player().position();
     const int playedFrames = play.gpState.Timer;
+    const Actors& loose = std::as_const(play.pool)[lists::sheep]; // A list of the family's that stands still too.
+    ASSERT_FALSE(loose.empty());
+    const auto playing = [](const auto& sheep) { return sheep->isPlaying(); };
 
     driver.wait(3s);
     EXPECT_EQ(play.player().position(), position);
     EXPECT_EQ(play.gpState.Timer, playedFrames);
     EXPECT_FALSE(play.player().isPlaying());
+    EXPECT_TRUE(std::ranges::none_of(loose, playing));
     EXPECT_FALSE(play.dispGroups.fx->isVisible) << "icons held in flight would lie over the pause menu";
 
     driver.tap("rsm");
     EXPECT_TRUE(driver.runUntil([&] { return play.player().locX == 6 && play.player().isPlaying(); }, 8s));
+    EXPECT_TRUE(std::ranges::all_of(loose, playing));
     EXPECT_TRUE(play.dispGroups.fx->isVisible);
 }
 

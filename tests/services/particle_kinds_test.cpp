@@ -10,10 +10,10 @@ namespace {
 TEST(ParticleKinds, CarryTheirVariantInTheNameOnlyIfTheyHaveVariants) {
     Random random(1);
     ParticleSystem particles(random);
-    genYRBliaParticle(particles, ParticleKind::smoke);
-    genYRBliaParticle(particles, ParticleKind::impact, {.variant = 1});
-    genYRBliaParticle(particles, ParticleKind::clash, {.variant = 2});
-    genYRBliaParticle(particles, ParticleKind::melon, {.variant = 3});
+    genYRBliaParticle(particles, ParticleKind::smoke, sheepParticleSheets);
+    genYRBliaParticle(particles, ParticleKind::impact, sheepParticleSheets, {.variant = 1});
+    genYRBliaParticle(particles, ParticleKind::clash, sheepParticleSheets, {.variant = 2});
+    genYRBliaParticle(particles, ParticleKind::melon, sheepParticleSheets, {.variant = 3});
 
     for (const char* name : {"smoke", "impact1", "clash"})
         EXPECT_TRUE(particles.hasType(name)) << name;

@@ -10,10 +10,10 @@ void createTypes(Play& play) {
     const std::string_view sheets = play.profile.particleSheets;
     for (const auto [kind, variants] : play.profile.particleTypes) {
         if (variants == 0)
-            genYRBliaParticle(play.particles, kind, {.sheets = sheets});
+            genYRBliaParticle(play.particles, kind, sheets);
         for (int variant = 1; variant <= variants; ++variant)
-            genYRBliaParticle(play.particles, kind,
-                              {.variant = variant, .itemTheme = play.request.tileSet.items, .sheets = sheets});
+            genYRBliaParticle(play.particles, kind, sheets,
+                              {.variant = variant, .itemTheme = play.request.tileSet.items});
     }
 }
 

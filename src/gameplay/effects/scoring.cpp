@@ -3,6 +3,8 @@
 #include "gameplay/effects/caster.hpp"
 #include "gameplay/play.hpp"
 
+#include <string>
+
 namespace qdl {
 namespace {
 
@@ -57,7 +59,7 @@ void comboEnd(Play& play) {
     combo.curCombo = 0;
     if (combo.curBonus <= 0)
         return;
-    hud.textBonus->setText("Bonus: " + std::to_string(combo.curBonus));
+    hud.textBonus->setText(std::string(play.profile.hudWords.bonus) + std::to_string(combo.curBonus));
     hud.textBonus->activate();
     play.taud.play("gem1");
     combo.addBonus += std::exchange(combo.curBonus, 0);

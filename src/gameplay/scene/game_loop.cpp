@@ -4,6 +4,8 @@
 #include "gameplay/effects/scoring.hpp"
 #include "gameplay/play.hpp"
 
+#include <utility>
+
 namespace qdl {
 namespace {
 
@@ -17,7 +19,7 @@ void animate(const Actors& actors) {
 std::vector<const Actors*> walkers(Play& play) {
     std::vector<const Actors*> lists{&play.pool.player, &play.pool.flwr};
     for (const ActorList list : play.profile.stillInPause)
-        lists.push_back(&play.pool[list]);
+        lists.push_back(&std::as_const(play.pool)[list]);
     return lists;
 }
 

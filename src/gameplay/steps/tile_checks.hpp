@@ -19,7 +19,7 @@ enum class Obstacle { none, stop, grass };
 bool checkProp(const TileMap& map, Cell cell, const LayerList& layers);
 
 /// What `mover` meets on `cell`; the first of `layers` whose tile has properties decides. Grass is grazed at once,
-/// if the mode has grazing and the mover is a sheep.
+/// if the mode has grazing and the mover's character grazes.
 Obstacle checkObstacle(Play& play, Actor& mover, Cell cell, const LayerList& layers);
 
 /// Whether `actor` is one who eats the grass that it meets.

@@ -41,11 +41,11 @@ void createArcadeParticles(Play& play) {
     using enum ParticleKind;
     const std::string_view sheets = play.profile.particleSheets;
     for (int variant = 1; variant <= debrisKinds; ++variant)
-        genYRBliaParticle(play.particles, debris_board, {.variant = variant, .sheets = sheets});
+        genYRBliaParticle(play.particles, debris_board, sheets, {.variant = variant});
     for (int variant = 1; variant <= confettiKinds; ++variant)
-        genYRBliaParticle(play.particles, confetti, {.variant = variant, .sheets = sheets});
+        genYRBliaParticle(play.particles, confetti, sheets, {.variant = variant});
     for (const ParticleKind kind : {shine_yellow, shine_blue, air_pushout, clash})
-        genYRBliaParticle(play.particles, kind, {.sheets = sheets});
+        genYRBliaParticle(play.particles, kind, sheets);
 }
 
 void showPuff(Play& play, const Puff& puff, Vec2 at) {

@@ -80,11 +80,12 @@ Recipe recipeOf(ParticleKind kind, const ParticleChoice& choice) {
 
 } // namespace
 
-void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice) {
+void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, std::string_view sheets,
+                       const ParticleChoice& choice) {
     const auto [name, cells, preset] = recipeOf(kind, choice);
     if (!preset)
         return;
-    const Sheet sheet{fmt::format("{}{}.png", choice.sheets, cells.sheet), cells.size, cells.size};
+    const Sheet sheet{fmt::format("{}{}.png", sheets, cells.sheet), cells.size, cells.size};
     particles.createType(name,
                          {sheet, frameRun((cells.row - 1) * sheet.columns() + cells.column, cells.count), *preset});
 }

@@ -30,14 +30,13 @@ enum class ParticleKind {
     smoke,  ///< any or none
 };
 
-/// The folder and the start of the file names of the sheets that the particles are cut from: the sheep family's, which
-/// every app's confetti and both families' play scenes use.
+/// The folder and the start of the file names of the sheep family's sheets of particles, from which every app's
+/// confetti is cut.
 inline constexpr std::string_view sheepParticleSheets = "_imgYRBlia/YRBliashGP";
 
 struct ParticleChoice {
     std::optional<int> variant;
-    int itemTheme = 1;                             ///< Whose grass it is.
-    std::string_view sheets = sheepParticleSheets; ///< Where the type's sheet lies, as `sheepParticleSheets` says.
+    int itemTheme = 1; ///< Whose grass it is.
 };
 
 /// A particle type with its variants from 1, or none if it has no number.
@@ -61,7 +60,9 @@ inline constexpr auto playSceneParticles = std::to_array<ParticleTypeRow>({
     {ParticleKind::smoke},
 });
 
-/// Makes a particle type from the sheep family's cells. A melon of any other variant makes none.
-void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, const ParticleChoice& choice = {});
+/// Makes a particle type from the cells of the sheep family's layout, on the sheets that `sheets` names as
+/// `sheepParticleSheets` does. A melon of any other variant makes none.
+void genYRBliaParticle(ParticleSystem& particles, ParticleKind kind, std::string_view sheets,
+                       const ParticleChoice& choice = {});
 
 } // namespace qdl

@@ -26,7 +26,7 @@ Handle<Emitter> rainConfetti(ParticleSystem& particles, const Handle<Group>& par
 }
 
 Handle<Emitter> startParty(ParticleSystem& particles, const Handle<Group>& parent, const Screen& screen) {
-    genYRBliaParticle(particles, ParticleKind::party);
+    genYRBliaParticle(particles, ParticleKind::party, sheepParticleSheets);
     return rainConfetti(particles, parent, screen);
 }
 

@@ -9,7 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace qdl::test {
 namespace {
@@ -106,6 +110,28 @@ TEST(UnrecordedDriverTest, ARunThatKeepsNoScriptSaysSo) {
     drive::Driver game({}, {.keepsScript = false});
     game.tap({10, 10});
     EXPECT_THROW(game.script(), Error);
+}
+
+/// The tools kill sittings that save where they are told: those leave no folder of their own behind.
+TEST(UnrecordedDriverTest, MakesAFolderForItsSavesOnlyWhereItIsToldOfNone) {
+    const TemporaryFolder temporary;
+    const TemporaryFolder saves;
+    const std::optional<std::string> before =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    {
+        const drive::Driver told({.dataFolder = saves.path()}, {.keepsScript = false});
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+    }
+    {
+        const drive::Driver untold({}, {.keepsScript = false});
+        EXPECT_FALSE(std::filesystem::is_empty(temporary.path()));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "a driver takes its own folder away at its end";
+    if (before)
+        ::setenv("TMPDIR", before->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 TEST_F(DriverTest, TheCalendarMovesWithTheFrames) {

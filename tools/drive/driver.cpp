@@ -18,6 +18,7 @@
 #include "platform/widgets/text_field.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace qdl::drive {
 namespace {
@@ -32,14 +33,16 @@ struct Driver::Run {
     Run(const LaunchOptions& options, const Simulation& simulation)
         : identity(identifyApp(options.app, options.edition)), keepsScript(simulation.keepsScript),
           script(fmt::format("--app {} --edition {} --seed {}", options.app, options.edition, simulation.seed)),
-          pixels(windowSizeOf(options, identity)), console([this, echo = simulation.console](std::string_view line) {
+          pixels(windowSizeOf(options, identity)),
+          scratch(options.dataFolder ? nullptr : std::make_unique<ScratchFolder>()),
+          console([this, echo = simulation.console](std::string_view line) {
               transcript.add(line);
               if (echo)
                   echo(line);
           }),
           assets(assetFoldersOf(options), console), host(simulation, options.language.value_or("en")),
           platform({console, assets, graphics, mixer, host, simulation.http}, Screen::fit(identity.orientation, pixels),
-                   options.dataFolder.value_or(scratch.path()), simulation.seed) {
+                   options.dataFolder ? *options.dataFolder : scratch->path(), simulation.seed) {
         platform.random.pin();
         platform.cosmetic.pin();
         platform.audio.playListeners.add(
@@ -102,7 +105,9 @@ struct Driver::Run {
     bool keepsScript;
     Recorder script;
     Vec2 pixels;
-    ScratchFolder scratch;
+    /// The saves' folder where none is given. A run told where its saves go makes none, so that one killed leaves
+    /// nothing behind.
+    std::unique_ptr<ScratchFolder> scratch;
     Transcript transcript;
     Recent<std::string> sounds;
     Recent<DeviceCall> deviceCalls;

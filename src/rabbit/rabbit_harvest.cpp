@@ -42,7 +42,12 @@ void RabbitHarvest::setUp() {
     setUpHarvest();
     stars_.placeItems();
     stars_.addIcons();
+    play.dispGroups.HUD->isVisible = false; // The stars to be won show once play is on.
     aimCamera();
+}
+
+void RabbitHarvest::onStart() {
+    play.dispGroups.HUD->isVisible = true;
 }
 
 /// The camera keeps within what the first of the map's properties "consCam", "consCamX" and "consCamY" asks for:

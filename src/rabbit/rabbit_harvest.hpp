@@ -26,6 +26,7 @@ public:
 
     void setUp() override;
     void onResume() override;
+    void onStart() override;
     void rule() override;
 
     /// What `mover` meets on `cell` of `layer`, with its consequences for the map.

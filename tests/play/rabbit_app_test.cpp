@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 #include "fakes/fake_platform.hpp"
+#include "gameplay/scene/play_scene.hpp"
 #include "support/harvest_bot.hpp"
 
 #include <fmt/format.h>
@@ -79,6 +80,23 @@ TEST_F(RabbitApp, FromTheMenuThroughTwoLevelsToTheBoardAndBackAfterARestart) {
     for (const auto* open : {"level.1", "level.2", "level.3"})
         EXPECT_TRUE(app->canTap(open)) << open;
     EXPECT_FALSE(app->canTap("level.4"));
+}
+
+/// The stars of the HUD wait behind the tutorial and the start prompt, and show once play is on.
+TEST_F(RabbitApp, TheStarsToBeWonShowOncePlayIsOn) {
+    start();
+    for (const auto* button : {"play", "mode.Tbak", "theme.1", "level.1"})
+        app->tap(button);
+    arrive("_cls.TVNxor_gp");
+    const auto& scene = dynamic_cast<const PlayScene&>(*app->platform().scenes.current());
+    const Group& stars = *scene.play()->dispGroups.HUD;
+    EXPECT_FALSE(stars.isVisible) << "behind the tutorial";
+    app->tap("ok");
+    app->wait(1s);
+    EXPECT_FALSE(stars.isVisible) << "under the start prompt";
+    app->tap(app->platform().screen.centre());
+    app->frames(2);
+    EXPECT_TRUE(stars.isVisible);
 }
 
 /// Every level, reached by "next" from the one before wherever the overlay offers it, is called away from at some

@@ -173,6 +173,23 @@ INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
                                     (info.param.button == "rst" ? "ThenRestart" : "ThenMenu");
                          });
 
+// The crash opens the panel a few frames on, whether or not the pause menu came up in the flash.
+TEST_F(FlyingTest, APanelThatOpensUnderThePauseMenuWaitsBeneathItUntilTheResume) {
+    FlyingGame game(data.path());
+    game.toRandomFlight();
+    FlightBot bot(game.app, 1);
+    game.app.tap({160, 300});
+    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    game.app.tap("pas");
+    game.app.wait(500ms);
+    ASSERT_TRUE(game.app.shows("Medal")) << "the panel has opened";
+    EXPECT_TRUE(game.app.canTap("rsm"));
+    EXPECT_FALSE(game.app.canTap("bonus.1")) << "the pause menu holds the panel beneath it";
+    game.app.tap("rsm");
+    game.toPanel();
+    EXPECT_TRUE(game.app.canTap("bonus.1"));
+}
+
 // The pause menu's ways out end the pause themselves; the scene's own end must too, whatever else leaves it: here a
 // way to the menu taken while the countdown after Resume still runs.
 TEST_F(FlyingTest, APauseStillPendingWhenTheFlightEndsLeavesTheNextFlightHearingTaps) {

@@ -95,6 +95,16 @@ TEST_F(PlatformerTest, ARunJumpsAGapClimbsItsStepsFallsThroughTheNextAndIsFiledO
     keepRecording(game.app, "Kmur2");
 }
 
+TEST_F(PlatformerTest, ThePauseMenusHelpSaysHowToPlay) {
+    PlatformerGame game(data.path());
+    game.app.tap("pas");
+    game.app.wait(500ms);
+    game.app.tap("hlp");
+    game.app.wait(500ms);
+    EXPECT_TRUE(game.app.shows("Kadrip Quest 2"));
+    EXPECT_TRUE(game.app.shows("round button to jump"));
+}
+
 TEST_F(PlatformerTest, TheArrowKeysSteerAndSpaceJumps) {
     PlatformerGame game(data.path());
     Input& input = game.app.platform().input;

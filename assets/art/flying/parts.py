@@ -293,18 +293,32 @@ _GEAR = (lambda: _scarf(RED), _cape, _backpack, _jetpack, _balloons, lambda: _sc
 SLOTS = {1: (head, 13, LARGE), 2: (hat, 8, SMALL), 3: (body, 10, SMALL), 4: (wings, 10, SMALL), 5: (lambda n: _GEAR[
     n - 1](), 16, LARGE)}
 
-# Where each slot's drawing sits on the monkey, and how much the shop enlarges it alone.
-_ICON = {1: ((-3, 3), 1.35), 2: ((-4, 15), 1.75), 3: ((1, -10), 1.7), 4: ((12, 6), 1.5), 5: ((6, 2), 1.45)}
+# The middle of each item's drawing on the monkey, item by item, which the shop moves to the middle of its cell:
+# the gear and the hats sit all about the monkey. tests/assets/test_shop_icons.py checks that every icon is centred
+# and clear of its cell's edges, so a redrawn part that outgrows these shows there.
+_MIDDLES = {
+    1: ((3, -6),) * 13,
+    2: ((5, -18), (3, -15), (6, -16), (3, -17), (3, -17), (-7, -17), (3, -17), (3, -18)),
+    3: ((-1, 12),) * 10,
+    4: ((-12.5, -0.5), (-13, -1), (-13, -2), (-12, 3), (-13, -1), (-12.5, 2), (-13, -2), (-12, 3), (-13, -1),
+        (-12.5, -1)),
+    5: ((-4, 13.5), (-14, 10), (-11.5, 8), (-15, 9.5), (-17, -11), (-4, 13.5), (0, 13), (-15, -8), (-15, 6),
+        (-14, -1), (-10, -4), (3, -23), (-21, 1), (0, 15.5), (0, 10), (0, 12)),
+}
+# How much the shop enlarges each slot's drawings: one size for a row, so that its items compare.
+_ZOOM = {1: 1.35, 2: 1.3, 3: 1.7, 4: 1.5, 5: 1.45}
 
 
 def _parts(grid, slots, icons):
     cells = {}
     for slot in slots:
         draw, count, _ = SLOTS[slot]
-        offset, zoom = _ICON[slot]
         for number in range(1, count + 1):
             drawing = draw(number)
-            cells[FIRST[slot] + number - 1] = at(0, 0, at(*offset, drawing), scale=zoom) if icons else drawing
+            if icons:
+                middle_x, middle_y = _MIDDLES[slot][number - 1]
+                drawing = at(0, 0, at(-middle_x, -middle_y, drawing), scale=_ZOOM[slot])
+            cells[FIRST[slot] + number - 1] = drawing
     return grid.cells(cells)
 
 

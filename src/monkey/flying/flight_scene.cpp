@@ -98,7 +98,8 @@ void FlightScene::create() {
     // Taps reach the game when no button takes them; so does Space.
     context_.platform.input.touchListeners.add(*this, [this](const Touch& touch) { onTap(touch); });
     context_.platform.enterFrame.add(tapPad_, [this] { stepFlight(); });
-    newUI(context_, view())->toFront();
+    ui_ = newUI(context_, view());
+    ui_->toFront();
 }
 
 void FlightScene::makePairs() {
@@ -199,6 +200,7 @@ void FlightScene::stepShake() {
         lightning_->remove();
         lightning_ = {};
         openResultPanel(context_, services_, run_, view(), flyScore_, difficulty_);
+        ui_->toFront(); // a pause menu that a tap or a suspend opened in the crash lies over the panel
     }
 }
 

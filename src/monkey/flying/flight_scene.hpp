@@ -14,6 +14,7 @@
 
 namespace qdl {
 
+class SceneUi;
 class Services;
 struct Context;
 
@@ -80,6 +81,7 @@ private:
     Handle<Sprite> readyFrame_;
     Handle<Sprite> readyTitle_;
     Handle<Shape> tapPad_;
+    Handle<SceneUi> ui_; ///< the pause button and menu, in front of the play and of the result panel
 };
 
 } // namespace qdl

@@ -4,10 +4,16 @@
 #include "monkey/platformer/platformer_screens.hpp"
 #include "services/services.hpp"
 
+#include <string_view>
+
 namespace qdl::platformer {
 namespace {
 
 constexpr int board = 1; ///< the game's one local board
+/// What the pause menu's help panel says under the game's name.
+constexpr std::string_view howToPlay =
+    "Hold a side of the pad to run, and press the round button to jump from island to island. A fall through a gap "
+    "ends the run.";
 
 } // namespace
 
@@ -19,6 +25,7 @@ PlatformerMenuScene::PlatformerMenuScene(const SceneEntry& entry, const Context&
     globals.hscore = PlatformerOverScene::savedBest(context);
     globals.lldbid = board;
     context.GM.tutmode = std::string(context.build.identity.name); // the game-over screen's title
+    context.GM.tutdtl = std::string(howToPlay);
 }
 
 void PlatformerMenuScene::create() {

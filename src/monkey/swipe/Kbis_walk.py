@@ -6,7 +6,10 @@ from screen_walk import Screens, monkey_game_over, monkey_menu_screens
 def swipe_game_screens(drive, app):
     drive.do("tap play", "wait 1500")
     drive.shot("start")
-    drive.do("down 160 300", "move 200 250", "move 240 200", "up 240 200", "frames 10")
+    drive.do("down 160 300")
+    for step in range(1, 11):  # the sword follows the finger frame by frame, so the stroke takes some
+        drive.do(f"move {160 + 8 * step} {300 - 10 * step}", "frames 2")
+    drive.do("up 240 200", "frames 10")
     drive.shot("swing")
     for _ in range(40):  # the foe comes on until it strikes
         if drive.can_tap("retry"):

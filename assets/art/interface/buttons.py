@@ -32,7 +32,7 @@ def _small(theme):
         16: getattr(treasure, theme.second)(),
         17: treasure.coin(),
         18: treasure.gem(),
-        19: treasure.price_lock(theme.well),
+        19: treasure.price_lock(theme.well, theme.prices_in_coins),
     })
 
 

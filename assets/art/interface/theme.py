@@ -22,6 +22,9 @@ class Theme(NamedTuple):
     board: Tone  # The inside of a panel, under white and yellow text.
     well: Tone  # Darker still: red amounts must read on it too.
     second: str = "token"  # The second currency of its games, of `treasure`.
+    # Whether all that its price tags show is paid in coins; where a price may be in either currency, its own icon
+    # stands beside the tag.
+    prices_in_coins: bool = True
 
     def sheet(self, suffix):
         return f"_imgTheme{self.code}/thmsh{self.code}{suffix}"
@@ -36,7 +39,8 @@ PASTURE = Theme(
 JUNGLE = Theme(
     code="KDR", go=GREEN, back=ORANGE, plain=TEAL, again=BLUE, chance=VIOLET, treat=PINK, stop=RED,
     label=Tone("#4fc3a1", "#2f9c86", "#237166"), pictogram=WOOL, rim=WOOD,
-    board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"), second="gem")
+    board=Tone("#3f6b5a", "#2f5548", "#233f38"), well=Tone("#2b3a3a", "#202c2d", "#161f21"), second="gem",
+    prices_in_coins=False)
 
 # The rabbit's garden: a carrot starts a game, under a sky of dusky plum.
 GARDEN = Theme(

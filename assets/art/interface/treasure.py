@@ -66,7 +66,8 @@ def padlock():
             + circle(0, 4, 3.2, INK) + path("M0 5V11", **stroke(INK, 2.8)))
 
 
-def price_lock(well):
-    """A padlock whose body is a dark plate for a price."""
-    return (at(0, -6, shackle(), scale=0.8) + mass(rounded(44, 28, 8, y=2), GOLD, depth=2)
-            + path(rounded(38.5, 21, 5.5, y=1.2), well.base) + at(0, 17.5, coin(), scale=0.29))
+def price_lock(well, in_coins=True):
+    """A padlock whose body is a dark plate for a price, with a coin hung below it if the price is in coins."""
+    lock = (at(0, -6, shackle(), scale=0.8) + mass(rounded(44, 28, 8, y=2), GOLD, depth=2)
+            + path(rounded(38.5, 21, 5.5, y=1.2), well.base))
+    return lock + at(0, 17.5, coin(), scale=0.29) if in_coins else lock

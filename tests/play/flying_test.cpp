@@ -63,6 +63,14 @@ public:
         app.wait(1500ms);
     }
 
+    /// From the menu, a random flight that one tap sends into the ground; returns in the crash's flash.
+    void toCrash() {
+        toRandomFlight();
+        const FlightBot bot(app, 1);
+        app.tap({160, 300}); // and down it goes, to the ground
+        ASSERT_TRUE(app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    }
+
     /// Once the menu has come, with its offers waved away.
     void backOnMenu() {
         app.until("enter_menu");
@@ -143,10 +151,7 @@ class FlyingCrashes : public FlyingTest, public testing::WithParamInterface<Leav
 
 TEST_P(FlyingCrashes, APauseInTheCrashLeavesTheNextFlightHearingTaps) {
     FlyingGame game(data.path());
-    game.toRandomFlight();
-    FlightBot bot(game.app, 1);
-    game.app.tap({160, 300}); // and down it goes, to the ground
-    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    game.toCrash();
     if (GetParam().bySuspend) {
         game.app.suspend();
         game.app.resume();
@@ -176,10 +181,7 @@ INSTANTIATE_TEST_SUITE_P(, FlyingCrashes,
 // The crash opens the panel a few frames on, whether or not the pause menu came up in the flash.
 TEST_F(FlyingTest, APanelThatOpensUnderThePauseMenuWaitsBeneathItUntilTheResume) {
     FlyingGame game(data.path());
-    game.toRandomFlight();
-    FlightBot bot(game.app, 1);
-    game.app.tap({160, 300});
-    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    game.toCrash();
     game.app.tap("pas");
     game.app.wait(500ms);
     ASSERT_TRUE(game.app.shows("Medal")) << "the panel has opened";
@@ -194,10 +196,7 @@ TEST_F(FlyingTest, APanelThatOpensUnderThePauseMenuWaitsBeneathItUntilTheResume)
 // way to the menu taken while the countdown after Resume still runs.
 TEST_F(FlyingTest, APauseStillPendingWhenTheFlightEndsLeavesTheNextFlightHearingTaps) {
     FlyingGame game(data.path());
-    game.toRandomFlight();
-    FlightBot bot(game.app, 1);
-    game.app.tap({160, 300});
-    ASSERT_TRUE(game.app.runUntil([&bot] { return !bot.score(); }, 5000ms));
+    game.toCrash();
     game.app.tap("pas");
     game.app.wait(500ms);
     game.app.tap("rsm");

@@ -10,8 +10,8 @@ def climbing_screens(drive, app):
     drive.shot("start")
     # The row to climb is the lowest that has a climbable tile, above the yellow start rows, and the wall brings
     # the next one down to the same place within six frames of a climb.
-    climbable = [seen for seen in drive.send("state")["buttons"] if seen["name"].startswith("climbable.")]
-    row = max(seen["box"][1] for seen in climbable) if climbable else 0
+    tiles = climbable_tiles(drive)
+    row = max(seen["box"][1] for seen in tiles) if tiles else 0
     for _ in range(12):
         column = climbable_column(drive, row)
         if column is None:
@@ -21,14 +21,20 @@ def climbing_screens(drive, app):
     drive.do("tap pas", "wait 600")
     drive.shot("pause")
     drive.do("tap rsm", "wait 4500")
-    drive.do(f"key {climbable_column(drive, row) % 4 + 1 if climbable else 1}", "wait 3000")
+    column = climbable_column(drive, row)
+    drive.do(f"key {column % 4 + 1 if column else 1}", "wait 3000")  # a wrong tile ends the climb
     drive.shot("game over")
     monkey_game_over(drive)
 
 
+def climbable_tiles(drive):
+    """The tiles with holds that the wall shows."""
+    return [seen for seen in drive.send("state")["buttons"] if seen["name"].startswith("climbable.")]
+
+
 def climbable_column(drive, row):
     """The column of the climbable tile in the row whose top lies at `row`, if the wall shows one."""
-    tiles = [seen for seen in drive.send("state")["buttons"] if seen["name"].startswith("climbable.")]
+    tiles = climbable_tiles(drive)
     if not tiles:
         return None
     return int(min(tiles, key=lambda seen: abs(seen["box"][1] - row))["name"].split(".")[1])
